@@ -1,0 +1,24 @@
+#pragma once
+
+namespace starwake {
+
+/// The size of the picture in pixels. It has one even without a window; a window keeps it up to date.
+class Display {
+public:
+    static constexpr int defaultWidth = 1280;
+    static constexpr int defaultHeight = 720;
+
+    static int width() { return width_; }
+    static int height() { return height_; }
+
+    static void resize(int width, int height) {
+        width_ = width > 0 ? width : 1;
+        height_ = height > 0 ? height : 1;
+    }
+
+private:
+    static inline int width_ = defaultWidth;
+    static inline int height_ = defaultHeight;
+};
+
+}  // namespace starwake

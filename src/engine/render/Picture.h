@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace starwake {
+
+/// RGBA pixels with premultiplied alpha, top row first.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+
+    /// Throws when the file cannot be written.
+    void savePng(const std::string& file) const;
+};
+
+/// An SVG or PNG file among the assets. It needs no window, and is decoded only when asked.
+class Picture {
+public:
+    /// Finds a picture by its path without extension; none, with a warning, when it is missing.
+    static std::shared_ptr<Picture> load(std::string_view path);
+    static bool exists(std::string_view path);
+
+    explicit Picture(std::string file) : file_(std::move(file)) {}
+
+    const std::string& file() const { return file_; }
+
+    /// The natural size in pixels. Like decode(), these throw an error naming a damaged file.
+    int width() const;
+    int height() const;
+
+    /// An SVG is rasterised at `scale` times its natural size; a PNG always has its natural size.
+    Pixels decode(float scale = 1) const;
+
+private:
+    void measure() const;
+
+    std::string file_;
+    mutable int width_ = 0;
+    mutable int height_ = 0;
+};
+
+/// Pixels that can be drawn: written by code, or drawn by a camera that has the texture as its target.
+/// Making and writing one needs no window; it reaches the graphics card when it is first drawn.
+/// Texture coordinate (0, 0) is the top left corner in both cases.
+class Texture {
+public:
+    /// A transparent texture.
+    Texture(int width, int height) : width_(width), height_(height) {}
+    explicit Texture(Pixels pixels);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// The render texture that a JSON asset {"width": W, "height": H} describes. Every caller gets the
+    /// same one, so a camera and a widget can meet through its path. None, with a warning, if missing.
+    static std::shared_ptr<Texture> load(std::string_view path);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    /// Replaces the rectangle whose top left corner is (x, y).
+    void write(int x, int y, Pixels pixels);
+
+private:
+    friend class GpuTexture;
+
+    struct Patch {
+        int x, y;
+        Pixels pixels;
+    };
+
+    int width_;
+    int height_;
+    std::vector<Patch> patches_;  // written, but not uploaded yet
+    std::shared_ptr<class GpuTexture> gpu_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace starwake
