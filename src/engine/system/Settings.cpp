@@ -1,0 +1,197 @@
+#include "engine/system/Settings.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <variant>
+
+namespace starwake {
+namespace {
+
+constexpr int lockWaitMilliseconds = 2000;
+constexpr std::uintmax_t databaseHeaderBytes = 100;
+
+using Value = std::variant<int, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+using Keys = std::set<std::string, std::less<>>;
+
+/// The file behind the store: one table, `settings(key, value)`.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file) : file_(file) {
+        // SQLite would take a one-byte stump for an empty file and write over it.
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(file, missing);
+        if (!missing && size > 0 && size < databaseHeaderBytes) fail("the file is cut short");
+
+        sqlite3* handle = nullptr;
+        const int result = sqlite3_open(file.c_str(), &handle);
+        handle_.reset(handle);
+        check(result);
+        if (sqlite3_db_readonly(handle, "main") == 1) fail("the file cannot be written");
+        sqlite3_busy_timeout(handle, lockWaitMilliseconds);
+
+        const Statement integrity = prepare("PRAGMA quick_check(1)");
+        if (!step(integrity) || columnText(integrity, 0) != "ok") fail("the file is damaged");
+        sqlite3_reset(integrity.get());
+
+        execute("PRAGMA secure_delete = ON");  // a deleted account leaves nothing in the file
+        execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value)");
+        // A write that changes nothing: it shows now, not at the first save, whether writing works.
+        execute("BEGIN IMMEDIATE; PRAGMA user_version = 0; ROLLBACK");
+    }
+
+    Values readAll() {
+        Values values;
+        const Statement rows = prepare("SELECT key, value FROM settings");
+        while (step(rows)) {
+            if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
+                values[columnText(rows, 0)] = sqlite3_column_int(rows.get(), 1);
+            } else {
+                values[columnText(rows, 0)] = columnText(rows, 1);
+            }
+        }
+        return values;
+    }
+
+    /// Brings the rows of the `changed` keys in line with `values`.
+    void write(const Values& values, const Keys& changed) {
+        execute("BEGIN IMMEDIATE");
+        try {
+            for (const std::string& key : changed) {
+                const auto found = values.find(key);
+                writeRow(key, found == values.end() ? nullptr : &found->second);
+            }
+            execute("COMMIT");
+        } catch (...) {
+            sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+    void writeRow(const std::string& key, const Value* value) {
+        const Statement row = prepare(value ? "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)"
+                                            : "DELETE FROM settings WHERE key = ?");
+        bindText(row, 1, key);
+        if (const auto* number = std::get_if<int>(value)) check(sqlite3_bind_int(row.get(), 2, *number));
+        if (const auto* text = std::get_if<std::string>(value)) bindText(row, 2, *text);
+        step(row);
+    }
+
+    [[noreturn]] void fail(const std::string& reason) const {
+        throw std::runtime_error("settings store " + file_.string() + ": " + reason);
+    }
+
+    void check(int result) const {
+        if (result != SQLITE_OK) fail(sqlite3_errmsg(handle_.get()));
+    }
+
+    void execute(const char* sql) { check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(handle_.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    /// True while there is a row to read.
+    bool step(const Statement& statement) {
+        const int result = sqlite3_step(statement.get());
+        if (result != SQLITE_ROW && result != SQLITE_DONE) check(result);
+        return result == SQLITE_ROW;
+    }
+
+    void bindText(const Statement& statement, int place, const std::string& text) {
+        check(sqlite3_bind_text64(statement.get(), place, text.data(), text.size(), SQLITE_STATIC,
+                                  SQLITE_UTF8));
+    }
+
+    static std::string columnText(const Statement& statement, int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+        return text ? std::string(text, sqlite3_column_bytes(statement.get(), column)) : std::string();
+    }
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, sqlite3_close};
+};
+
+struct Store {
+    std::unique_ptr<Database> database;
+    Values values;
+    Keys changed;
+};
+
+Store& store() {
+    static Store instance;
+    return instance;
+}
+
+template <class T>
+const T* find(std::string_view key) {
+    const auto found = store().values.find(key);
+    return found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void set(std::string_view key, Value value) {
+    store().values.insert_or_assign(std::string(key), std::move(value));
+    store().changed.emplace(key);
+}
+
+}  // namespace
+
+void Settings::open(const std::filesystem::path& file) {
+    close();
+    auto database = std::make_unique<Database>(file);
+    store().values = database->readAll();
+    store().database = std::move(database);
+}
+
+void Settings::close() {
+    store() = {};
+}
+
+bool Settings::has(std::string_view key) {
+    return store().values.contains(key);
+}
+
+std::string Settings::getText(std::string_view key, std::string_view fallback) {
+    const auto* text = find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+int Settings::getInt(std::string_view key, int fallback) {
+    const int* number = find<int>(key);
+    return number ? *number : fallback;
+}
+
+void Settings::setText(std::string_view key, std::string text) {
+    set(key, std::move(text));
+}
+
+void Settings::setInt(std::string_view key, int number) {
+    set(key, number);
+}
+
+void Settings::remove(std::string_view key) {
+    if (store().values.erase(std::string(key)) > 0) store().changed.emplace(key);
+}
+
+void Settings::removeAll() {
+    for (const auto& [key, value] : store().values) store().changed.insert(key);
+    store().values.clear();
+}
+
+void Settings::flush() {
+    Store& current = store();
+    if (current.database && !current.changed.empty())
+        current.database->write(current.values, current.changed);
+    current.changed.clear();
+}
+
+}  // namespace starwake
