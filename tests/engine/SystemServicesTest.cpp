@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/system/Crypto.h"
+#include "engine/system/Http.h"
+#include "engine/system/Settings.h"
+#include "support/LocalHttpServer.h"
+
+namespace starwake {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override {
+        Settings::close();
+        fs::remove_all(folder);
+    }
+
+    std::string fileBytes() const {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("starwake-settings-" + std::to_string(getpid()));
+    const fs::path file = folder / "settings.db";
+};
+
+TEST_F(SettingsTest, OnlyFlushedChangesOutliveTheRun) {
+    const std::string awkward("a'b\0星", 7);
+    Settings::open(file);
+    Settings::setText("text", awkward);
+    Settings::setText("digits", "12");
+    Settings::setText("empty", "");
+    Settings::setInt("number", -3);
+    Settings::setInt("gone", 1);
+    Settings::flush();
+    Settings::remove("gone");
+    Settings::flush();
+    Settings::setInt("unflushed", 1);
+
+    Settings::open(file);
+    EXPECT_EQ(Settings::getText("text"), awkward);
+    EXPECT_EQ(Settings::getText("digits"), "12");
+    EXPECT_EQ(Settings::getInt("digits", 7), 7);
+    EXPECT_EQ(Settings::getText("empty", "fallback"), "");
+    EXPECT_EQ(Settings::getInt("number"), -3);
+    EXPECT_FALSE(Settings::has("gone"));
+    EXPECT_FALSE(Settings::has("unflushed"));
+
+    Settings::removeAll();
+    Settings::flush();
+    EXPECT_EQ(fileBytes().find("digits"), std::string::npos);
+}
+
+TEST_F(SettingsTest, DamagedOrUnwritableStoreIsReportedAndKept) {
+    Settings::open(file);
+    Settings::setText("save", std::string(20000, 'x'));
+    Settings::flush();
+    Settings::close();
+    const std::string sound = fileBytes();
+
+    for (const std::string& damaged : {std::string("?"), std::string(5000, 'z'), sound.substr(0, 6000),
+                                       sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff')}) {
+        std::ofstream(file, std::ios::binary) << damaged;
+        EXPECT_THROW(Settings::open(file), std::runtime_error);
+        EXPECT_EQ(fileBytes(), damaged);
+    }
+    EXPECT_THROW(Settings::open(folder), std::runtime_error);
+    EXPECT_THROW(Settings::open(folder / "absent" / "settings.db"), std::runtime_error);
+}
+
+TEST_F(SettingsTest, KilledFlushLeavesTheOldValuesOrTheNew) {
+    constexpr int keyCount = 20;
+    const auto payload = [](int generation) { return std::string(8000, 'x') + std::to_string(generation); };
+    for (int round = 0; round < 20; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            Settings::open(file);
+            for (int generation = 1;; ++generation) {
+                Settings::setInt("generation", generation);
+                for (int key = 0; key < keyCount; ++key)
+                    Settings::setText(std::to_string(key), payload(generation));
+                Settings::flush();
+                if (generation == 1) close(started[1]);
+            }
+        }
+        close(started[1]);
+        char nothing;
+        EXPECT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(370 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        Settings::open(file);
+        const std::string expected = payload(Settings::getInt("generation"));
+        for (int key = 0; key < keyCount; ++key)
+            ASSERT_TRUE(Settings::getText(std::to_string(key)) == expected);
+        Settings::close();
+    }
+}
+
+TEST(CryptoTest, MatchesPublishedVectors) {
+    EXPECT_EQ(crypto::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    for (const auto& [bytes, text] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+        EXPECT_EQ(crypto::toBase64(bytes), text);
+        EXPECT_EQ(crypto::fromBase64(text), bytes);
+    }
+    const auto bytes = [](const char* hex) {
+        const crypto::Block block = crypto::blockFromHex(hex);
+        return std::string(block.begin(), block.end());
+    };
+    const crypto::Block key = crypto::blockFromHex("2b7e151628aed2a6abf7158809cf4f3c");
+    const crypto::Block iv = crypto::blockFromHex("000102030405060708090A0B0C0D0E0F");
+    const std::string cipher = crypto::aesEncrypt(bytes("6bc1bee22e409f96e93d7e117393172a"), key, iv);
+    EXPECT_EQ(cipher.size(), 32u);
+    EXPECT_EQ(cipher.substr(0, 16), bytes("7649abac8119b246cee98e9b12e9197d"));
+    EXPECT_EQ(crypto::aesDecrypt(cipher, key, iv), bytes("6bc1bee22e409f96e93d7e117393172a"));
+}
+
+TEST(CryptoTest, RefusesMalformedInput) {
+    for (const char* text : {"Zg=", "Z===", "Zg==Zg==", "Zm9*", "===="}) {
+        EXPECT_THROW(crypto::fromBase64(text), std::invalid_argument) << text;
+    }
+    EXPECT_THROW(crypto::blockFromHex("00"), std::invalid_argument);
+    EXPECT_THROW(crypto::blockFromHex(std::string(31, '0') + "g"), std::invalid_argument);
+    for (const int length : {0, 15, 16}) {
+        EXPECT_THROW(crypto::aesDecrypt(std::string(length, 'x'), {}, {}), std::runtime_error) << length;
+    }
+}
+
+HttpRequest fetch(const std::string& url, float timeout = HttpRequest::defaultTimeout) {
+    HttpRequest request(url, timeout);
+    while (!request.poll()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return request;
+}
+
+TEST(HttpTest, ReportsBodyErrorStatusAndTimeOut) {
+    LocalHttpServer server;
+    server.serve("/text", "hello");
+    server.stall("/slow");
+
+    const HttpRequest found = fetch(server.url("/text?q=" + urlEscape("a b&星")));
+    EXPECT_TRUE(found.succeeded());
+    EXPECT_EQ(found.body(), "hello");
+    EXPECT_EQ(server.requests(), std::vector<std::string>{"/text?q=a%20b%26%E6%98%9F"});
+
+    const HttpRequest missing = fetch(server.url("/missing"));
+    EXPECT_FALSE(missing.succeeded());
+    EXPECT_EQ(missing.status(), 404);
+
+    EXPECT_FALSE(HttpRequest(server.url("/slow")).poll());
+    EXPECT_NE(fetch(server.url("/slow"), 0.05f).error(), "");
+    EXPECT_FALSE(fetch("file:///dev/null").succeeded());
+}
+
+}  // namespace
+}  // namespace starwake
