@@ -1,4 +1,4 @@
-"""Survival rank badges and the markers of the wave bar."""
+"""Survival and battle rank badges, and the markers of the wave bar."""
 
 from .glyphs import GLYPHS
 from .shapes import *
@@ -7,6 +7,7 @@ from .skills import CYAN, GOLD, GREEN, ORANGE, RED, WARSHIP
 SURVIVAL_RANKS = 50
 RANKS_PER_METAL = 10
 METALS = ("#d08a52", "#b9c8e4", GOLD, CYAN, "#d070ff")
+BATTLE_RANKS = tuple(zip(METALS + (RED,), ("pointer", "rank", "star", "battle", "trophy", "crown")))
 
 # Strokes on a grid 16 wide and 32 high, centred on the origin.
 DIGITS = (
@@ -35,17 +36,38 @@ def numeral(value):
     return "".join(place(line(DIGITS[int(d)], 5), 24 * i - 12 * (len(digits) - 1)) for i, d in enumerate(digits))
 
 
+def wings(feathers, metal):
+    return both_sides("".join(fill(f"M30 {-16 + 11 * i}L{63 - 4 * i} {-36 + 15 * i}L{58 - 4 * i} {-21 + 14 * i}L26 {-4 + 11 * i}Z", metal) for i in range(feathers)))
+
+
+def polished(picture, colour):
+    return picture.vertical(lighter(colour, 0.75), colour, darker(colour, 0.4))
+
+
+def battle_badge(colour, glyph):
+    picture = Picture()
+    return picture.add(
+        fill(regular(6, 46), polished(picture, colour)),
+        fill(regular(6, 39), picture.vertical(darker(colour, 0.55), darker(colour, 0.9))),
+        place(ink(lighter(colour, 0.7), GLYPHS[glyph]), scale=0.46),
+    )
+
+
+def battle_wings(colour):
+    picture = Picture()
+    return picture.add(wings(5, polished(picture, colour)))
+
+
 def survival_badge(rank):
     """The metal changes every ten ranks; within a metal the wings gain a feather every other rank."""
     tier, step = divmod(rank - 1, RANKS_PER_METAL)
     colour = METALS[tier]
     picture = Picture()
-    metal = picture.vertical(lighter(colour, 0.75), colour, darker(colour, 0.4))
-    feathers = "".join(fill(f"M30 {-16 + 11 * i}L{63 - 4 * i} {-36 + 15 * i}L{58 - 4 * i} {-21 + 14 * i}L26 {-4 + 11 * i}Z", metal) for i in range(1 + step // 2))
+    metal = polished(picture, colour)
     crest = symmetric(0, -46, 36, -32, 36, 22, 0, 54)
     return picture.add(
         fill(circle(64), picture.radial((colour, 0.6), (colour, 0.3), (colour, 0))),
-        both_sides(feathers),
+        wings(1 + step // 2, metal),
         fill(crest, metal),
         place(fill(crest, picture.vertical(darker(colour, 0.6), darker(colour, 0.9))), scale=0.85),
         place(fill(star(5, 15, 7), lighter(colour, 0.7)), y=-46),
@@ -56,6 +78,9 @@ def survival_badge(rank):
 def pictures():
     for rank in range(1, SURVIVAL_RANKS + 1):
         yield f"RanksSurvive/badge_{rank}", survival_badge(rank)
+    for rank, (colour, glyph) in enumerate(BATTLE_RANKS):
+        yield f"Ranks/element_{rank}", battle_badge(colour, glyph)
+        yield f"Ranks/base_{rank}", battle_wings(colour)
     for name, (colour, emblem) in MARKERS.items():
         yield f"slider/{name}", Picture(64).add(ink(lighter(colour, 0.55), emblem))
     for name, colour in (("border", "#8fa6d6"), ("borderBoss", RED)):

@@ -16,7 +16,8 @@ def features(hair):
 
 def admiral(colour, hair):
     cap = fill("M-34 -44Q0 -64 34 -44L26 -28H-26Z", "#eef4ff") + fill("M-27 -33H27V-26Q0 -14 -27 -26Z", "#16203e")
-    return "", both_sides(fill("M20 -30H26L25 -6L21 -10Z", hair)) + cap + line("M-26 -33H26", 3, colour) + place(fill(star(4, 8, 3), "#e8a820"), y=-44)
+    behind = fill("M-27 -34H27C34 -10 32 8 26 20H-26C-32 8 -34 -10 -27 -34Z", hair)
+    return behind, both_sides(fill("M17 -30H27L25 4L21 -12Z", hair)) + cap + line("M-26 -33H26", 3, colour) + place(fill(star(4, 8, 3), "#e8a820"), y=-44)
 
 
 def gunner(colour, hair):
@@ -51,11 +52,11 @@ def android(colour, hair):
 
 # fleet: (hair and gear, skin, hair colour, coat)
 COMMANDERS = {
-    "A": (admiral, "#f0c4a0", "#3a3148", "#dfe8fa"),
-    "B": (gunner, "#d9a074", "#d8482a", "#4a3038"),
-    "C": (scientist, "#f6d6c0", "#d9d4f5", "#382f66"),
-    "D": (veteran, "#96603f", "#d5dae4", "#27463f"),
-    "E": (ace, "#e8b48e", "#ff6fae", "#3d2a52"),
+    "A": (admiral, "#f0c4a0", "#7a3b2a", "#dfe8fa"),
+    "B": (veteran, "#96603f", "#d5dae4", "#4a3038"),
+    "C": (scientist, "#f6d6c0", "#252a44", "#27463f"),
+    "D": (gunner, "#d9a074", "#2c2438", "#382f66"),
+    "E": (ace, "#f3cdb0", "#f2d27a", "#26386a"),
     "F": (android, "#8e9ab8", "#e6ecf8", "#39415c"),
 }
 

@@ -38,7 +38,7 @@ def diamond(colour=CYAN):
         ("M56 -12H24L0 54Z", darker(colour, 0.35)),
     )
     outline = symmetric(0, -42, 30, -42, 56, -12, 0, 54)
-    return Picture().add(fill(outline, colour), *(fill(*facet) for facet in facets), line(outline, 2.5, lighter(colour, 0.8)))
+    return fill(outline, colour) + "".join(fill(*facet) for facet in facets) + line(outline, 2.5, lighter(colour, 0.8))
 
 
 def gem(colour, emblem):
@@ -81,10 +81,25 @@ def chest(colour):
     )
 
 
+def frame(colour):
+    """The backing of an item in a reward cell."""
+    picture = Picture()
+    outline = "M-44 -61H61V44L44 61H-61V-44Z"
+    return picture.add(fill(outline, picture.radial(darker(colour, 0.45), darker(colour, 0.9), radius=80)), line(outline, 3, colour))
+
+
+def pack(colour, stones):
+    """A chest with diamonds spilled in front of it."""
+    picture = chest(colour)
+    for x, y, turn in ((-38, 42, -14), (40, 44, 16), (2, 48, 0))[:stones]:
+        picture.add(place(diamond(), x, y, 0.3, turn))
+    return picture
+
+
 def pictures():
     items = {
         "Gold": coin(),
-        "Diamond": diamond(),
+        "Diamond": Picture().add(diamond()),
         "TimeD": gem(VIOLET, GLYPHS["hourglass"]),
         "Item": plate(BLUE, GLYPHS["crate"]),
         "WangShiBuJi": chest(GOLD),
@@ -109,3 +124,7 @@ def pictures():
         yield f"ItemIcon/{name}", picture
     for grade, colour in enumerate(("#b8c6e6", BLUE, VIOLET, GOLD), 1):
         yield f"Tribute/TributeLv_{grade}", chest(colour)
+    for name, colour in (("plain", BLUE), ("premium", GOLD)):
+        yield f"ItemBox/{name}", frame(colour)
+    for stones, (name, colour) in enumerate((("cadet", CYAN), ("captain", VIOLET), ("admiral", GOLD)), 1):
+        yield f"Pack/{name}", pack(colour, stones)

@@ -76,6 +76,7 @@ EMBLEMS = {
     "nizhuan": (GREEN, flipped(line(arc(50, 0, 290), 8) + place(rounded("M0 -61L19 -50L0 -39Z", 4), turn=290)) + place(fill(SHIP), y=-2, scale=0.58)),
     "wdlc": (GOLD, line(regular(6, 56), 6) + around(6, line("M0 -54V-42", 5)) + place(fill(SHIELD + star(4, 34, 11)), y=1, scale=0.62)),
     "swlh": (RED, around(8, fill("M0 -62C16 -44 14 -28 0 -17C-6 -30 -10 -44 0 -62Z")) + fill(circle(11))),
+    "hull": (BLUE, fill(WARSHIP + box(-4, -8, 8, 30, 4))),
     "mori": (RED, GLYPHS["skull"]),
 }
 
@@ -91,6 +92,7 @@ REFITS = {
     "daodan_gz": place(place(MISSILE, -19, 4, 0.8) + place(MISSILE, 21, -6, 0.8), turn=45),
     "jiguangjuji_gz": EMBLEMS["jiguangjuji"][1],
     "qijianzhupao_gz": EMBLEMS["qijianzhupao"][1],
+    "hull_gz": place(line(SHIP, 6, opacity=0.6), 14, 0, 0.9) + place(fill(SHIP), -10, 0, 0.9),
     "chuanciyu_gz": around(4, fill("M-8 -22C-2 -56 30 -60 50 -36C28 -42 16 -36 12 -18Z")) + line(circle(11), 6),
 }
 

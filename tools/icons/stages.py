@@ -37,7 +37,14 @@ CRESTS = {
     "cq_bz": (ORANGE, fill(star(9, 58, 30) + star(9, 30, 15))),
     "cq_kb": (RED, EMBLEMS["speed"][1]),
     "cq_ln": (VIOLET, GLYPHS["mutation"]),
-    "cq_yn": (GREEN, GLYPHS["swarm"]),
+    "cq_yn": (GREEN, line("M-54 0Q0 -56 54 0Q0 56 -54 0ZM-42 42L42 -42", 8) + fill(circle(16))),
+}
+
+
+BOSSES = {
+    "reaver": (RED, fill(symmetric(0, 56, 12, 20, 10, -34, 0, -48)) + both_sides(fill("M14 -22C52 -44 70 4 40 52C48 14 38 -4 15 4Z"))),
+    "sower": (ORANGE, line(circle(30), 14) + fill(circle(13)) + around(6, fill(circle(8, 0, -52)) + line("M0 -34V-46", 5))),
+    "matron": (PINK, fill(ellipse(19, 36, 0, -14)) + both_sides(line("M16 -30L44 -46L54 -20M18 -10L48 -6L52 24M12 12L32 26L20 56", 7))),
 }
 
 
@@ -108,3 +115,5 @@ def pictures():
         yield f"stageIcon/mission_{index}", world(index, *look)
     for name, look in CRESTS.items():
         yield f"stageIcon/{name}", crest(*look)
+    for name, look in BOSSES.items():
+        yield f"Boss/{name}", crest(*look)
