@@ -9,6 +9,8 @@
 
 namespace starwake {
 
+struct AssetFile;
+
 /// RGBA pixels with premultiplied alpha, top row first.
 struct Pixels {
     int width = 0;
@@ -19,30 +21,28 @@ struct Pixels {
     void savePng(const std::string& file) const;
 };
 
-/// An SVG or PNG file among the assets. It needs no window, and is decoded only when asked.
+/// An SVG or PNG file among the assets. It needs no window.
 class Picture {
 public:
-    /// Finds a picture by its path without extension; none, with a warning, when it is missing.
-    static std::shared_ptr<Picture> load(std::string_view path);
-    static bool exists(std::string_view path);
+    static constexpr std::string_view extensions[] = {".svg", ".png"};
+    /// Throws for a damaged file.
+    static std::shared_ptr<Picture> load(const AssetFile& file);
 
-    explicit Picture(std::string file) : file_(std::move(file)) {}
+    explicit Picture(std::string file);
 
     const std::string& file() const { return file_; }
 
-    /// The natural size in pixels. Like decode(), these throw an error naming a damaged file.
-    int width() const;
-    int height() const;
+    /// The natural size in pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     /// An SVG is rasterised at `scale` times its natural size; a PNG always has its natural size.
     Pixels decode(float scale = 1) const;
 
 private:
-    void measure() const;
-
     std::string file_;
-    mutable int width_ = 0;
-    mutable int height_ = 0;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 /// Pixels that can be drawn: written by code, or drawn by a camera that has the texture as its target.
@@ -57,9 +57,10 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    /// The render texture that a JSON asset {"width": W, "height": H} describes. Every caller gets the
-    /// same one, so a camera and a widget can meet through its path. None, with a warning, if missing.
-    static std::shared_ptr<Texture> load(std::string_view path);
+    /// As an asset it is a render texture, {"width": W, "height": H}, through whose path a camera and a
+    /// widget meet.
+    static constexpr std::string_view extensions[] = {".target.json"};
+    static std::shared_ptr<Texture> load(const AssetFile& file);
 
     int width() const { return width_; }
     int height() const { return height_; }

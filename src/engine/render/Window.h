@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Picture.h"
+
+struct SDL_Window;
+
+namespace starwake {
+
+class FrameRenderer;
+
+/// What one drawn frame took.
+struct FrameCost {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// The game's window, or its stand-in off the screen. It has the size of `Display` and keeps that up to date.
+/// There is one at a time.
+class Window {
+public:
+    enum class Mode { Windowed, Fullscreen, Offscreen };
+
+    /// Throws an error of one line when there is no display or no OpenGL ES 3.
+    explicit Window(Mode mode, const std::string& title = {});
+    ~Window();
+    Window(const Window&) = delete;
+
+    /// Runs logic frames at the target rate, with input and drawing, until the application quits. A slow
+    /// machine draws less often.
+    void run();
+
+    /// Draws the scene and the interface as they stand, and waits until that is done.
+    FrameCost draw();
+    /// Draws, and reads the picture back.
+    Pixels capture();
+
+    /// The window for screenshots, opened at the first call.
+    static Window& offscreen();
+
+private:
+    void open(Mode mode, const std::string& title);
+    void close();
+    void pumpEvents();
+    void followSize();
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<FrameRenderer> renderer_;
+};
+
+}  // namespace starwake
