@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace starwake {
+
+/// A file of the assets folder.
+struct AssetFile {
+    std::string path;       // inside the folder, without extension: "T/ItemIcon/Gold"
+    std::string extension;  // ".svg"
+    std::filesystem::path location;
+
+    std::string read() const;
+};
+
+/// A kind of resource, such as a picture or a sound. It says which files it is made from, and how:
+///     static constexpr std::string_view extensions[] = {".svg", ".png"};
+///     static std::shared_ptr<Picture> load(const AssetFile& file);  // throws for a damaged file
+template <class T>
+concept AssetType = requires(const AssetFile& file) {
+    T::extensions;
+    T::load(file);
+};
+
+/// A loaded resource, or none. As a template field it is written as its path.
+template <class T>
+using Asset = std::shared_ptr<T>;
+
+/// Resources by path: without extension, ignoring case, and never outside the folder (such a path throws).
+namespace Assets {
+
+/// Throws when there is no such folder.
+void setFolder(const std::filesystem::path& folder);
+const std::filesystem::path& folder();
+/// A second folder whose files are found first, for test content. It goes with the next `setFolder`.
+void addFolder(const std::filesystem::path& folder);
+
+std::optional<AssetFile> find(std::string_view path, std::span<const std::string_view> extensions);
+/// The files below a path ("" for all), sorted.
+std::vector<AssetFile> list(std::string_view pathStart = {});
+
+/// A .json, .csv or .txt file as it stands, or nothing.
+std::optional<std::string> text(std::string_view path);
+
+/// The template's root, outside the scene, to be read or cloned. None when there is no such file; a faulty
+/// one throws an error that names file and key.
+Handle<Node> findTemplate(std::string_view path);
+/// The same, but a missing file throws too.
+Handle<Node> loadTemplate(std::string_view path);
+
+namespace detail {
+using Loader = std::shared_ptr<void> (*)(const AssetFile&);
+std::shared_ptr<void> load(const std::type_info& type, std::string_view path,
+                           std::span<const std::string_view> extensions, Loader loader, bool warn);
+}  // namespace detail
+
+enum class IfMissing { Warn, Silent };
+
+/// Loaded once and shared. A missing file reads as none with a warning; a damaged one as none with an
+/// error that names it.
+template <AssetType T>
+Asset<T> load(std::string_view path, IfMissing ifMissing = IfMissing::Warn) {
+    const detail::Loader loader = [](const AssetFile& file) -> std::shared_ptr<void> {
+        return T::load(file);
+    };
+    return std::static_pointer_cast<T>(
+        detail::load(typeid(T), path, T::extensions, loader, ifMissing == IfMissing::Warn));
+}
+
+/// Forgets the resources that nothing else refers to.
+void releaseUnused();
+
+}  // namespace Assets
+
+/// Clones the template at `path` into the scene.
+inline Handle<Node> spawn(std::string_view path, Handle<Node> parent = {}) {
+    return Assets::loadTemplate(path)->clone(parent);
+}
+
+/// Declared at namespace scope, adds to the content check, which passes when nothing logs a warning or an
+/// error or throws: `const ContentCheck skills("skill tables", checkSkillTables);`
+struct ContentCheck {
+    ContentCheck(std::string name, std::function<void()> check);
+
+    /// Loads every template, then runs the added checks.
+    static void runAll();
+};
+
+}  // namespace starwake
