@@ -30,5 +30,5 @@ function(add_program name)
     add_executable(${name} ${sources})
     compile_as(${name} ${program_KIND})
     target_link_libraries(${name} PRIVATE
-        ${program_LAYERS} ${program_LIBRARIES} PkgConfig::EngineLibraries fmt pthread)
+        ${program_LAYERS} ${program_LIBRARIES} ${EngineLibraries_LIBRARIES} fmt pthread)
 endfunction()

@@ -28,6 +28,7 @@ public:
     void base() {
         static_assert(std::is_base_of_v<Base, T>);
         const ClassInfo& inherited = classInfoOf<Base>();
+        info_.bases.push_back(&inherited);
         for (const FieldInfo& field : inherited.fields) {
             // A member pointer is an offset, and converting it to the subclass adds the base's own.
             const auto inBase = std::bit_cast<char Base::*>(field.offset);

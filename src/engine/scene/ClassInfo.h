@@ -35,6 +35,7 @@ struct ClassInfo {
     enum Hook { Update, LateUpdate, FixedUpdate, ContactStay, HookCount };
 
     std::string name;
+    std::vector<const ClassInfo*> bases;
     std::vector<FieldInfo> fields;
     std::deque<MethodInfo> methods;
     Component* (*make)() = nullptr;
@@ -43,6 +44,8 @@ struct ClassInfo {
     mutable std::vector<Component*> instances;  // those in the scene
     mutable std::vector<int> castOffsets;       // see `componentCast`
 
+    /// Whether this is the class of that name, or has declared it as a base.
+    bool isKindOf(std::string_view className) const;
     const MethodInfo* findMethod(std::string_view methodName) const;
 };
 

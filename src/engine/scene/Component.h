@@ -55,6 +55,9 @@ public:
     void cancelAllCalls();
     bool isPending(CallId call) const;
 
+    /// The node has got a parent, as part of a fresh clone (parents first) or by `setParent`. It comes
+    /// before the other hooks, and also on an inactive node.
+    virtual void onAttached(bool keptWorldPose) {}
     /// Once, when the node is first active in the tree, even if this component is disabled.
     virtual void onCreate() {}
     virtual void onEnable() {}

@@ -25,7 +25,7 @@ void reload();
 const std::vector<Node*>& roots();
 int nodeCount();
 
-/// The first active node whose path ends with `pathEnd`.
+/// The first active node whose path ends with `pathEnd`; a root comes before any other.
 Handle<Node> findNode(std::string_view pathEnd);
 /// The active nodes with that tag.
 std::vector<Handle<Node>> findTagged(std::string_view tag);

@@ -1,0 +1,122 @@
+#include "engine/assets/Assets.h"
+
+#include <fstream>
+#include <map>
+#include <typeindex>
+
+#include "engine/assets/Templates.h"
+#include "engine/system/Frame.h"
+#include "engine/system/Log.h"
+
+namespace starwake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Library {
+    fs::path folder;
+    /// Every file, by its path and extension in lower case. Nothing else is ever opened.
+    std::map<std::string, AssetFile> files;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> resources;
+    std::vector<std::pair<std::string, std::function<void()>>> checks;
+};
+
+Library& library() {
+    static auto& instance = *new Library;  // never freed: resources may outlive their devices
+    return instance;
+}
+
+const FrameHook resetting(FramePhase::Reset, [] { library().resources.clear(); });
+
+void requireInside(std::string_view path) {
+    const std::vector<std::string> steps = split(replaceAll(path, "\\", "/"), '/');
+    if (path.starts_with('/') || std::ranges::count(steps, "..")) fail("the path \"{0}\" leaves the assets folder", path);
+}
+
+}  // namespace
+
+std::string AssetFile::read() const {
+    std::ifstream stream(location, std::ios::binary);
+    if (!stream) fail("cannot read {0}{1}", path, extension);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Assets::setFolder(const fs::path& folder) {
+    if (!fs::is_directory(folder)) fail("there is no assets folder at {0}", folder.string());
+    library().folder = folder;
+    library().files.clear();
+    library().resources.clear();
+    addFolder(folder);
+}
+
+const fs::path& Assets::folder() { return library().folder; }
+
+void Assets::addFolder(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        // A link could lead out of the folder.
+        if (entry.is_symlink() || !entry.is_regular_file()) continue;
+        const std::string name = entry.path().lexically_relative(folder).generic_string();
+        const std::size_t dot = std::min(name.find('.', name.rfind('/') + 1), name.size());
+        library().files[lowerCase(name)] = {name.substr(0, dot), lowerCase(name.substr(dot)), entry.path()};
+    }
+}
+
+std::optional<AssetFile> Assets::find(std::string_view path, std::span<const std::string_view> extensions) {
+    requireInside(path);
+    for (const std::string_view extension : extensions) {
+        const auto found = library().files.find(lowerCase(path).append(extension));
+        if (found != library().files.end()) return found->second;
+    }
+    return std::nullopt;
+}
+
+std::vector<AssetFile> Assets::list(std::string_view pathStart) {
+    const std::string start = lowerCase(pathStart);
+    std::vector<AssetFile> found;
+    for (const auto& [name, file] : library().files) {
+        if (name.starts_with(start)) found.push_back(file);
+    }
+    return found;
+}
+
+std::optional<std::string> Assets::text(std::string_view path) {
+    constexpr std::string_view extensions[] = {".json", ".csv", ".txt"};
+    const std::optional<AssetFile> file = find(path, extensions);
+    return file ? std::optional(file->read()) : std::nullopt;
+}
+
+std::shared_ptr<void> Assets::detail::load(const std::type_info& type, std::string_view path,
+                                           std::span<const std::string_view> extensions, Loader loader, bool warn) {
+    const std::pair key{std::type_index(type), lowerCase(path)};
+    if (const auto found = library().resources.find(key); found != library().resources.end()) return found->second;
+    const std::optional<AssetFile> file = find(path, extensions);
+    if (!file) {
+        if (warn) logWarning("missing resource \"{0}\" ({1})", path, typeName(type));
+        return nullptr;
+    }
+    std::shared_ptr<void> resource;
+    try {
+        resource = loader(*file);
+    } catch (const std::exception& error) {
+        logError("{0}{1}: {2}", file->path, file->extension, error.what());
+    }
+    return library().resources[key] = resource;
+}
+
+void Assets::releaseUnused() {
+    std::erase_if(library().resources, [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
+ContentCheck::ContentCheck(std::string name, std::function<void()> check) {
+    library().checks.emplace_back(std::move(name), std::move(check));
+}
+
+void ContentCheck::runAll() {
+    for (const AssetFile& file : Assets::list()) {
+        if (Templates::isConcrete(file)) runLogged("the templates", [&] { Assets::loadTemplate(file.path); });
+    }
+    for (const auto& [name, check] : library().checks) runLogged(name, check);
+}
+
+}  // namespace starwake
