@@ -17,7 +17,8 @@ struct ColliderState;
 
 /// A shape that follows its node's world pose and scale. Colliders whose layers meet (Layers.h) call the
 /// contact or overlap hooks of the components on their own nodes in each fixed step; they need no rigid
-/// body for that, and do not push each other apart. The fields may be changed at any time.
+/// body for that, and do not push each other apart. A collider that is switched off leaves its contacts
+/// without an end hook. The fields may be changed at any time.
 class Collider : public Component {
 public:
     Vec3 center;
@@ -125,7 +126,6 @@ public:
     void integrate();
 
 private:
-    void onEnable() override;
     void onDisable() override;
 
     Vec3 acceleration_;

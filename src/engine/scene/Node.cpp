@@ -129,6 +129,7 @@ bool Node::precedes(const Node& other) const {
 void Node::markWorldStale() {
     // A stale node has only stale nodes below it.
     if (std::exchange(worldStale_, true)) return;
+    if (moveReports_) std::exchange(moveReports_, nullptr)->emplace_back(this);
     for (Node* child : children_) child->markWorldStale();
 }
 

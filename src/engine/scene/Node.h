@@ -93,6 +93,12 @@ public:
     /// Differs from its last reading whenever the world pose may have changed.
     std::uint32_t poseVersion() const { return world().version; }
 
+    /// Adds this node to `moved`, once, when its world pose next changes. For the physics alone.
+    void reportNextMove(std::vector<Handle<Node>>& moved) {
+        world();
+        moveReports_ = &moved;
+    }
+
     Vec3 forward() const { return rotation() * axis::forward; }
     Vec3 right() const { return rotation() * axis::right; }
     Vec3 up() const { return rotation() * axis::up; }
@@ -194,6 +200,7 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1};
+    std::vector<Handle<Node>>* moveReports_ = nullptr;
     Node* parent_ = nullptr;
     std::uint64_t order_ = 0;  // grows from each sibling to the next
     std::vector<Node*> children_;
