@@ -83,6 +83,7 @@ private:
         Handle<Node> node;
         Handle<Component> component;
         void* field = nullptr;  // inside `component`
+        Vec3 restingAngles;     // for the parts of a rotation that are not animated
         int partCount = 3;
         int part = -1;  // all of them
     };

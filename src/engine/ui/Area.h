@@ -22,6 +22,7 @@ struct Area {
     Area intersection(const Area& other) const {
         return {glm::max(min, other.min), glm::min(max, other.max)};
     }
+    Area including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec2, 4> corners() const { return {min, Vec2(min.x, max.y), max, Vec2(max.x, min.y)}; }
     bool operator==(const Area&) const = default;

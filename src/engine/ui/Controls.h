@@ -13,6 +13,7 @@ class Rect;
 class Pressable : public Control, public PaintEffect {
 public:
     float pressZoom = 0.95f;
+    bool showsState = true;  // off for a backdrop that only closes something
     bool greysOut = true;
 
     static void describe(Schema<Pressable>& s);

@@ -14,7 +14,7 @@ void label(std::string text);
 /// Answers true in the frame in which a finger comes down on it.
 bool button(std::string text);
 
-/// For the engine. The brush is in screen pixels.
+/// For the engine.
 void paint(Brush& brush);
 
 }  // namespace DebugPanel

@@ -33,13 +33,7 @@ public:
 /// `VideoPlayer` on its node.
 class TextureView : public Graphic {
 public:
-    /// A texture that templates name by the path of a render texture.
-    struct Source : TexturePtr {
-        using TexturePtr::operator=;
-        void readJson(const Json& json);
-    };
-
-    Source texture;
+    Asset<Texture> texture;
     bool crop = true;  // covers the rectangle without distortion; otherwise it is stretched
 
     static void describe(Schema<TextureView>& s);
