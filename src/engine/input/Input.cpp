@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "engine/system/Application.h"
 #include "engine/system/Frame.h"
@@ -56,7 +57,9 @@ struct State {
 
 int lowestFreeId() {
     int id = 0;
-    while (std::ranges::any_of(state.fingers, [&](const Finger& finger) { return finger.touch.fingerId == id; })) ++id;
+    while (
+        std::ranges::any_of(state.fingers, [&](const Finger& finger) { return finger.touch.fingerId == id; }))
+        ++id;
     return id;
 }
 
@@ -104,21 +107,47 @@ const FrameHook resetting(FramePhase::Reset, [] { state = {}; });
 
 }  // namespace
 
-const std::vector<Touch>& Input::touches() { return state.touches; }
-const std::vector<Touch>& Input::pointers() { return state.pointers; }
+const std::vector<Touch>& Input::touches() {
+    return state.touches;
+}
+const std::vector<Touch>& Input::pointers() {
+    return state.pointers;
+}
 
-bool Input::hasMouse() { return state.hasMouse; }
-Vec2 Input::mousePosition() { return state.mousePosition; }
-bool Input::mouseHeld(MouseButton button) { return state.buttons.held.contains(button); }
-bool Input::mousePressed(MouseButton button) { return state.buttons.pressed.contains(button); }
-bool Input::mouseReleased(MouseButton button) { return state.buttons.released.contains(button); }
-Vec2 Input::mouseAxes() { return state.mouseMovement * axisPerPixel; }
-float Input::wheelAxis() { return state.wheelNotches * axisPerNotch; }
+bool Input::hasMouse() {
+    return state.hasMouse;
+}
+Vec2 Input::mousePosition() {
+    return state.mousePosition;
+}
+bool Input::mouseHeld(MouseButton button) {
+    return state.buttons.held.contains(button);
+}
+bool Input::mousePressed(MouseButton button) {
+    return state.buttons.pressed.contains(button);
+}
+bool Input::mouseReleased(MouseButton button) {
+    return state.buttons.released.contains(button);
+}
+Vec2 Input::mouseAxes() {
+    return state.mouseMovement * axisPerPixel;
+}
+float Input::wheelAxis() {
+    return state.wheelNotches * axisPerNotch;
+}
 
-bool Input::keyHeld(Key key) { return state.keys.held.contains(key); }
-bool Input::keyPressed(Key key) { return state.keys.pressed.contains(key); }
-bool Input::keyReleased(Key key) { return state.keys.released.contains(key); }
-const std::string& Input::typedText() { return state.typedText; }
+bool Input::keyHeld(Key key) {
+    return state.keys.held.contains(key);
+}
+bool Input::keyPressed(Key key) {
+    return state.keys.pressed.contains(key);
+}
+bool Input::keyReleased(Key key) {
+    return state.keys.released.contains(key);
+}
+const std::string& Input::typedText() {
+    return state.typedText;
+}
 
 void Input::feedTouch(long source, TouchPhase phase, Vec2 position) {
     state.reports.push_back([=] { return applyTouch(source, phase, position); });

@@ -24,7 +24,9 @@ constexpr auto fanIndices = [] {
     return indices;
 }();
 
-std::uint8_t toByte(float part) { return static_cast<std::uint8_t>(clamp01(part) * 255 + 0.5f); }
+std::uint8_t toByte(float part) {
+    return static_cast<std::uint8_t>(clamp01(part) * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ void Brush::drawSprite(const Sprite& sprite, const Area& area, const PictureLook
     if (!(scale_ > 0) || look.color.a <= 0) return;
     if (!sprite.isSliced()) {
         const Vec2 stretch = area.size() / sprite.size();
-        const Atlas::Region& region = atlas_.sprite(sprite, scale_ * std::min(stretch.x, stretch.y), style_.grey);
+        const Atlas::Region& region =
+            atlas_.sprite(sprite, scale_ * std::min(stretch.x, stretch.y), style_.grey);
         // A thin line must neither vanish nor be of two widths in two places.
         Area shown = area;
         for (const int i : {0, 1}) {
@@ -82,7 +85,8 @@ void Brush::drawSprite(const Sprite& sprite, const Area& area, const PictureLook
     const Atlas::Region& region = atlas_.sprite(sprite, scale_ * borderScale, style_.grey);
     const Area inner = Insets{borders.low * borderScale, borders.high * borderScale}.shrink(area);
     const Vec2 stops[] = {snapped(area.min), snapped(inner.min), snapped(inner.max), snapped(area.max)};
-    const Vec2 shares[] = {Vec2(0), borders.low / sprite.size(), 1.0f - borders.high / sprite.size(), Vec2(1)};
+    const Vec2 shares[] = {Vec2(0), borders.low / sprite.size(), 1.0f - borders.high / sprite.size(),
+                           Vec2(1)};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto cell = [&](const Vec2* lines) {
@@ -90,12 +94,14 @@ void Brush::drawSprite(const Sprite& sprite, const Area& area, const PictureLook
             };
             const Area share = cell(shares);
             if (cell(stops).isEmpty()) continue;
-            drawTexture(region.texture, cell(stops), {region.coordinates.pointAt(share.min), region.coordinates.pointAt(share.max)}, look);
+            drawTexture(region.texture, cell(stops),
+                        {region.coordinates.pointAt(share.min), region.coordinates.pointAt(share.max)}, look);
         }
     }
 }
 
-void Brush::drawTexture(const TexturePtr& texture, const Area& area, const Area& coordinates, const PictureLook& look) {
+void Brush::drawTexture(const TexturePtr& texture, const Area& area, const Area& coordinates,
+                        const PictureLook& look) {
     const std::array<Vec2, 4> positions = area.corners();
     const std::array<Vec2, 4> texels = coordinates.corners();
     polygon_.clear();
@@ -103,8 +109,9 @@ void Brush::drawTexture(const TexturePtr& texture, const Area& area, const Area&
     for (const HalfPlane& keep : look.cut) cutPolygon(keep);
 
     for (Corner& corner : polygon_) corner.position = map_(corner.position);
-    if (!std::ranges::all_of(polygon_, [&](const Corner& corner) { return clip_.contains(corner.position); })) {
-        for (const Vec2 inward : {Vec2(1, 0), Vec2(0, 1)}) {
+    if (!std::ranges::all_of(polygon_,
+                             [&](const Corner& corner) { return clip_.contains(corner.position); })) {
+        for (const Vec2& inward : {Vec2(1, 0), Vec2(0, 1)}) {
             cutPolygon({clip_.min, inward});
             cutPolygon({clip_.max, -inward});
         }
@@ -124,7 +131,8 @@ void Brush::cutPolygon(const HalfPlane& keep) {
         if (fromDepth >= 0) spare_.push_back(from);
         if ((fromDepth >= 0) == (toDepth >= 0)) continue;
         const float share = fromDepth / (fromDepth - toDepth);
-        spare_.push_back({glm::mix(from.position, to.position, share), glm::mix(from.coordinate, to.coordinate, share)});
+        spare_.push_back(
+            {glm::mix(from.position, to.position, share), glm::mix(from.coordinate, to.coordinate, share)});
     }
     polygon_.swap(spare_);
 }
@@ -133,13 +141,18 @@ void Brush::addPolygon(const TexturePtr& texture, Color color, bool additive) {
     const std::size_t count = std::min(polygon_.size(), mostCorners);
     if (count < 3) return;
     const float alpha = clamp01(color.a);
-    const PaintVertex painted{.r = toByte(color.r * alpha), .g = toByte(color.g * alpha), .b = toByte(color.b * alpha), .a = toByte(additive ? 0 : alpha)};
+    const PaintVertex painted{.r = toByte(color.r * alpha),
+                              .g = toByte(color.g * alpha),
+                              .b = toByte(color.b * alpha),
+                              .a = toByte(additive ? 0 : alpha)};
     std::array<PaintVertex, mostCorners> vertices;
     for (std::size_t i = 0; i < count; ++i) {
         const auto& [position, coordinate] = polygon_[i];
-        vertices[i] = {position.x, position.y, coordinate.x, coordinate.y, painted.r, painted.g, painted.b, painted.a};
+        vertices[i] = {position.x, position.y, coordinate.x, coordinate.y,
+                       painted.r,  painted.g,  painted.b,    painted.a};
     }
-    painter_.drawTriangles(texture, std::span(vertices).first(count), std::span(fanIndices).first((count - 2) * 3));
+    painter_.drawTriangles(texture, std::span(vertices).first(count),
+                           std::span(fanIndices).first((count - 2) * 3));
 }
 
 void Brush::drawText(const TextBlock& block, const Area& area, const TextLook& look) {
@@ -153,7 +166,8 @@ void Brush::drawLetters(const TextBlock& block, const Area& area, const TextLook
     const float top = area.min.y + block.size().y + (area.size().y - block.size().y) * look.align.y;
     for (const TextBlock::Line& line : block.lines()) {
         const Vec2 start(area.min.x + (area.size().x - line.width) * look.align.x, top - line.baseline);
-        for (const TextBlock::Letter& letter : std::span(block.letters()).subspan(line.first, line.end - line.first)) {
+        for (const TextBlock::Letter& letter :
+             std::span(block.letters()).subspan(line.first, line.end - line.first)) {
             const int wantedSize = std::max(1, roundToInt(letter.size * scale_));
             const int pixelSize = std::min(wantedSize, largestGlyph);
             const bool exact = snaps_ && pixelSize == wantedSize;
@@ -166,12 +180,14 @@ void Brush::drawLetters(const TextBlock& block, const Area& area, const TextLook
                 // Ideographs are many and evenly spaced: they stay on whole pixels.
                 const float withinPixel = wrap(map_(pen).x, 1);
                 if (!letter.glyph.wide) {
-                    shift = std::min(truncateToInt(withinPixel * Atlas::shiftsPerPixel), Atlas::shiftsPerPixel - 1);
+                    shift = std::min(truncateToInt(withinPixel * Atlas::shiftsPerPixel),
+                                     Atlas::shiftsPerPixel - 1);
                     pen.x -= withinPixel / scale_;
                 }
                 pen = snapped(pen);
             }
-            const int spread = layer == TextLayer::Outline ? std::max(1, roundToInt(pixelSize * outlineEms)) : 0;
+            const int spread =
+                layer == TextLayer::Outline ? std::max(1, roundToInt(pixelSize * outlineEms)) : 0;
             const Atlas::Region& region = atlas_.glyph(letter.glyph, pixelSize, shift, spread);
             if (!region.texture) continue;
 
@@ -181,7 +197,8 @@ void Brush::drawLetters(const TextBlock& block, const Area& area, const TextLook
                 color = behind.withAlpha(behind.a * color.a);
             }
             const Vec2 corner = pen + (region.offset - Vec2(0, region.size.y)) * unitsPerPixel;
-            drawTexture(region.texture, {corner, corner + region.size * unitsPerPixel}, region.coordinates, {.color = color});
+            drawTexture(region.texture, {corner, corner + region.size * unitsPerPixel}, region.coordinates,
+                        {.color = color});
         }
     }
 }

@@ -28,14 +28,16 @@ Area fitInside(const Area& room, Vec2 shape) {
 
 /// The filled share of an area, as one or two convex pieces.
 std::vector<Brush::Cut> filledPieces(const Area& area, FillDirection direction, float amount) {
-    if (amount >= 1) return {{}};
+    if (amount >= 1) return {Brush::Cut()};
     const auto upTo = [&](Vec2 growth) {
         return Brush::Cut{{area.center() + growth * area.size() * (amount - 0.5f), -growth}};
     };
     // The piece between two shares of a full turn, half a turn at most.
     const auto wedge = [&](float from, float to) {
         const float side = direction == FillDirection::Clockwise ? 1 : -1;
-        const auto tangent = [&](float turn) { return Vec2(side * std::cos(2 * pi * turn), -std::sin(2 * pi * turn)); };
+        const auto tangent = [&](float turn) {
+            return Vec2(side * std::cos(2 * pi * turn), -std::sin(2 * pi * turn));
+        };
         return Brush::Cut{{area.center(), tangent(from)}, {area.center(), -tangent(to)}};
     };
     switch (direction) {
@@ -43,13 +45,17 @@ std::vector<Brush::Cut> filledPieces(const Area& area, FillDirection direction, 
         case FillDirection::Left: return {upTo({-1, 0})};
         case FillDirection::Up: return {upTo({0, 1})};
         case FillDirection::Down: return {upTo({0, -1})};
-        default: return amount <= 0.5f ? std::vector{wedge(0, amount)} : std::vector{wedge(0, 0.5f), wedge(0.5f, amount)};
+        default:
+            return amount <= 0.5f ? std::vector<Brush::Cut>{wedge(0, amount)}
+                                  : std::vector<Brush::Cut>{wedge(0, 0.5f), wedge(0.5f, amount)};
     }
 }
 
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::load(const AssetFile& file) { return std::make_shared<Sprite>(file); }
+std::shared_ptr<Sprite> Sprite::load(const AssetFile& file) {
+    return std::make_shared<Sprite>(file);
+}
 
 const std::shared_ptr<Sprite>& Sprite::plain() {
     static const auto white = std::make_shared<Sprite>(Pixels{1, 1, {255, 255, 255, 255}});
@@ -66,7 +72,9 @@ Sprite::Sprite(const AssetFile& file)
     if (scalable_) borders_ = readBorders(file.read());
 }
 
-Pixels Sprite::rasterise(float scale) const { return picture_ ? picture_->decode(scale) : pixels_; }
+Pixels Sprite::rasterise(float scale) const {
+    return picture_ ? picture_->decode(scale) : pixels_;
+}
 
 void Image::describe(Schema<Image>& s) {
     s.base<Graphic>();
@@ -83,7 +91,8 @@ void Image::paint(Brush& brush, const Area& area) {
     if (!sprite || !(fillAmount > 0) || area.isEmpty()) return;
     const Area shown = keepAspect ? fitInside(area, sprite->size()) : area;
     for (const Brush::Cut& cut : filledPieces(shown, fill, fillAmount)) {
-        brush.drawSprite(*sprite, shown, {.color = color, .additive = additive, .borderScale = borderScale, .cut = cut});
+        brush.drawSprite(*sprite, shown,
+                         {.color = color, .additive = additive, .borderScale = borderScale, .cut = cut});
     }
 }
 

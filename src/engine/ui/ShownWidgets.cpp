@@ -28,7 +28,11 @@ public:
 
 private:
     void enter(Node& node, const ShownWidget& parent) const {
-        ShownWidget widget{.node = node, .area = parent.area, .clip = parent.clip, .style = parent.style, .zoom = parent.zoom};
+        ShownWidget widget{.node = node,
+                           .area = parent.area,
+                           .clip = parent.clip,
+                           .style = parent.style,
+                           .zoom = parent.zoom};
         bool masks = false;
         for (Component* component : node.components()) {
             if (const auto* rect = componentCast<Rect>(component)) {
@@ -92,12 +96,15 @@ ScreenMap ScreenMap::of(const Node& node, const Camera* camera) {
         return Vec3(Vec2(seen) * seen.z, seen.z);
     };
     const Vec3 origin = project({0, 0, 0});
-    const auto along = [&](Vec3 direction) { return (project(direction * probeLength) - origin) / probeLength; };
+    const auto along = [&](Vec3 direction) {
+        return (project(direction * probeLength) - origin) / probeLength;
+    };
     return {{along(axis::right), along(axis::up), origin}};
 }
 
 ScreenMap ScreenMap::at(Vec2 screenPoint, float scale, Vec2 direction) {
-    return {{Vec3(direction * scale, 0), Vec3(Vec2(-direction.y, direction.x) * scale, 0), Vec3(screenPoint, 1)}};
+    return {
+        {Vec3(direction * scale, 0), Vec3(Vec2(-direction.y, direction.x) * scale, 0), Vec3(screenPoint, 1)}};
 }
 
 std::optional<Vec2> ScreenMap::inverted(Vec2 screenPoint) const {
@@ -107,7 +114,7 @@ std::optional<Vec2> ScreenMap::inverted(Vec2 screenPoint) const {
 
 std::optional<Area> ScreenMap::bounds(const Area& area) const {
     std::optional<Area> box;
-    for (const Vec2 corner : area.corners()) {
+    for (const Vec2& corner : area.corners()) {
         const Vec3 mapped = matrix * Vec3(corner, 1);
         if (!(mapped.z > tiny)) return std::nullopt;
         const Vec2 point = Vec2(mapped) / mapped.z;
@@ -118,7 +125,9 @@ std::optional<Area> ScreenMap::bounds(const Area& area) const {
 
 float ScreenMap::scale() const {
     const Vec2 origin = (*this)({0, 0});
-    return std::max(distance((*this)({probeLength, 0}), origin), distance((*this)({0, probeLength}), origin)) / probeLength;
+    return std::max(distance((*this)({probeLength, 0}), origin),
+                    distance((*this)({0, probeLength}), origin)) /
+           probeLength;
 }
 
 bool ScreenMap::isUpright() const {
@@ -139,7 +148,9 @@ void forEachShownWidget(const std::function<void(const ShownWidget&)>& visit) {
         const Handle<Canvas> root = Canvas::rootOf(canvas->node());
         if (root == canvas || canvas->sortOrder) layers.push_back({canvas.get(), root.get()});
     }
-    std::ranges::stable_sort(layers, {}, [](const Layer& layer) { return std::pair(layer.root->mode, layer.canvas->sortOrder.value_or(0)); });
+    std::ranges::stable_sort(layers, {}, [](const Layer& layer) {
+        return std::pair(layer.root->mode, layer.canvas->sortOrder.value_or(0));
+    });
     for (const auto [canvas, root] : layers) {
         const bool inWorld = root->mode == CanvasMode::World;
         const Camera* camera = inWorld ? root->camera().get() : nullptr;
