@@ -26,7 +26,6 @@ public:
     static void reportVisibility();
 
 private:
-    bool isInView() const;
     void setVisible(bool visible);
 
     bool watched_ = false;

@@ -16,7 +16,6 @@ public:
 
     /// Keeps some twenty samples a second, and of those older than `span` seconds only the last.
     void record(Vec3 position, float time, float span);
-    void forgetBefore(float time);
     void clear() { samples_.clear(); }
 
     /// Oldest first.

@@ -52,6 +52,9 @@ public:
 private:
     void openScene();
     void closeScene();
+    bool hasSound() const;
+    void startSoundtrack();
+    void stopSoundtrack();
 
     bool wanted_ = false;
     float endsAt_ = 0;

@@ -9,6 +9,7 @@ struct SDL_Window;
 
 namespace starwake {
 
+class Camera;
 class FrameRenderer;
 
 /// What one drawn frame took.
@@ -36,6 +37,8 @@ public:
     FrameCost draw();
     /// Draws, and reads the picture back.
     Pixels capture();
+    /// The same for what a camera draws into its target.
+    Pixels capture(const Camera& camera);
 
     /// The window for screenshots, opened at the first call.
     static Window& offscreen();
@@ -45,9 +48,12 @@ private:
     void close();
     void pumpEvents();
     void followSize();
+    void present();
+    void fitQualityTo(double drawingSeconds);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    double usualDrawingSeconds_ = 0;
     std::unique_ptr<FrameRenderer> renderer_;
 };
 

@@ -1,0 +1,99 @@
+#include "engine/render/Picture.h"
+
+#include <SDL_image.h>
+
+#include "engine/Core.h"
+
+namespace starwake {
+namespace {
+
+constexpr int longestSide = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Takes over a surface that was just read from `file`, as RGBA bytes.
+Surface asRgba(SDL_Surface* read, const std::string& file) {
+    const Surface original(read, SDL_FreeSurface);
+    if (!original) fail("The picture {0} is damaged: {1}", file, IMG_GetError());
+    Surface converted(SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!converted || converted->w < 1 || converted->h < 1)
+        fail("The picture {0} is damaged: it is empty", file);
+    return converted;
+}
+
+Surface readAtSize(const std::string& file, int width, int height) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"),
+                                                                    SDL_RWclose);
+    if (!source) fail("The picture {0} cannot be read", file);
+    const bool drawing = lowerCase(file).ends_with(".svg");
+    return asRgba(drawing ? IMG_LoadSizedSVG_RW(source.get(), width, height) : IMG_LoadPNG_RW(source.get()),
+                  file);
+}
+
+}  // namespace
+
+void Pixels::savePng(const std::string& file) const {
+    std::vector<std::uint8_t> straight = bytes;
+    for (std::size_t at = 0; at < straight.size(); at += 4) {
+        // Added light has colour but no alpha; a file can only hold it as a partly opaque pixel.
+        const int alpha = *std::max_element(&straight[at], &straight[at] + 4);
+        for (int part = 0; part < 3 && alpha > 0; ++part)
+            straight[at + part] = straight[at + part] * 255 / alpha;
+        straight[at + 3] = alpha;
+    }
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4,
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        fail("Cannot write {0}: {1}", file, IMG_GetError());
+}
+
+std::shared_ptr<Picture> Picture::load(const AssetFile& file) {
+    return std::make_shared<Picture>(file.location.string());
+}
+
+Picture::Picture(std::string file) : file_(std::move(file)) {
+    const Surface surface = readAtSize(file_, 0, 0);
+    width_ = surface->w;
+    height_ = surface->h;
+}
+
+Pixels Picture::decode(float scale) const {
+    const auto scaled = [scale](int side) { return std::clamp(roundToInt(side * scale), 1, longestSide); };
+    const Surface surface = readAtSize(file_, scaled(width_), scaled(height_));
+    Pixels pixels{surface->w, surface->h};
+    pixels.bytes.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
+    std::uint8_t* to = pixels.bytes.data();
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, from += 4, to += 4) {
+            for (int part = 0; part < 3; ++part) to[part] = (from[part] * from[3] + 127) / 255;
+            to[3] = from[3];
+        }
+    }
+    return pixels;
+}
+
+Texture::Texture(Pixels pixels) : width_(pixels.width), height_(pixels.height) {
+    write(0, 0, std::move(pixels));
+}
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::load(const AssetFile& file) {
+    const Json json = Json::parse(file.read());
+    const int width = json["width"].asInt(), height = json["height"].asInt();
+    if (std::min(width, height) < 1 || std::max(width, height) > longestSide)
+        fail("the size is out of range");
+    return std::make_shared<Texture>(width, height);
+}
+
+void Texture::write(int x, int y, Pixels pixels) {
+    if (x < 0 || y < 0 || x + pixels.width > width_ || y + pixels.height > height_ ||
+        pixels.bytes.size() != static_cast<std::size_t>(pixels.width) * pixels.height * 4) {
+        fail("The pixels do not fit the texture");
+    }
+    patches_.push_back({x, y, std::move(pixels)});
+}
+
+}  // namespace starwake

@@ -1,0 +1,166 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/WindowEvents.h"
+#include "engine/system/Application.h"
+
+namespace starwake {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int mostFramesToCatchUp = 6;
+constexpr int smallestWidth = 320;
+constexpr int smallestHeight = 180;
+
+// Smooth edges are given up when drawing usually takes longer than the first, until it is quicker than the
+// second (seconds).
+constexpr double slowDrawing = 0.045;
+constexpr double quickDrawing = 0.018;
+constexpr int smoothSamples = 4;
+
+}  // namespace
+
+Window::Window(Mode mode, const std::string& title) {
+    try {
+        open(mode, title);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Window::~Window() {
+    close();
+}
+
+Window& Window::offscreen() {
+    static Window window(Mode::Offscreen);
+    return window;
+}
+
+void Window::open(Mode mode, const std::string& title) {
+    const bool hidden = mode == Mode::Offscreen;
+    if (hidden) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display: {0}", SDL_GetError());
+    // Without a display the library falls back on a driver that shows nothing.
+    if (!hidden && !SDL_getenv("SDL_VIDEODRIVER") &&
+        std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        fail("There is no display to open a window on");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(part, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               Display::width(), Display::height(), flags);
+    if (!window_) fail("The window cannot be opened: {0}", SDL_GetError());
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) fail("OpenGL ES 3 is not available: {0}", SDL_GetError());
+    renderer_ = std::make_unique<FrameRenderer>();
+    if (hidden) return;
+    SDL_GL_SetSwapInterval(1);
+    SDL_SetWindowMinimumSize(window_, smallestWidth, smallestHeight);
+    followSize();
+}
+
+void Window::close() {
+    renderer_.reset();
+    GpuObject::contextClosed();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::run() {
+    Clock::time_point due = Clock::now();
+    while (!application().quitRequested) {
+        std::this_thread::sleep_until(due);
+        pumpEvents();
+        int frames = 0;
+        do {
+            runFrame();
+            due += std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Time::targetFrameRate()));
+        } while (due <= Clock::now() && ++frames < mostFramesToCatchUp && !application().quitRequested);
+        due = std::max(due, Clock::now());  // what could not be caught up is let go
+        present();
+    }
+}
+
+void Window::pumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        glm::ivec2 size;
+        SDL_GetWindowSize(window_, &size.x, &size.y);
+        handleWindowEvent(event, glm::max(Vec2(size), 1.0f));
+    }
+    followSize();
+}
+
+void Window::followSize() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    Display::resize(width, height);
+}
+
+void Window::present() {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
+    const Clock::time_point began = Clock::now();
+    draw();
+    fitQualityTo(Seconds(Clock::now() - began).count());
+
+    const int width = Display::width(), height = Display::height();
+    renderer_->frame().drawInto();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::fitQualityTo(double drawingSeconds) {
+    constexpr double weight = 0.04;
+    // A single long frame, such as one that paints a sky, says little about the machine.
+    usualDrawingSeconds_ += (std::min(drawingSeconds, 2 * slowDrawing) - usualDrawingSeconds_) * weight;
+    if (usualDrawingSeconds_ > slowDrawing) renderer_->samples = 0;
+    if (usualDrawingSeconds_ < quickDrawing) renderer_->samples = smoothSamples;
+}
+
+FrameCost Window::draw() {
+    const FrameCost cost = renderer_->drawFrame();
+    glFinish();
+    return cost;
+}
+
+Pixels Window::capture() {
+    draw();
+    Pixels pixels = renderer_->frame().read();
+    const std::ptrdiff_t row = pixels.width * 4;
+    for (auto top = pixels.bytes.begin(), bottom = pixels.bytes.end() - row; top < bottom;
+         top += row, bottom -= row) {
+        std::swap_ranges(top, top + row, bottom);
+    }
+    return pixels;
+}
+
+Pixels Window::capture(const Camera& camera) {
+    if (!camera.target) fail("The camera has no target");
+    renderer_->drawTarget(camera);
+    return GpuTexture::bind(*camera.target).read();
+}
+
+}  // namespace starwake
