@@ -1,0 +1,83 @@
+#include "app/Launch.h"
+
+#include <CLI/CLI.hpp>
+
+#include "BuildSettings.h"
+#include "engine/Core.h"
+#include "engine/render/Display.h"
+#include "engine/system/Settings.h"
+
+namespace starwake {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::map<std::string, Platform> platforms = {{"android", Platform::Android},
+                                                   {"iphone", Platform::IPhone},
+                                                   {"editor", Platform::WindowsEditor},
+                                                   {"desktop", Platform::LinuxPlayer}};
+
+/// The first of these environment variables that is set to something.
+std::string environment(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (const char* value = std::getenv(name); value && *value) return value;
+    }
+    return "";
+}
+
+fs::path defaultDataFolder() {
+    if (const std::string base = environment({"XDG_DATA_HOME"}); !base.empty()) return fs::path(base) / "starwake";
+    if (const std::string home = environment({"HOME"}); !home.empty()) return fs::path(home) / ".local/share/starwake";
+    fail("neither XDG_DATA_HOME nor HOME is set: give --data-dir");
+}
+
+void setDisplaySize(const std::string& size) {
+    constexpr int smallest = 160, largest = 8192;
+    const std::vector<std::string> sides = split(size, 'x');
+    const int width = tryParseInt(sides.front()).value_or(0), height = tryParseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(width, height) < smallest || std::max(width, height) > largest) {
+        fail("--size must be WIDTHxHEIGHT, each from {0} to {1}", smallest, largest);
+    }
+    Display::resize(width, height);
+}
+
+}  // namespace
+
+void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
+    commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the save lives")->type_name("DIR");
+    commandLine.add_option("--assets", options.assetsFolder, "The content folder")->type_name("DIR");
+    commandLine.add_option("--lang", options.language, "The device's language")->check(CLI::IsMember({"en", "zh"}));
+    commandLine.add_option("--size", options.size, "The window's size")->type_name("WxH");
+    commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    commandLine.add_option("--platform", options.platform, "The device to answer as")
+        ->check(CLI::IsMember({"android", "iphone", "editor", "desktop"}));
+    commandLine.add_option("--host", options.hostFile, "A JSON object that overrides the host's answers")->type_name("FILE");
+}
+
+void prepareEngine(const LaunchOptions& options) {
+    setDisplaySize(options.size);
+    Assets::setFolder(options.assetsFolder.empty() ? fs::path(build::sourceFolder) / "assets" : fs::path(options.assetsFolder));
+
+    Application& device = application();
+    device.platform = platforms.at(options.platform);
+    const std::string language = options.language.empty() ? environment({"LC_ALL", "LC_MESSAGES", "LANG"}) : options.language;
+    device.language = language.starts_with("zh") ? DeviceLanguage::ChineseSimplified : DeviceLanguage::English;
+    device.dataFolder = options.dataFolder.empty() ? defaultDataFolder() : fs::path(options.dataFolder);
+
+    std::error_code error;
+    fs::create_directories(device.dataFolder, error);
+    if (error) fail("cannot make the data folder {0}: {1}", device.dataFolder.string(), error.message());
+    Settings::open(device.dataFolder / "settings.db");
+}
+
+void startGame() { Scene::load("Scenes/Boot"); }
+
+void endGame() {
+    Scene::announceQuit();
+    Settings::flush();
+    Settings::close();
+}
+
+}  // namespace starwake

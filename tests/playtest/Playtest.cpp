@@ -1,0 +1,239 @@
+#include "playtest/Playtest.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "app/Launch.h"
+#include "engine/system/DateTime.h"
+
+namespace starwake::playtest {
+
+namespace {
+
+constexpr std::string_view optionsMark = "# options:";
+
+struct Options {
+    LaunchOptions launch{.language = "en"};
+    std::string scenario;
+    std::uint64_t seed = 1;
+    std::string now = "2026-01-15 12:00:00";
+    std::vector<std::string> extraAssets;
+    std::string scene;
+    bool checkContent = false;
+    bool verbose = false;
+};
+
+std::map<std::string, std::function<void(const Words&)>>& steps() {
+    static std::map<std::string, std::function<void(const Words&)>> byName;
+    return byName;
+}
+
+std::vector<Extension::Hooks>& extensions() {
+    static std::vector<Extension::Hooks> all;
+    return all;
+}
+
+void callExtensions(std::function<void()> Extension::Hooks::*hook) {
+    for (const Extension::Hooks& extension : extensions()) {
+        if (extension.*hook) (extension.*hook)();
+    }
+}
+
+std::vector<std::string> allowedTexts;
+std::vector<std::string> problems;
+bool warningsFail = false;
+
+void judge(const LogEntry& entry) {
+    const bool somethingMissing = entry.level == LogLevel::Warning && entry.text.starts_with("missing ");
+    if (entry.level < (warningsFail ? LogLevel::Warning : LogLevel::Error) && !somethingMissing) return;
+    if (std::ranges::any_of(allowedTexts, [&](const std::string& text) { return containsText(entry.text, text); })) return;
+    problems.push_back(entry.text);
+}
+
+void requireNoProblems() {
+    if (!problems.empty()) fail("{0} unexpected in the log, first: {1}", problems.size(), problems.front());
+}
+
+/// A data folder that goes with the run.
+class TemporaryFolder {
+public:
+    TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "starwake-playtest-XXXXXX") {
+        if (!mkdtemp(path_.data())) fail("cannot make a temporary folder");
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void addOptions(CLI::App& commandLine, Options& options) {
+    commandLine.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    commandLine.add_option("FILE", options.scenario, "The scenario; - for standard input");
+    addLaunchOptions(commandLine, options.launch);
+    commandLine.add_option("--seed", options.seed, "Seed of the random numbers");
+    commandLine.add_option("--now", options.now, "Local date and time at the start");
+    commandLine.add_option("--add-assets", options.extraAssets, "A folder of test content, laid over the assets")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    commandLine.add_option("--scene", options.scene, "Load this template, or none, in place of the game");
+    commandLine.add_flag("--check-content", options.checkContent, "Load and cross-check all content");
+    commandLine.add_flag("--verbose", options.verbose, "Print the whole log");
+    for (const Extension::Hooks& extension : extensions()) {
+        if (extension.addOptions) extension.addOptions(commandLine);
+    }
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::ifstream file(path);
+    if (path != "-" && !file) fail("cannot read the scenario {0}", path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(path == "-" ? std::cin : file, line);) lines.push_back(line);
+    return lines;
+}
+
+/// The scenario's own options come first, so that the command line's win.
+void parseWithScenarioOptions(CLI::App& commandLine, std::string_view firstLine, std::span<char*> arguments) {
+    const Words words(firstLine.substr(optionsMark.size()));
+    std::vector<std::string> all;
+    for (std::size_t i = 0; i < words.size(); ++i) all.push_back(words.text(i));
+    all.insert(all.end(), arguments.begin() + 1, arguments.end());
+    std::ranges::reverse(all);
+    commandLine.parse(all);
+}
+
+void play(const Options& options, const std::vector<std::string>& lines) {
+    // What the scenario allows at its top also holds while the game starts.
+    std::size_t next = 0;
+    const auto runLines = [&](auto&& goOn) {
+        for (; next < lines.size() && goOn(trimmed(lines[next])); ++next) {
+            try {
+                runLine(lines[next]);
+            } catch (const std::exception& error) {
+                fail("{0}:{1}: {2}: {3}", options.scenario, next + 1, trimmed(lines[next]), error.what());
+            }
+        }
+    };
+    runLines([](std::string_view line) { return line.empty() || line.starts_with('#') || line.starts_with("allow "); });
+    callExtensions(&Extension::Hooks::beforeStart);
+    if (options.scene.empty()) {
+        startGame();
+    } else if (options.scene != "none") {
+        Scene::load(options.scene);
+    }
+    runLines([](std::string_view) { return true; });
+}
+
+void runWith(Options options, const std::vector<std::string>& lines) {
+    const TemporaryFolder temporary;
+    if (options.launch.dataFolder.empty()) options.launch.dataFolder = temporary.path();
+    warningsFail = options.checkContent;
+    Log::setPrintLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    Log::addListener(judge);
+    Random::seed(options.seed);
+    DateTime::setNow(DateTime::parse(options.now));
+    prepareEngine(options.launch);
+    for (const std::string& folder : options.extraAssets) Assets::addFolder(folder);
+
+    if (options.checkContent) {
+        ContentCheck::runAll();
+    } else {
+        play(options, lines);
+    }
+    endGame();
+    callExtensions(&Extension::Hooks::afterEnd);
+    requireNoProblems();
+}
+
+const Step waiting("wait", [](const Words& words) { runSeconds(words.number(0)); });
+const Step allowing("allow", [](const Words& words) {
+    if (words.size() == 0) fail("say which text to allow");
+    allowedTexts.push_back(words.rest(0));
+});
+
+}  // namespace
+
+Words::Words(std::string_view line) : line_(trimmed(line)) {
+    for (std::size_t start = 0; (start = line_.find_first_not_of(" \t", start)) != line_.npos;) {
+        // A comment starts at a # that begins a word.
+        if (line_[start] == '#') {
+            line_ = std::string(trimmed(std::string_view(line_).substr(0, start)));
+            break;
+        }
+        const bool quoted = line_[start] == '"';
+        const std::size_t end = std::min(line_.find_first_of(quoted ? "\"" : " \t", start + 1), line_.size());
+        starts_.push_back(start);
+        words_.push_back(line_.substr(start + quoted, end - start - quoted));
+        start = end + 1;
+    }
+}
+
+const std::string& Words::text(std::size_t index) const {
+    if (index >= size()) fail("the step needs at least {0} arguments", index + 1);
+    return words_[index];
+}
+
+std::string Words::rest(std::size_t index) const {
+    if (index >= size()) return "";
+    return index + 1 == size() ? words_[index] : line_.substr(starts_[index]);
+}
+
+Step::Step(std::string name, std::function<void(const Words&)> run) { steps()[std::move(name)] = std::move(run); }
+
+Extension::Extension(Hooks hooks) { extensions().push_back(std::move(hooks)); }
+
+void stepFrame() {
+    runFrame();
+    callExtensions(&Extension::Hooks::afterFrame);
+    requireNoProblems();
+}
+
+void runSeconds(float seconds) {
+    runUntil([] { return false; }, seconds);
+}
+
+bool runUntil(const std::function<bool()>& done, float limit) {
+    for (double passed = 0; !done(); passed += Time::realDelta()) {
+        if (passed + Time::realDelta() / 2 >= limit) return false;
+        stepFrame();
+    }
+    return true;
+}
+
+void runLine(std::string_view line) {
+    line = trimmed(line);
+    const Words words(line);
+    if (words.size() == 0) return;
+    for (std::size_t length = std::min<std::size_t>(words.size(), 2); length > 0; --length) {
+        const std::string& last = words.text(length - 1);
+        const auto step = steps().find(length == 2 ? words.text(0) + " " + last : last);
+        if (step == steps().end()) continue;
+        step->second(Words(line.substr(line.find(last, length == 2 ? words.text(0).size() : 0) + last.size())));
+        return requireNoProblems();
+    }
+    fail("there is no such step");
+}
+
+int run(int argumentCount, char** arguments) {
+    CLI::App commandLine("Plays a scenario on the real game, without a window.");
+    Options options;
+    addOptions(commandLine, options);
+    try {
+        commandLine.parse(argumentCount, arguments);
+        if (options.scenario.empty() && !options.checkContent) fail("give a scenario, or --check-content");
+        const auto lines = options.checkContent ? std::vector<std::string>() : readLines(options.scenario);
+        if (!lines.empty() && lines[0].starts_with(optionsMark)) {
+            parseWithScenarioOptions(commandLine, lines[0], {arguments, std::size_t(argumentCount)});
+        }
+        runWith(options, lines);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace starwake::playtest

@@ -1,0 +1,3 @@
+#include "playtest/Playtest.h"
+
+int main(int argumentCount, char** arguments) { return starwake::playtest::run(argumentCount, arguments); }
