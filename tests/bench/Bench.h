@@ -1,0 +1,28 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "support/EngineTest.h"
+
+namespace starwake {
+
+/// A fresh engine on the real assets for as long as it lives.
+class BenchEngine : public EngineTest {
+public:
+    using EngineTest::runFrames;
+    using EngineTest::runSeconds;
+    using EngineTest::spawnJson;
+    using EngineTest::writeAsset;
+
+private:
+    void TestBody() override {}
+};
+
+/// The median time in milliseconds of one step of 1,000 ships and 500 bullets in a bare Bullet collision
+/// world, measured once in a run. Figures that depend on the machine are set against it.
+double bareBulletMilliseconds();
+
+/// Times each iteration of `work` and answers the median in milliseconds.
+double medianMilliseconds(benchmark::State& state, const std::function<void()>& work);
+
+}  // namespace starwake

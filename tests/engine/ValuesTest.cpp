@@ -1,0 +1,129 @@
+#include "engine/system/DateTime.h"
+#include "engine/tween/Tween.h"
+#include "support/EngineTest.h"
+
+namespace starwake {
+namespace {
+
+using testing::HasSubstr;
+
+NAMED_ENUM(Coin, Copper, Silver = 5, Gold);
+
+struct Purse {
+    std::int64_t ticks = 0;
+    float weight = 2;
+    Coin best = Coin::Copper;
+    std::optional<std::string> owner;
+    OrderedMap<Coin, int> coins;
+    std::vector<std::shared_ptr<Purse>> inner;
+
+    static void describe(Schema<Purse>& s) {
+        s.field("ticks", &Purse::ticks);
+        s.field("weight", &Purse::weight);
+        s.field("best", &Purse::best);
+        s.field("owner", &Purse::owner);
+        s.field("coins", &Purse::coins);
+        s.field("inner", &Purse::inner);
+    }
+};
+
+TEST(Records, ReadLenientlyAndWriteInOrder) {
+    const auto purse = fromJson<Purse>(R"({"inner": [null], "TICKS": 638412345678901237, "best": "gold", "other": 1,
+                                           "coins": {"6": 1, "Silver": 2, "9": 3}, "owner": "舰\"长"})");
+    EXPECT_EQ(toJson(purse), R"({"ticks":638412345678901237,"weight":2.0,"best":6,"owner":"舰\"长",)"
+                             R"("coins":{"Gold":1,"Silver":2,"9":3},"inner":[null]})");
+}
+
+TEST(Records, RefuseWhatDoesNotFitAndNameTheKey) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"inner": [{"coins": {"Gold": 3000000000}}]})", "inner.0.coins.Gold"},
+        {R"({"ticks": 1.5})", "ticks"},
+        {R"({"best": "Tin"})", "not a member of Coin"},
+        {R"({"weight": 1e300})", "weight"},
+        {"[]", "expected an object"},
+        {std::string(100'000, '['), "too deeply"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        EXPECT_THAT([&json = json] { fromJson<Purse>(json); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+    }
+}
+
+TEST(Formatting, FillsPatternsAndLeavesMalformedOnesAlone) {
+    EXPECT_EQ(formatText("{1}-{0}-{1} {{0}}", Coin::Gold, 2.5f), "2.5-Gold-2.5 {0}");
+    EXPECT_EQ(formatText("{0:D2}:{1:00} {2:F1} {3:N0} {4:P0} {5:0.##}", 5, 7, 0.25f, -1234567, 0.156f, 3.5f),
+              "05:07 0.3 -1,234,567 16% 3.5");
+    EXPECT_EQ(formatText("{0}", 12'000'000.0f), "12000000");
+    EXPECT_EQ(formatText("{1} {x} {-1} {0:F999999} {0", 3), "{1} {x} {-1} 3 {0");
+}
+
+TEST(Dates, ParseFormatAndCountTicks) {
+    const DateTime time = DateTime::parse("2024/02/28 23:59:30");
+    EXPECT_EQ(time.plusSeconds(45).format("yyyy-MM-dd HH:mm:ss"), "2024-02-29 00:00:15");
+    EXPECT_EQ(time.dayOfWeek(), 3);
+    EXPECT_EQ(DateTime::of(1970, 1, 1).ticks, 621'355'968'000'000'000);
+    for (const char* text : {"", "2023-02-29", "2024-01-01 24:00", "2024-01", "2024-01-01 x:00"}) {
+        EXPECT_FALSE(DateTime::tryParse(text)) << text;
+    }
+}
+
+TEST(Rotations, TurnTheWayTheAxesSay) {
+    EXPECT_LT(distance(fromEuler(0, 90, 0) * axis::forward, axis::right), 1e-5f);
+    EXPECT_LT(distance(fromEuler(90, 0, 0) * axis::forward, -axis::up), 1e-5f);
+    EXPECT_LT(distance(toEuler(fromEuler(-30, 200, 45)), Vec3(330, 200, 45)), 1e-3f);
+    EXPECT_LT(distance(toEuler(lookRotation({-1, 1, 0})), Vec3(315, 270, 0)), 1e-3f);
+    EXPECT_LT(distance(rotationBetween(axis::up, -axis::up) * axis::up, -axis::up), 1e-5f);
+    EXPECT_NEAR(angleBetween(rotateTowards({}, fromEuler(0, 90, 0), 10), Quat()), 10, 1e-3f);
+}
+
+TEST(RandomNumbers, ASeedRepeatsNumbersAndGuids) {
+    const auto draw = [] {
+        Random::seed(7);
+        std::string text = Random::guid();
+        for (int i = 0; i < 200; ++i) text += toText(Random::range(7, 9));
+        return text;
+    };
+    EXPECT_EQ(draw(), draw());
+    EXPECT_THAT(draw().substr(36), testing::AllOf(testing::MatchesRegex("[78]+"), HasSubstr("78")));
+}
+
+using TweenTest = EngineTest;
+
+TEST_F(TweenTest, WaitsMovesBackAndForthAndStops) {
+    const auto node = Node::create("Buoy");
+    int legs = 0;
+    Tween::moveTo(node, {60, 0, 0}, {.seconds = 1, .ease = Ease::Linear, .delay = 0.5f, .loop = TweenLoop::PingPong, .onComplete = [&] { ++legs; }});
+    runSeconds(0.75f);
+    EXPECT_NEAR(node->position().x, 15, 0.1f);
+    runSeconds(1);
+    EXPECT_NEAR(node->position().x, 45, 0.1f);
+    EXPECT_EQ(legs, 1);
+    Tween::stop(node);
+    runSeconds(1);
+    EXPECT_NEAR(node->position().x, 45, 0.1f);
+}
+
+TEST_F(TweenTest, ALaterTweenReplacesItsKindAndAllDieWithTheNode) {
+    const auto node = Node::create("Card");
+    const auto never = [] { ADD_FAILURE() << "completed"; };
+    Tween::scaleTo(node, Vec3(5), {.seconds = 1, .onComplete = never});
+    runFrame();
+    Tween::scaleTo(node, Vec3(2), {.seconds = 0.2f, .ease = Ease::OutBack});
+    Tween::moveTo(node, Vec3(9), {.seconds = 3, .onComplete = never});
+    runSeconds(2);
+    EXPECT_EQ(node->localScale(), Vec3(2));
+    node->destroy();
+    runSeconds(2);
+}
+
+TEST(Curves, PassThroughTheirKeysWithoutOvershooting) {
+    const auto curve = fromJson<Curve>("[[0, 0], [0.1, 1], [1, 1], [2, 0]]");
+    for (float time = -1; time < 3; time += 0.01f) {
+        EXPECT_GE(curve.evaluate(time), 0);
+        EXPECT_LE(curve.evaluate(time), 1.00001f);
+    }
+    EXPECT_FLOAT_EQ(curve.evaluate(0.5f), 1);
+    EXPECT_FLOAT_EQ(fromJson<Curve>("[[0, 0], [2, 4]]").evaluate(0.5f), 1);
+}
+
+}  // namespace
+}  // namespace starwake
