@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "BuildSettings.h"
 #include "engine/system/Crypto.h"
 #include "engine/system/Log.h"
 #include "engine/system/Settings.h"
@@ -19,8 +20,8 @@ crypto::Block readSetting(const char* name, const char* builtIn) {
 }
 
 struct Secrets {
-    crypto::Block key = readSetting("STARWAKE_SAVE_KEY", STARWAKE_SAVE_KEY);
-    crypto::Block iv = readSetting("STARWAKE_SAVE_IV", STARWAKE_SAVE_IV);
+    crypto::Block key = readSetting("STARWAKE_SAVE_KEY", build::saveKey);
+    crypto::Block iv = readSetting("STARWAKE_SAVE_IV", build::saveIv);
 };
 
 const Secrets& secrets() {
