@@ -53,7 +53,9 @@ void testPair(const Entry& a, const Entry& b, std::vector<Pair>& found) {
     const Vec3 move = isNew ? first.lastMove - second.lastMove : Vec3(0);
     Solid start = first.solid;
     start.center -= move;
-    if (const std::optional<Touch> touch = firstTouch(start, move, second.solid)) {
+    if (std::optional<Touch> touch = firstTouch(start, move, second.solid)) {
+        // The sweep held the second one still at the end of its own move.
+        if (isNew) touch->point -= second.lastMove * (1 - touch->fraction);
         found.push_back({key, first.collider, second.collider, *touch, isNew});
     }
 }
@@ -87,15 +89,18 @@ void sortIntoLayers() {
         world.layers[state->layer].push_back({state->bounds.along(-state->lastMove), state});
     }
     for (std::vector<Entry>& layer : world.layers) {
-        std::ranges::sort(layer, [](const Entry& a, const Entry& b) { return a.swept.low.x < b.swept.low.x; });
+        std::ranges::sort(layer,
+                          [](const Entry& a, const Entry& b) { return a.swept.low.x < b.swept.low.x; });
     }
 }
 
 enum class Stage { Begin, Stay, End };
 
 void tell(const Contact& contact, bool overlap, Stage stage) {
-    static constexpr void (Component::*contactHooks[])(const Contact&) = {&Component::onContactBegin, &Component::onContactStay, &Component::onContactEnd};
-    static constexpr void (Component::*overlapHooks[])(Collider&) = {&Component::onOverlapBegin, &Component::onOverlapStay, &Component::onOverlapEnd};
+    static constexpr void (Component::*contactHooks[])(const Contact&) = {
+        &Component::onContactBegin, &Component::onContactStay, &Component::onContactEnd};
+    static constexpr void (Component::*overlapHooks[])(Collider&) = {
+        &Component::onOverlapBegin, &Component::onOverlapStay, &Component::onOverlapEnd};
     const Node& node = contact.collider->node();
     // By index: a hook may add a component.
     for (std::size_t i = 0; i < node.components().size() && node.activeInTree(); ++i) {
@@ -160,7 +165,8 @@ Solid solidOf(const Collider& collider) {
 
 void enter(Collider& collider) {
     ColliderState& state = ColliderState::of(collider);
-    state = {.collider = &collider, .place = static_cast<int>(world.live.size()), .serial = ++world.lastSerial};
+    state = {
+        .collider = &collider, .place = static_cast<int>(world.live.size()), .serial = ++world.lastSerial};
     world.live.push_back(&state);
     world.moved.emplace_back(collider.node());
 }
