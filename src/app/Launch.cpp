@@ -1,17 +1,22 @@
 #include "app/Launch.h"
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 
 #include "BuildSettings.h"
+#include "data/player/SaveLoadManager.h"
 #include "engine/Core.h"
 #include "engine/render/Display.h"
 #include "engine/system/Settings.h"
+#include "platform/local/LocalHost.h"
 
 namespace starwake {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view bootScene = "Scenes/Boot";
 
 const std::map<std::string, Platform> platforms = {{"android", Platform::Android},
                                                    {"iphone", Platform::IPhone},
@@ -27,8 +32,10 @@ std::string environment(std::initializer_list<const char*> names) {
 }
 
 fs::path defaultDataFolder() {
-    if (const std::string base = environment({"XDG_DATA_HOME"}); !base.empty()) return fs::path(base) / "starwake";
-    if (const std::string home = environment({"HOME"}); !home.empty()) return fs::path(home) / ".local/share/starwake";
+    if (const std::string base = environment({"XDG_DATA_HOME"}); !base.empty())
+        return fs::path(base) / "starwake";
+    if (const std::string home = environment({"HOME"}); !home.empty())
+        return fs::path(home) / ".local/share/starwake";
     fail("neither XDG_DATA_HOME nor HOME is set: give --data-dir");
 }
 
@@ -42,29 +49,50 @@ void setDisplaySize(const std::string& size) {
     Display::resize(width, height);
 }
 
+std::shared_ptr<LocalHost> makeHost(const fs::path& dataFolder, const std::string& overridesFile) {
+    const auto host = std::make_shared<LocalHost>(dataFolder);
+    if (overridesFile.empty()) return host;
+    try {
+        std::ifstream file(overridesFile);
+        if (!file || fs::is_directory(overridesFile)) fail("the file cannot be read");
+        host->overrideAnswers(Json::parse(std::string(std::istreambuf_iterator<char>(file), {})));
+    } catch (const std::exception& error) {
+        fail("--host {0}: {1}", overridesFile, error.what());
+    }
+    return host;
+}
+
 }  // namespace
 
 void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
-    commandLine.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
+    commandLine.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     commandLine.add_option("--data-dir", options.dataFolder, "Where the save lives")->type_name("DIR");
     commandLine.add_option("--assets", options.assetsFolder, "The content folder")->type_name("DIR");
-    commandLine.add_option("--lang", options.language, "The device's language")->check(CLI::IsMember({"en", "zh"}));
+    commandLine.add_option("--lang", options.language, "The device's language")
+        ->check(CLI::IsMember({"en", "zh"}));
     commandLine.add_option("--size", options.size, "The window's size")->type_name("WxH");
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     commandLine.add_option("--platform", options.platform, "The device to answer as")
         ->check(CLI::IsMember({"android", "iphone", "editor", "desktop"}));
-    commandLine.add_option("--host", options.hostFile, "A JSON object that overrides the host's answers")->type_name("FILE");
+    commandLine.add_option("--host", options.hostFile, "A JSON object that overrides the host's answers")
+        ->type_name("FILE");
 }
 
 void prepareEngine(const LaunchOptions& options) {
     setDisplaySize(options.size);
-    Assets::setFolder(options.assetsFolder.empty() ? fs::path(build::sourceFolder) / "assets" : fs::path(options.assetsFolder));
+    Assets::setFolder(options.assetsFolder.empty() ? fs::path(build::sourceFolder) / "assets"
+                                                   : fs::path(options.assetsFolder));
 
     Application& device = application();
     device.platform = platforms.at(options.platform);
-    const std::string language = options.language.empty() ? environment({"LC_ALL", "LC_MESSAGES", "LANG"}) : options.language;
-    device.language = language.starts_with("zh") ? DeviceLanguage::ChineseSimplified : DeviceLanguage::English;
+    const std::string language =
+        options.language.empty() ? environment({"LC_ALL", "LC_MESSAGES", "LANG"}) : options.language;
+    device.language =
+        language.starts_with("zh") ? DeviceLanguage::ChineseSimplified : DeviceLanguage::English;
     device.dataFolder = options.dataFolder.empty() ? defaultDataFolder() : fs::path(options.dataFolder);
+    device.host = makeHost(device.dataFolder, options.hostFile);
+    SaveEncryption::checkSettings();
 
     std::error_code error;
     fs::create_directories(device.dataFolder, error);
@@ -72,7 +100,10 @@ void prepareEngine(const LaunchOptions& options) {
     Settings::open(device.dataFolder / "settings.db");
 }
 
-void startGame() { Scene::load("Scenes/Boot"); }
+void startGame() {
+    if (!Assets::text(bootScene)) fail("{0} is not the game's assets folder", Assets::folder().string());
+    Scene::load(bootScene);
+}
 
 void endGame() {
     Scene::announceQuit();

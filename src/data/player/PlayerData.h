@@ -37,6 +37,9 @@ public:
 
     /// Null until the login.
     static inline std::shared_ptr<PlayerData> curr;
+    /// How the save writes a moment, and a day.
+    static constexpr std::string_view timePattern = "yyyy/MM/dd HH:mm:ss";
+    static constexpr std::string_view dayPattern = "yyyy-MM-dd";
 
     Signal<PlayerData&> onSavedEvt;
 

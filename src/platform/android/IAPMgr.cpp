@@ -1,0 +1,148 @@
+#include "platform/android/IAPMgr.h"
+
+#include "data/player/PlayerData.h"
+#include "engine/system/Application.h"
+#include "framework/host/PlatformFuncs.h"
+#include "framework/util/Utils.h"
+
+namespace starwake {
+namespace {
+
+/// Before the login, and after the account is deleted, a grant would be stored nowhere.
+bool canStoreGrants() {
+    return PlayerData::curr && !PlayerData::curr->isDetached();
+}
+
+/// Nothing for an order that the save does not know.
+std::optional<PayOrderState> stateOf(const std::string& orderId) {
+    const PayOrderRecordVo* order = PlayerData::curr ? PlayerData::curr->payOrder.find(orderId) : nullptr;
+    return order ? std::optional(order->state) : std::nullopt;
+}
+
+/// A cancellation names no order and may be a late one, so a payment overrules it.
+bool isUnpaid(const std::string& orderId) {
+    return stateOf(orderId).value_or(PayOrderState::Success) != PayOrderState::Success;
+}
+
+void grantAndShow(const std::string& orderId) {
+    const std::vector<ItemVo> rewards = PlayerData::curr->grantOrder(orderId);
+    if (rewards.empty()) return;
+    broadcast({.name = Evts::MsgStr_ItemGetedArray,
+               .dataObjs = std::vector<Boxed>(rewards.begin(), rewards.end())});
+}
+
+/// The list without its tokens, or the host's free text, which may hold one.
+std::string loggable(std::vector<PayOrderVo> orders) {
+    for (PayOrderVo& order : orders) {
+        order.token.clear();
+        order.extra.clear();
+    }
+    return toJson(orders);
+}
+
+}  // namespace
+
+void IAPMgr::describe(Schema<IAPMgr>& s) {
+    s.method("OnQueryOrderFinish_AndroidFunc", &IAPMgr::OnQueryOrderFinish_AndroidFunc);
+    s.method("OnQueryOrderCannel_AndroidFunc", &IAPMgr::OnQueryOrderCannel_AndroidFunc);
+    s.method("OnQueryOrderPayedlist_AndroidFunc", &IAPMgr::OnQueryOrderPayedlist_AndroidFunc);
+    s.method("OnOrderIng_AndroidFunc", &IAPMgr::OnOrderIng_AndroidFunc);
+}
+
+REGISTER_COMPONENT(IAPMgr);
+
+void IAPMgr::OnEvt(RvmMsg& msg) {
+    if (msg.name != Evts::IAP_PayStart) return;
+    LastActioinFuncOK = msg.actionObj;
+    LastActioinFuncOnCannel = msg.action1;
+    productId_ = msg.dataStr;
+    orderId_ = msg.dataObj_0.text();
+    Assets::releaseUnused();
+    LastGUID = "noStr_" + Random::guid();
+    if (Utils::isEditor() || application().developmentBuild) {
+        logInfo("IAPMgr.Debug_Pay");
+        Doit({.iap_item_id = productId_});
+    } else {
+        SendPlatformMsg(msg.name, {productId_, orderId_, LastGUID});
+    }
+}
+
+void IAPMgr::Doit(const PayOrderVo& order) {
+    LastGUID.clear();
+    LastActioinFuncOnCannel = nullptr;
+    const auto onSuccess = std::exchange(LastActioinFuncOK, nullptr);
+    if (onSuccess && stateOf(orderId_) != PayOrderState::Success) onSuccess(order);
+    // The panel that asked may be gone by now.
+    if (isUnpaid(orderId_)) grantAndShow(orderId_);
+    broadcastGlobal({.name = Evts::IAP_PaySuccess, .dataObj = order});
+}
+
+bool IAPMgr::confirms(const PayOrderVo& order, const std::string& nonce) const {
+    const auto agrees = [](const std::string& named, const std::string& asked) {
+        return named.empty() || named == asked;
+    };
+    return !LastGUID.empty() && nonce == LastGUID && agrees(order.rvmOrderId, orderId_) &&
+           agrees(order.iap_item_id, productId_);
+}
+
+void IAPMgr::OnQueryOrderFinish_AndroidFunc(const std::string& json) {
+    constexpr std::string_view callback = "OnQueryOrderFinish_AndroidFunc";
+    const auto answer = readTwoTexts(callback, json);
+    if (!answer) return;
+    if (!trimmed(answer->first).starts_with('{')) return logMalformed(callback);
+    const auto order = readAnswer<PayOrderVo>(callback, answer->first);
+    if (!order) return;
+
+    if (!confirms(*order, answer->second) || !canStoreGrants()) {
+        broadcastGlobal({Evts::IAP_PayFail});
+        return logError("验证失败");
+    }
+    const bool restoredAlready = stateOf(orderId_) == PayOrderState::Success;
+    Doit(*order);
+    if (!restoredAlready) PlatformFuncs::ConsumePayOrder(order->id, order->token);
+}
+
+void IAPMgr::OnQueryOrderCannel_AndroidFunc() {
+    if (const auto onCancel = std::exchange(LastActioinFuncOnCannel, nullptr)) onCancel();
+    broadcastGlobal({Evts::IAP_PayCannel});
+    broadcastGlobal({Evts::IAP_PayFail});
+}
+
+void IAPMgr::OnQueryOrderPayedlist_AndroidFunc(const std::string& json) {
+    logInfo("IAPMgr.OnQueryOrderPayedlist_AndroidFunc:{0}", withheld);
+    const auto list =
+        readAnswer<std::optional<std::vector<PayOrderVo>>>("OnQueryOrderPayedlist_AndroidFunc", json);
+    if (list) CheckIngPayOrderAndGetItem(*list);
+}
+
+void IAPMgr::CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrderVo>>& payedIdList) {
+    if (!payedIdList) return logError("IAPMgr.CheckIngPayOrderAndGetItem.payedIdList is null");
+    std::map<std::string, const PayOrderVo*> paid;
+    for (const PayOrderVo& entry : *payedIdList) {
+        if (entry.id.empty() || entry.token.empty()) {
+            return logError("IAPMgr.CheckIngPayOrderAndGetItem.payedIdList.id or token is null");
+        }
+        if (!entry.rvmOrderId.empty()) paid.try_emplace(entry.rvmOrderId, &entry);
+    }
+    if (!canStoreGrants()) return logWarning("IAPMgr.CheckIngPayOrderAndGetItem: no player is logged in");
+
+    const PlayerData& player = *PlayerData::curr;
+    logInfo("IAPMgr.CheckIngPayOrderAndGetItem.payedIdList={0}", loggable(*payedIdList));
+    logInfo("IAPMgr.CheckIngPayOrderAndGetItem.allOrders={0}", toJson(player.payOrder));
+    logInfo("IAPMgr.CheckIngPayOrderAndGetItem ings.Count:{0}", player.GetOrderIng().size());
+    int restored = 0;
+    for (const std::string& orderId : player.payOrder.keys()) {
+        if (!isUnpaid(orderId)) continue;
+        if (orderId.empty()) logError("IAPMgr.pr.iap_order_id 不应该为空");
+        const auto entry = paid.find(orderId);
+        if (entry == paid.end()) continue;
+        logInfo("IAPMgr.Get ing order:{0}", orderId);
+        grantAndShow(orderId);
+        PlatformFuncs::ConsumePayOrder(entry->second->id, entry->second->token);
+        logInfo("IAPMgr.CheckIngPayOrderAndGetItem success...");
+        ++restored;
+    }
+    logInfo("IAPMgr.CheckIngPayOrderAndGetItem hasHited:{0}", restored);
+}
+
+}  // namespace starwake

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/player/PayOrder.h"
+#include "platform/android/IPlatformInterface.h"
+
+namespace starwake {
+
+/// Runs purchases. A store panel saves an open order and broadcasts `IAP_PayStart` on the global topic with
+/// the product id in `dataStr`, the order id in `dataObj_0`, its success handler in `actionObj` (which gets
+/// a `PayOrderVo` and pays with `PlayerData::grantOrder`) and its cancel handler in `action1`.
+///
+/// An order is granted exactly once, by the host's confirmation or by its list of paid orders, whichever
+/// comes first, and the host is told to consume it only after the grant is saved.
+class IAPMgr : public IPlatformInterface {
+public:
+    static void describe(Schema<IAPMgr>& s);
+
+    void OnEvt(RvmMsg& msg) override;
+
+    /// The order restore: grants and consumes the saved orders that the list shows as paid.
+    static void CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrderVo>>& payedIdList);
+
+    // The host's callbacks
+    /// `json` is an array of the order's JSON and the nonce.
+    void OnQueryOrderFinish_AndroidFunc(const std::string& json);
+    void OnQueryOrderCannel_AndroidFunc();
+    void OnQueryOrderPayedlist_AndroidFunc(const std::string& json);
+    /// The host says that a payment is under way; the game has nothing to do until it ends.
+    void OnOrderIng_AndroidFunc() {}
+
+private:
+    bool confirms(const PayOrderVo& order, const std::string& nonce) const;
+    void Doit(const PayOrderVo& order);
+
+    std::function<void(const Boxed&)> LastActioinFuncOK;
+    std::function<void()> LastActioinFuncOnCannel;
+    std::string LastGUID;  // empty unless a request can still be confirmed
+    std::string productId_;
+    std::string orderId_;
+};
+
+}  // namespace starwake

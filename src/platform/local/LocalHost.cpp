@@ -1,0 +1,162 @@
+#include "platform/local/LocalHost.h"
+
+#include <fstream>
+
+#include "BuildSettings.h"
+#include "data/player/PayOrder.h"
+#include "engine/Core.h"
+#include "framework/events/Evts.h"
+
+namespace starwake {
+namespace {
+
+// The boot scene's nodes that callbacks are addressed to
+constexpr std::string_view busNode = "EventBus";
+constexpr std::string_view platformNode = "Platform";
+
+const FrameHook delivering(FramePhase::Deliver, [] {
+    if (LocalHost::current) LocalHost::current->deliverCallbacks();
+});
+
+std::string textPair(std::string first, std::string second) {
+    return toJson(std::vector{std::move(first), std::move(second)});
+}
+
+}  // namespace
+
+LocalHost::LocalHost(const std::filesystem::path& dataFolder)
+    : cloudFile_(dataFolder / "cloud-save.txt"),
+      answers_{{"channel", "desktop"},  {"versionCode", 1},         {"versionName", build::version},
+               {"GetAgeLimitNo", "12"}, {"getLanguageUriRoot", ""}, {"getRegion", "IO"},
+               {"hasCloudSave", true},  {"hasIAP", false},          {"hasMoreGames", false},
+               {"isCN", false},         {"isDebug", false},         {"manual", false}} {
+    current = this;
+}
+
+void LocalHost::overrideAnswers(const Json& answers) {
+    if (!answers.isObject()) fail("expected a JSON object");
+    for (const auto& [method, value] : answers.members()) {
+        const auto found = answers_.find(method);
+        if (found == answers_.end()) fail("the host has no answer named \"{0}\"", method);
+        Boxed& known = found->second;
+        if (known.is<bool>() && value.isBool()) {
+            known = value.asBool();
+        } else if (known.is<int>() && value.isInteger()) {
+            known = value.asInt();
+        } else if (known.is<std::string>() && (value.isString() || value.isNull())) {
+            known = value.isNull() ? Boxed() : Boxed(value.asString());
+        } else {
+            fail("\"{0}\" has a value of the wrong kind", method);
+        }
+    }
+}
+
+Boxed LocalHost::call(const std::string& method, const std::vector<Boxed>& arguments) {
+    if (const auto known = answers_.find(method); known != answers_.end()) return known->second;
+
+    if (method == "GetMsgFromRvm") {
+        receive(arguments);
+    } else if (method == "StartPvActivity") {
+        const std::string folder = cloudFile_.parent_path().string();
+        tell("Starwake sends nothing over the network. Your progress is kept in\n" + folder,
+             "本游戏不会通过网络发送任何数据。你的进度保存在\n" + folder);
+    } else if (method == "StartUsrActivity") {
+        tell("Starwake is free to play on this computer and takes no money.",
+             "本游戏在此电脑上免费游玩，不收取任何费用。");
+    } else if (method == "StartMoreGames" || method == "openGameInfoPageImm") {
+        tell("There is no store page on this computer. Thank you for playing!",
+             "此电脑上没有商店页面。感谢游玩！");
+    } else if (method == "StartDelAccount") {
+        tell("You can delete your account in the main menu's settings.", "你可以在主菜单的设置中注销账号。");
+    } else if (method != "consumeOrder" && method != "rvm_msgFromRvm") {
+        fail("The host has no method {0}", method);
+    }
+    return {};
+}
+
+void LocalHost::receive(const std::vector<Boxed>& message) {
+    const auto text = [&message](std::size_t place) { return message.at(place + 1).text(); };
+    switch (message.at(0).as<Evts>()) {
+        case Evts::Login_Start:
+        case Evts::Login_StartWithLoaded: logIn(); break;
+        case Evts::Save2Cloud:
+            if (text(0) == userId) storeCloudCopy(text(3));
+            break;
+        case Evts::ClearAndDelAcc:
+            std::filesystem::remove(cloudFile_);
+            answer("Exit_AndroidFunc");
+            break;
+        case Evts::Show_R_AD_Start: answer("OnRewardVerify_AndroidFunc", text(0)); break;
+        case Evts::IAP_PayStart: sell(text(0), text(1), text(2)); break;
+        case Evts::MsgStr_Status_Load_Game: pastLogin_ = false; break;
+        case Evts::MsgStr_Status_MainMenu: pastLogin_ = true; break;
+        case Evts::ErrReport: reportError(text(0)); break;
+        default: break;
+    }
+}
+
+void LocalHost::logIn() {
+    lastError_.clear();  // each attempt that fails deserves its explanation
+    if (const std::optional<std::string> save = cloudCopy()) {
+        answer("LoginOKWithGameSave_AndroidFunc", textPair(userId, *save));
+    } else {
+        answer("LoginOK_AndroidFunc", userId);
+    }
+}
+
+void LocalHost::sell(const std::string& productId, const std::string& orderId, const std::string& nonce) {
+    if (!answers_.at("hasIAP").as<bool>()) return answer("OnQueryOrderCannel_AndroidFunc");
+    const PayOrderVo order{.iap_item_id = productId,
+                           .id = "sandbox-" + orderId,
+                           .rvmOrderId = orderId,
+                           .state = "paid",
+                           .token = Random::guid()};
+    answer("OnQueryOrderFinish_AndroidFunc", textPair(toJson(order), nonce));
+}
+
+/// Before the main menu an error leaves the player stuck, so it is shown. One error may be reported twice.
+void LocalHost::reportError(const std::string& report) {
+    const std::string error = split(report, '\n').front();
+    if (pastLogin_ || std::exchange(lastError_, error) == error) return;
+    const std::string details = formatText("\n\n{0}\n\n{1}", error, cloudFile_.parent_path().string());
+    tell("The game cannot go on. Your files are left as they are." + details,
+         "游戏无法继续，你的文件未被改动。" + details);
+}
+
+void LocalHost::tell(const std::string& english, const std::string& chinese) const {
+    if (showMessage)
+        showMessage(application().language == DeviceLanguage::ChineseSimplified ? chinese : english);
+}
+
+void LocalHost::answer(std::string method, std::string text) {
+    if (!answers_.at("manual").as<bool>()) post(std::move(method), std::move(text));
+}
+
+void LocalHost::post(std::string method, std::string text) {
+    callbacks_.push_back({std::move(method), std::move(text)});
+}
+
+void LocalHost::deliverCallbacks() {
+    for (const Callback& callback : std::exchange(callbacks_, {})) {
+        Scene::send(callback.method == "OnAndroidMsg" ? busNode : platformNode, callback.method,
+                    callback.text);
+    }
+}
+
+std::optional<std::string> LocalHost::cloudCopy() const {
+    std::ifstream in(cloudFile_, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void LocalHost::storeCloudCopy(const std::string& save) const {
+    // Written beside the old copy and then swapped in, so that a crash leaves one of the two whole.
+    const std::filesystem::path draft = cloudFile_.string() + ".new";
+    std::ofstream out(draft, std::ios::binary);
+    out << save;
+    out.close();
+    if (!out) fail("Cannot write {0}", draft.string());
+    std::filesystem::rename(draft, cloudFile_);
+}
+
+}  // namespace starwake
