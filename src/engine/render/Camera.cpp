@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/render/Display.h"
+#include "engine/render/Scenery.h"
 
 namespace starwake {
 namespace {
@@ -8,8 +9,12 @@ namespace {
 constexpr float smallestDepth = 1e-4f;
 
 std::vector<Camera*> liveCameras;
+std::vector<Camera*> worldCameras;  // those of them that are in no diorama
 
-const FrameHook forgetting(FramePhase::Reset, [] { liveCameras.clear(); });
+const FrameHook forgetting(FramePhase::Reset, [] {
+    liveCameras.clear();
+    worldCameras.clear();
+});
 
 }  // namespace
 
@@ -28,7 +33,7 @@ REGISTER_COMPONENT(Camera);
 
 Handle<Camera> Camera::main() {
     Camera* best = nullptr;
-    for (Camera* camera : liveCameras) {
+    for (Camera* camera : worldCameras) {
         if (!camera->target && (!best || camera->order >= best->order)) best = camera;
     }
     return best;
@@ -40,10 +45,12 @@ const std::vector<Camera*>& Camera::live() {
 
 void Camera::onEnable() {
     liveCameras.push_back(this);
+    if (!node().getInParents<Diorama>()) worldCameras.push_back(this);
 }
 
 void Camera::onDisable() {
     std::erase(liveCameras, this);
+    std::erase(worldCameras, this);
 }
 
 Vec4 Camera::pixelRect() const {

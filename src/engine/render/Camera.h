@@ -26,8 +26,8 @@ public:
 
     static void describe(Schema<Camera>& s);
 
-    /// Of the live cameras that draw to the screen, the one with the highest order; among equals, the one
-    /// enabled last.
+    /// Of the live cameras that draw to the screen and are in no diorama, the one with the highest order;
+    /// among equals, the one enabled last.
     static Handle<Camera> main();
     static const std::vector<Camera*>& live();
 

@@ -29,9 +29,10 @@ out float facing;
 out vec2 uv;
 #endif
 
-const vec3 skyLight = vec3(0.30, 0.33, 0.42);
+const vec3 skyLight = vec3(0.26, 0.29, 0.38);
 const vec3 groundLight = vec3(0.09, 0.10, 0.17);
 const vec3 fillLight = vec3(0.08, 0.15, 0.28);
+const vec3 eyeLight = vec3(0.2);  // keeps a ship readable whichever way it is turned
 const vec3 rimLight = vec3(0.10, 0.20, 0.34);
 
 void main() {
@@ -43,8 +44,8 @@ void main() {
     vec3 paint = colorAndGlow.rgb * tint.rgb;
 
     float key = dot(n, towardsLight);
-    vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + lightColor * 0.88 * max(key, 0.0) +
-                 fillLight * max(0.4 - key, 0.0);
+    vec3 light = mix(groundLight, skyLight, n.y * 0.5 + 0.5) + lightColor * 0.8 * max(key, 0.0) +
+                 fillLight * max(0.4 - key, 0.0) + eyeLight * max(dot(n, toEye), 0.0);
     float shine = pow(max(dot(n, normalize(towardsLight + toEye)), 0.0), 10.0 + 30.0 * gloss);
     float grazing = 1.0 - abs(dot(n, toEye));
     vec3 lit = paint * light + (lightColor * shine * 0.7 + rimLight * 2.0 * grazing * grazing * grazing) * gloss;

@@ -130,6 +130,7 @@ REGISTER_COMPONENT(Cue);
 
 void Cue::onEnable() {
     startedAt_ = Time::now();
+    update();
 }
 
 void Cue::update() {
