@@ -23,6 +23,9 @@ NAMED_ENUM(StageType, Mission = 0, Battle = 1, EasterEgg = 2, Desserts = 3, Surv
 /// How a war ended.
 NAMED_ENUM(StageResult, ExitByPlayer = 0, Win = 1, Lose = 2);
 
+/// What a pick-up gives.
+NAMED_ENUM(DropType, Exp = 0, Skill = 1, SkillSelector = 2, HpFull = 3, Item = 4);
+
 /// The quality of an item or skill: common, fine, epic and legendary.
 NAMED_ENUM(PzLv, Unknown = 0, PT = 1, YX = 2, SS = 3, CS = 4);
 
