@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the frames and symbols of the interface kit into assets/UI/Kit/Art.
+"""Draws the frames and shapes of the interface kit into assets/UI/Kit/Art.
 
 One SVG unit is one unit of the 1920x1080 reference screen. A frame's `data-slice` attribute gives the
 left, top, right and bottom borders that keep their size when the frame is stretched.
@@ -159,29 +159,11 @@ def shapes():
          fill(box(0, 0, 128, 16), "url(#fade)"))
     save("RedDot", 40, 40, fill(disc(20, 20, 19), "#FF4A55", 0.28), fill(disc(20, 20, 13), "#FF4A55"),
          stroke(disc(20, 20, 13), "#FFE3E3", 2.5))
+    save("Pointer", 64, 64, fill("M60 32L16 58L27 32L16 6Z"), fill("M18 32L9 52L2 52L11 32L2 12L9 12Z", WHITE, 0.55))
     rays = "".join(outline([(128, 128)] + [(128 + 128 * math.cos(angle), 128 + 128 * math.sin(angle))
                                            for angle in (math.tau * ray / 14, math.tau * (ray + 0.42) / 14)])
                    for ray in range(14))
     save("Rays", 256, 256, radial("rays", 128, 128, 126, (0, WHITE, 0.9), (1, WHITE, 0)), fill(rays, "url(#rays)"))
-
-
-def symbols():
-    def symbol(name, *parts):
-        save(name, 64, 64, *parts)
-
-    def line(path, width=7):
-        return stroke(path, WHITE, width, cap="round")
-
-    symbol("Close", line("M16 16L48 48M48 16L16 48"))
-    symbol("Check", line("M12 34L26 48L53 17", 8))
-    symbol("Plus", line("M32 13V51M13 32H51", 8))
-    symbol("Back", line("M40 11L19 32L40 53", 8))
-    symbol("Next", line("M24 11L45 32L24 53", 8))
-    symbol("Info", stroke(disc(32, 32, 27), WHITE, 4.5), line("M32 30V46", 6), fill(disc(32, 19, 4)))
-    symbol("Lock", stroke("M20 29V20a12 12 0 0 1 24 0V29", WHITE, 6),
-           fill("M16 28H48L52 32V54L48 58H16L12 54V32ZM29 37V50H35V37Z"))
-    symbol("Advert", fill("M9 10H55L61 16V48L55 54H9L3 48V16ZM25 20V44L45 32Z"))
-    symbol("Pointer", fill("M60 32L16 58L27 32L16 6Z"), fill("M18 32L9 52L2 52L11 32L2 12L9 12Z", WHITE, 0.55))
 
 
 def backdrop():
@@ -199,5 +181,5 @@ def backdrop():
 
 if __name__ == "__main__":
     OUTPUT.mkdir(parents=True, exist_ok=True)
-    for draw in (panels, buttons, shapes, symbols, backdrop):
+    for draw in (panels, buttons, shapes, backdrop):
         draw()

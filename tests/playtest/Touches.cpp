@@ -1,0 +1,244 @@
+#include "playtest/Touches.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "engine/render/Display.h"
+#include "engine/ui/FloatingNumbers.h"
+#include "engine/ui/ShownWidgets.h"
+#include "engine/ui/Ui.h"
+#include "playtest/Playtest.h"
+
+namespace starwake::playtest {
+namespace {
+
+/// Where in a widget a finger tries, the middle first.
+constexpr Vec2 aims[] = {{0.5f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}, {0.15f, 0.5f}, {0.85f, 0.5f},
+                         {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}};
+/// Long enough for the bus to deliver what a tap sent, and for the answer to be laid out.
+constexpr int framesAfterGesture = 3;
+
+struct Visible {
+    Handle<Node> node;
+    Area area;  // what masks and the screen leave of it
+};
+
+std::vector<Visible> visibleNodes(const std::function<bool(const Node&)>& wanted) {
+    std::vector<Visible> found;
+    forEachShownWidget([&](const ShownWidget& widget) {
+        if (wanted(widget.node)) found.push_back({widget.node, widget.bounds.intersection(widget.clip)});
+    });
+    return found;
+}
+
+std::optional<Vec2> firstAim(const Area& area, const std::function<bool(Vec2)>& works) {
+    for (const Vec2& aim : aims) {
+        if (works(area.pointAt(aim))) return area.pointAt(aim);
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> aimAt(const Visible& target) {
+    const Node& node = *target.node;
+    const auto presses = [&](Vec2 point, auto related) {
+        const Handle<Control> control = Pointer::controlAt(point);
+        return control && control->interactable && related(control->node());
+    };
+    const auto own = [&](Vec2 point) { return presses(point, [&](const Node& other) { return node.isInside(other); }); };
+    const auto inner = [&](Vec2 point) { return presses(point, [&](const Node& other) { return other.isInside(node); }); };
+
+    if (const Handle<Control> control = node.get<Control>(); control && control->takesHits()) {
+        if (!control->interactable) return std::nullopt;
+        const auto point = firstAim(target.area, [&](Vec2 aim) { return Pointer::controlAt(aim) == control; });
+        // A scroll view may be covered by its own rows, through which it is dragged.
+        return point || !control.as<ScrollView>() ? point : firstAim(target.area, inner);
+    }
+    for (const Visible& below : visibleNodes([&](const Node& other) { return other.isInside(node) && other.get<Pressable>(); })) {
+        if (const std::optional<Vec2> point = aimAt(below)) return point;
+    }
+    return firstAim(target.area, own);
+}
+
+std::vector<Visible> nodesNamed(std::string_view widget) {
+    const std::size_t mark = widget.rfind('#');
+    const std::vector<Visible> all = visibleNodes([&](const Node& node) { return node.pathEndsWith(widget.substr(0, mark)); });
+    if (mark == widget.npos) return all;
+    const std::size_t index = parseInt(widget.substr(mark + 1)) - 1;
+    return index < all.size() ? std::vector{all[index]} : std::vector<Visible>();
+}
+
+Vec2 requireWidget(std::string_view widget) {
+    if (const std::optional<Vec2> point = findWidget(widget)) return *point;
+    const std::vector<Visible> named = nodesNamed(widget);
+    if (named.empty()) fail("no widget {0} is on screen", widget);
+    const Handle<Node> front = Pointer::topHitAt(named.front().area.center());
+    fail("{0} is disabled or covered; a finger there meets {1}", widget, front ? front->path() : "nothing");
+}
+
+void settle() {
+    for (int i = 0; i < framesAfterGesture; ++i) stepFrame();
+}
+
+std::string oneLine(std::string_view text) { return replaceAll(text, "\n", " "); }
+
+void printWidgets(const Words&) {
+    for (const auto& [control, point] : reachableControls()) {
+        std::vector<std::string> texts;
+        if (control.as<Pressable>()) {
+            for (const Handle<Text>& text : control->node().getAllInChildren<Text>()) {
+                if (text->isLive() && !text->text.empty()) texts.push_back(oneLine(text->block().plainText()));
+            }
+        }
+        fmt::print("{} {} at {:.0f},{:.0f} {}\n", control->className(), control->node().path(), point.x, point.y, join(texts, " | "));
+    }
+}
+
+/// Mostly presses what can be pressed, and now and then touches anywhere at all.
+void monkey(const Words& words) {
+    constexpr float aimedShare = 0.75f;
+    constexpr float dragShare = 0.25f;
+    constexpr float longestDrag = 0.6f;   // seconds
+    constexpr float longestPause = 0.4f;  // seconds
+    // Its own numbers, so that it takes only one of the game's.
+    std::mt19937 generator(Random::range(0, std::numeric_limits<int>::max()));
+    const auto chance = [&] { return static_cast<float>(generator()) / static_cast<float>(generator.max()); };
+    const auto anywhere = [&] { return Canvas::screenArea().pointAt({chance(), chance()}); };
+
+    const float end = Time::real() + words.number(0);
+    while (Time::real() < end && !application().quitRequested) {
+        const std::vector<Reachable> controls = reachableControls();
+        const bool aimed = !controls.empty() && chance() < aimedShare;
+        const Vec2 point = aimed ? controls[generator() % controls.size()].point : anywhere();
+        if (chance() < dragShare) {
+            const Vec2 to = anywhere();
+            dragAt(point, to, chance() * longestDrag);
+        } else {
+            tapAt(point);
+        }
+        runSeconds(chance() * longestPause);
+    }
+}
+
+void showOnly(const Words& words) {
+    for (const Handle<Canvas>& canvas : Scene::findAll<Canvas>()) canvas->setEnabled(false);
+    spawn(words.text(0));
+    settle();
+}
+
+const Step steps[] = {
+    {"tap", [](const Words& words) { tap(words.rest(0)); }},
+    {"drag", [](const Words& words) { drag(words.text(0), {words.number(1), words.number(2)}, words.number(3)); }},
+    {"type",
+     [](const Words& words) {
+         if (std::ranges::none_of(Scene::findAll<TextInput>(), [](auto input) { return input->hasFocus(); })) {
+             fail("no text box has the keyboard");
+         }
+         Input::feedText(words.rest(0));
+         settle();
+     }},
+    {"print widgets", printWidgets},
+    {"print texts", [](const Words&) { fmt::print("{}\n", oneLine(join(visibleTexts(), " | "))); }},
+    {"expect text",
+     [](const Words& words) {
+         if (!isTextVisible(words.rest(0))) fail("the screen shows only: {0}", oneLine(join(visibleTexts(), " | ")));
+     }},
+    {"expect no-text",
+     [](const Words& words) {
+         if (isTextVisible(words.rest(0))) fail("the text is on screen");
+     }},
+    {"expect widget", [](const Words& words) { requireWidget(words.rest(0)); }},
+    {"expect no-widget",
+     [](const Words& words) {
+         if (findWidget(words.rest(0))) fail("the widget can be pressed");
+     }},
+    {"until widget",
+     [](const Words& words) {
+         constexpr float usualLimit = 30;
+         if (!runUntil([&] { return findWidget(words.text(0)).has_value(); }, words.numberOr(1, usualLimit))) requireWidget(words.text(0));
+     }},
+    {"monkey", monkey},
+    {"resize",
+     [](const Words& words) {
+         Display::resize(parseInt(words.text(0)), parseInt(words.text(1)));
+         settle();
+     }},
+    {"show only", showOnly},
+    {"show",
+     [](const Words& words) {
+         spawn(words.text(0));
+         settle();
+     }},
+};
+
+}  // namespace
+
+std::vector<Reachable> reachableControls() {
+    std::vector<Reachable> found;
+    for (const Visible& visible : visibleNodes([](const Node& node) { return node.get<Control>() && node.get<Control>()->takesHits(); })) {
+        if (const std::optional<Vec2> point = aimAt(visible)) found.push_back({visible.node->get<Control>(), *point});
+    }
+    return found;
+}
+
+std::optional<Vec2> findWidget(std::string_view widget) {
+    for (const Visible& candidate : nodesNamed(widget)) {
+        if (const std::optional<Vec2> point = aimAt(candidate)) return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> findWidget(const Node& node) {
+    const std::vector<Visible> shown = visibleNodes([&](const Node& other) { return &other == &node; });
+    return shown.empty() ? std::nullopt : aimAt(shown.front());
+}
+
+std::vector<std::string> visibleTexts() {
+    std::vector<std::string> texts;
+    forEachShownWidget([&](const ShownWidget& widget) {
+        const Handle<Graphic> graphic = widget.node.get<Graphic>();
+        if (!graphic || !graphic->enabled() || graphic->color.a * widget.style.tint.a <= 0) return;
+        if (const Handle<Text> text = graphic.as<Text>(); text && !text->text.empty()) texts.push_back(text->block().plainText());
+        if (const Handle<FloatingNumbers> numbers = graphic.as<FloatingNumbers>()) {
+            std::ranges::copy(numbers->shownTexts(), std::back_inserter(texts));
+        }
+    });
+    return texts;
+}
+
+bool isTextVisible(std::string_view part) {
+    return std::ranges::any_of(visibleTexts(), [&](const std::string& text) { return containsText(text, part); });
+}
+
+void tapAt(Vec2 screenPoint) { dragAt(screenPoint, screenPoint, 0); }
+
+void tap(std::string_view widget) { tapAt(requireWidget(widget)); }
+
+void dragAt(Vec2 from, Vec2 to, float seconds) {
+    {
+        Finger finger(from);
+        stepFrame();
+        const int frames = std::max(1, roundToInt(seconds * Time::targetFrameRate()));
+        for (int frame = 1; frame <= frames; ++frame) {
+            finger.moveTo(lerpClamped(from, to, static_cast<float>(frame) / frames));
+            stepFrame();
+        }
+    }
+    settle();
+}
+
+void drag(std::string_view widget, Vec2 offset, float seconds) {
+    const Vec2 from = requireWidget(widget);
+    dragAt(from, from + offset * Canvas::screenScale(), seconds);
+}
+
+Finger::Finger(Vec2 screenPoint) : position_(screenPoint) { Input::feedTouch(source_, TouchPhase::Began, position_); }
+
+Finger::~Finger() { Input::feedTouch(source_, TouchPhase::Ended, position_); }
+
+void Finger::moveTo(Vec2 screenPoint) {
+    position_ = screenPoint;
+    Input::feedTouch(source_, TouchPhase::Moved, position_);
+}
+
+}  // namespace starwake::playtest
