@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/render/Display.h"
+#include "engine/system/Application.h"
 #include "engine/ui/FloatingNumbers.h"
 #include "engine/ui/ShownWidgets.h"
 #include "engine/ui/Ui.h"
@@ -14,7 +15,7 @@ namespace starwake::playtest {
 namespace {
 
 /// Where in a widget a finger tries, the middle first.
-constexpr Vec2 aims[] = {{0.5f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}, {0.15f, 0.5f}, {0.85f, 0.5f},
+constexpr Vec2 aims[] = {{0.5f, 0.5f},   {0.5f, 0.15f},  {0.5f, 0.85f},  {0.15f, 0.5f}, {0.85f, 0.5f},
                          {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}};
 /// Long enough for the bus to deliver what a tap sent, and for the answer to be laid out.
 constexpr int framesAfterGesture = 3;
@@ -45,24 +46,31 @@ std::optional<Vec2> aimAt(const Visible& target) {
         const Handle<Control> control = Pointer::controlAt(point);
         return control && control->interactable && related(control->node());
     };
-    const auto own = [&](Vec2 point) { return presses(point, [&](const Node& other) { return node.isInside(other); }); };
-    const auto inner = [&](Vec2 point) { return presses(point, [&](const Node& other) { return other.isInside(node); }); };
+    const auto own = [&](Vec2 point) {
+        return presses(point, [&](const Node& other) { return node.isInside(other); });
+    };
+    const auto inner = [&](Vec2 point) {
+        return presses(point, [&](const Node& other) { return other.isInside(node); });
+    };
 
     if (const Handle<Control> control = node.get<Control>(); control && control->takesHits()) {
         if (!control->interactable) return std::nullopt;
-        const auto point = firstAim(target.area, [&](Vec2 aim) { return Pointer::controlAt(aim) == control; });
+        const auto point =
+            firstAim(target.area, [&](Vec2 aim) { return Pointer::controlAt(aim) == control; });
         // A scroll view may be covered by its own rows, through which it is dragged.
         return point || !control.as<ScrollView>() ? point : firstAim(target.area, inner);
     }
-    for (const Visible& below : visibleNodes([&](const Node& other) { return other.isInside(node) && other.get<Pressable>(); })) {
+    for (const Visible& below :
+         visibleNodes([&](const Node& other) { return other.isInside(node) && other.get<Pressable>(); })) {
         if (const std::optional<Vec2> point = aimAt(below)) return point;
     }
     return firstAim(target.area, own);
 }
 
 std::vector<Visible> nodesNamed(std::string_view widget) {
-    const std::size_t mark = widget.rfind('#');
-    const std::vector<Visible> all = visibleNodes([&](const Node& node) { return node.pathEndsWith(widget.substr(0, mark)); });
+    const std::size_t mark = widget.rfind(':');
+    const std::vector<Visible> all =
+        visibleNodes([&](const Node& node) { return node.pathEndsWith(widget.substr(0, mark)); });
     if (mark == widget.npos) return all;
     const std::size_t index = parseInt(widget.substr(mark + 1)) - 1;
     return index < all.size() ? std::vector{all[index]} : std::vector<Visible>();
@@ -80,17 +88,21 @@ void settle() {
     for (int i = 0; i < framesAfterGesture; ++i) stepFrame();
 }
 
-std::string oneLine(std::string_view text) { return replaceAll(text, "\n", " "); }
+std::string oneLine(std::string_view text) {
+    return replaceAll(text, "\n", " ");
+}
 
 void printWidgets(const Words&) {
     for (const auto& [control, point] : reachableControls()) {
         std::vector<std::string> texts;
         if (control.as<Pressable>()) {
             for (const Handle<Text>& text : control->node().getAllInChildren<Text>()) {
-                if (text->isLive() && !text->text.empty()) texts.push_back(oneLine(text->block().plainText()));
+                if (text->isLive() && !text->text.empty())
+                    texts.push_back(oneLine(text->block().plainText()));
             }
         }
-        fmt::print("{} {} at {:.0f},{:.0f} {}\n", control->className(), control->node().path(), point.x, point.y, join(texts, " | "));
+        fmt::print("{} {} at {:.0f},{:.0f} {}\n", control->className(), control->node().path(), point.x,
+                   point.y, join(texts, " | "));
     }
 }
 
@@ -120,7 +132,7 @@ void monkey(const Words& words) {
     }
 }
 
-void showOnly(const Words& words) {
+void openOnly(const Words& words) {
     for (const Handle<Canvas>& canvas : Scene::findAll<Canvas>()) canvas->setEnabled(false);
     spawn(words.text(0));
     settle();
@@ -128,10 +140,14 @@ void showOnly(const Words& words) {
 
 const Step steps[] = {
     {"tap", [](const Words& words) { tap(words.rest(0)); }},
-    {"drag", [](const Words& words) { drag(words.text(0), {words.number(1), words.number(2)}, words.number(3)); }},
+    {"drag",
+     [](const Words& words) {
+         drag(words.text(0), {words.number(1), words.number(2)}, words.number(3));
+     }},
     {"type",
      [](const Words& words) {
-         if (std::ranges::none_of(Scene::findAll<TextInput>(), [](auto input) { return input->hasFocus(); })) {
+         if (std::ranges::none_of(Scene::findAll<TextInput>(),
+                                  [](auto input) { return input->hasFocus(); })) {
              fail("no text box has the keyboard");
          }
          Input::feedText(words.rest(0));
@@ -141,7 +157,8 @@ const Step steps[] = {
     {"print texts", [](const Words&) { fmt::print("{}\n", oneLine(join(visibleTexts(), " | "))); }},
     {"expect text",
      [](const Words& words) {
-         if (!isTextVisible(words.rest(0))) fail("the screen shows only: {0}", oneLine(join(visibleTexts(), " | ")));
+         if (!isTextVisible(words.rest(0)))
+             fail("the screen shows only: {0}", oneLine(join(visibleTexts(), " | ")));
      }},
     {"expect no-text",
      [](const Words& words) {
@@ -155,7 +172,8 @@ const Step steps[] = {
     {"until widget",
      [](const Words& words) {
          constexpr float usualLimit = 30;
-         if (!runUntil([&] { return findWidget(words.text(0)).has_value(); }, words.numberOr(1, usualLimit))) requireWidget(words.text(0));
+         if (!runUntil([&] { return findWidget(words.text(0)).has_value(); }, words.numberOr(1, usualLimit)))
+             requireWidget(words.text(0));
      }},
     {"monkey", monkey},
     {"resize",
@@ -163,8 +181,8 @@ const Step steps[] = {
          Display::resize(parseInt(words.text(0)), parseInt(words.text(1)));
          settle();
      }},
-    {"show only", showOnly},
-    {"show",
+    {"open only", openOnly},
+    {"open",
      [](const Words& words) {
          spawn(words.text(0));
          settle();
@@ -175,8 +193,10 @@ const Step steps[] = {
 
 std::vector<Reachable> reachableControls() {
     std::vector<Reachable> found;
-    for (const Visible& visible : visibleNodes([](const Node& node) { return node.get<Control>() && node.get<Control>()->takesHits(); })) {
-        if (const std::optional<Vec2> point = aimAt(visible)) found.push_back({visible.node->get<Control>(), *point});
+    for (const Visible& visible : visibleNodes(
+             [](const Node& node) { return node.get<Control>() && node.get<Control>()->takesHits(); })) {
+        if (const std::optional<Vec2> point = aimAt(visible))
+            found.push_back({visible.node->get<Control>(), *point});
     }
     return found;
 }
@@ -198,7 +218,8 @@ std::vector<std::string> visibleTexts() {
     forEachShownWidget([&](const ShownWidget& widget) {
         const Handle<Graphic> graphic = widget.node.get<Graphic>();
         if (!graphic || !graphic->enabled() || graphic->color.a * widget.style.tint.a <= 0) return;
-        if (const Handle<Text> text = graphic.as<Text>(); text && !text->text.empty()) texts.push_back(text->block().plainText());
+        if (const Handle<Text> text = graphic.as<Text>(); text && !text->text.empty())
+            texts.push_back(text->block().plainText());
         if (const Handle<FloatingNumbers> numbers = graphic.as<FloatingNumbers>()) {
             std::ranges::copy(numbers->shownTexts(), std::back_inserter(texts));
         }
@@ -207,12 +228,17 @@ std::vector<std::string> visibleTexts() {
 }
 
 bool isTextVisible(std::string_view part) {
-    return std::ranges::any_of(visibleTexts(), [&](const std::string& text) { return containsText(text, part); });
+    return std::ranges::any_of(visibleTexts(),
+                               [&](const std::string& text) { return containsText(text, part); });
 }
 
-void tapAt(Vec2 screenPoint) { dragAt(screenPoint, screenPoint, 0); }
+void tapAt(Vec2 screenPoint) {
+    dragAt(screenPoint, screenPoint, 0);
+}
 
-void tap(std::string_view widget) { tapAt(requireWidget(widget)); }
+void tap(std::string_view widget) {
+    tapAt(requireWidget(widget));
+}
 
 void dragAt(Vec2 from, Vec2 to, float seconds) {
     {
@@ -232,9 +258,13 @@ void drag(std::string_view widget, Vec2 offset, float seconds) {
     dragAt(from, from + offset * Canvas::screenScale(), seconds);
 }
 
-Finger::Finger(Vec2 screenPoint) : position_(screenPoint) { Input::feedTouch(source_, TouchPhase::Began, position_); }
+Finger::Finger(Vec2 screenPoint) : position_(screenPoint) {
+    Input::feedTouch(source_, TouchPhase::Began, position_);
+}
 
-Finger::~Finger() { Input::feedTouch(source_, TouchPhase::Ended, position_); }
+Finger::~Finger() {
+    Input::feedTouch(source_, TouchPhase::Ended, position_);
+}
 
 void Finger::moveTo(Vec2 screenPoint) {
     position_ = screenPoint;

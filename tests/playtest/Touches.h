@@ -18,8 +18,8 @@ struct Reachable {
 /// In drawing order: every interactable control of which some part is neither hidden, masked nor covered.
 std::vector<Reachable> reachableControls();
 
-/// A screen point at which a press works the widget, which is the end of a node's path: the node of a control,
-/// one inside a control, or one around a control. "Card#2" is the second such node in drawing order.
+/// A screen point at which a press works the widget, which is the end of a node's path: the node of a
+/// control, one inside a control, or one around a control. "Card:2" is the second such node in drawing order.
 std::optional<Vec2> findWidget(std::string_view widget);
 /// The same for a node.
 std::optional<Vec2> findWidget(const Node& node);
