@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/system/Enum.h"
+#include "engine/system/Application.h"
 
 namespace starwake {
 
 /// A member's name heads its column in the language files and names its folders among the assets.
-NAMED_ENUM(Language, Chinese = 6, English = 10, ChineseSimplified = 40, ChineseTraditional = 41);
+using Language = DeviceLanguage;
 
 }  // namespace starwake
