@@ -148,11 +148,7 @@ REGISTER_COMPONENT(GridOverlay);
 
 void GridOverlay::draw(DrawList& list) const {
     constexpr int linesToAMajor = 4;
-    const View& view = list.view();
-    const float level = node().position().y;
-    const float ahead = view.forward.y < -0.05f ? (level - view.eye.y) / view.forward.y : radius;
-    Vec3 focus = view.eye + view.forward * ahead;
-    focus.y = level;
+    const Vec3 focus = list.view().focusAt(node().position().y, 2 * radius);
     if (spacing <= 0) return;
 
     const int reach = std::min(truncateToInt(radius / spacing), mostPieces);

@@ -49,6 +49,7 @@ void main() {
     float shine = pow(max(dot(n, normalize(towardsLight + toEye)), 0.0), 10.0 + 30.0 * gloss);
     float grazing = 1.0 - abs(dot(n, toEye));
     vec3 lit = paint * light + (lightColor * shine * 0.7 + rimLight * 2.0 * grazing * grazing * grazing) * gloss;
+    lit -= 0.6 * max(lit - 0.8, 0.0);  // keeps the facets of a white hull apart
     vec3 shaded = mix(paint, lit, emissionAndLit.w * (1.0 - colorAndGlow.a)) + emissionAndLit.rgb;
 
     color = vec4(shaded, covers) * tint.a;

@@ -28,6 +28,13 @@ struct View {
                std::abs(dot(offset, up)) - depth * halfExtent.y < radius * slant_.y;
     }
 
+    /// Where the line of sight meets a level, or the point of that level `furthest` ahead.
+    Vec3 focusAt(float level, float furthest) const {
+        const float ahead =
+            forward.y < 0 ? std::clamp((level - eye.y) / forward.y, 0.0f, furthest) : furthest;
+        return {eye.x + forward.x * ahead, level, eye.z + forward.z * ahead};
+    }
+
     /// From the world to clip space.
     Mat4 matrix() const;
 

@@ -1,0 +1,71 @@
+#include "Bench.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Scenery.h"
+#include "engine/render/Window.h"
+
+namespace starwake {
+namespace {
+
+constexpr int mostDrawCalls = 60;
+
+/// A war's sky and camera, 1,000 ships, 500 bullets and 20 blasts, over `reach` to each side of the middle.
+void buildWar(Vec3 reach) {
+    const Handle<Node> eye = Node::create("Eye");
+    eye->setEuler({55, 0, 0});
+    eye->setPosition(eye->forward() * -2900.0f);
+    eye->add<Camera>();
+    eye->add<SkyBox>()->setSky("SkyBox/Nebula_Skybox_01");
+    spawn("P/BG/Planet_01");
+
+    const std::pair<const char*, int> cast[] = {
+        {"Ships/G2-FS-A", 1},     {"Ships/G2-B-A", 6},        {"Ships/G2-M-A", 200},
+        {"Ships/G2-Fighter", 40}, {"Ships/G1-S-0", 300},      {"Ships/G1-S-1", 200},
+        {"Ships/G1-SS-0", 60},    {"Ships/G1-M-0", 60},       {"Ships/G1-S-Alien-0", 100},
+        {"Ships/G1-M-Alien", 20}, {"Ships/G1-B-0", 6},        {"Ships/G1-B-1", 6},
+        {"Ships/G1-Boss-0", 1},   {"Effects/Bolt", 280},      {"Effects/Rocket", 200},
+        {"Effects/Missile", 20},  {"Effects/BlastSmall", 16}, {"Effects/BlastMedium", 4}};
+    for (const auto& [look, count] : cast) {
+        for (int i = 0; i < count; ++i) {
+            const Handle<Node> node = spawn(std::string("Look/") + look);
+            const float x = Random::range(-reach.x, reach.x), z = Random::range(-reach.z, reach.z);
+            node->setPosition({x, 0, z});
+            node->setEuler({0, Random::range(0.0f, 360.0f), 0});
+        }
+    }
+}
+
+void drawWar(benchmark::State& state, Vec3 reach) {
+    BenchEngine engine;
+    Display::resize(Display::defaultWidth, Display::defaultHeight);
+    buildWar(reach);
+    engine.runSeconds(0.2f);
+    Window& window = Window::offscreen();
+    const FrameCost cost = window.draw();  // also paints the sky, which happens only once
+    const double time = medianMilliseconds(state, [&] { window.draw(); });
+    state.SetLabel(formatText("{0} draw calls (target: at most {1}), {2} triangles, {3:F1} ms at 1280x720",
+                              cost.drawCalls, mostDrawCalls, cost.triangles, time));
+    if (cost.drawCalls > mostDrawCalls) state.SkipWithError("too many draw calls");
+}
+
+/// About a third is in view, as in a crowded war.
+void DrawCrowdedWar(benchmark::State& state) {
+    drawWar(state, {3200, 0, 2400});
+}
+BENCHMARK(DrawCrowdedWar)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void DrawEverythingInView(benchmark::State& state) {
+    drawWar(state, {1450, 0, 1050});
+}
+BENCHMARK(DrawEverythingInView)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void UndrawnFrame(benchmark::State& state) {
+    BenchEngine engine;
+    buildWar({3200, 0, 2400});
+    const double time = medianMilliseconds(state, runFrame);
+    state.SetLabel(formatText("{0:F3} ms for the looks of 1,000 ships and 500 bullets", time));
+}
+BENCHMARK(UndrawnFrame)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace starwake
