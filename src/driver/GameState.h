@@ -25,6 +25,8 @@ void reportError(std::string_view message, std::string_view origin);
 ///     const StateBinding<T_Statues_Login> binding(FsmEnumStatus::Login);
 class GameState : public IFsmStatus<FsmEnumStatus, FsmEvt>, public IEvtHandle {
 public:
+    static constexpr int standardFrameRate = 60;
+
     using IFsmStatus::IFsmStatus;
 
     void OnErr(const std::exception& error) override;

@@ -104,6 +104,13 @@ void Window::run() {
     }
 }
 
+void Window::showMessage(const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowTitle(window_), text.c_str(),
+                                 window_) != 0) {
+        logWarning("{0}", text);
+    }
+}
+
 void Window::pumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         glm::ivec2 size;

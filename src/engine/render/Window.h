@@ -33,6 +33,9 @@ public:
     /// machine draws less often.
     void run();
 
+    /// Shows a message box over the window, and waits until it is dismissed.
+    void showMessage(const std::string& text);
+
     /// Draws the scene and the interface as they stand, and waits until that is done.
     FrameCost draw();
     /// Draws, and reads the picture back.

@@ -7,7 +7,6 @@ namespace starwake {
 REGISTER_COMPONENT(CommonPlatInterfaceMgr);
 
 std::optional<HostTexts> CommonPlatInterfaceMgr::reportTexts(const RvmMsg& msg) {
-    const auto text = [&msg] { return msg.dataStr.empty() ? Boxed() : Boxed(msg.dataStr); };
     switch (msg.name) {
         using enum Evts;
         case Txt2Clipboard:
@@ -33,7 +32,7 @@ std::optional<HostTexts> CommonPlatInterfaceMgr::reportTexts(const RvmMsg& msg) 
         case MsgStr_BattleSeeVideo:
         case MsgStr_BattleUnlock:
         case MsgStr_HaveNewSkillByUI:
-        case MsgStr_PlayerDataSaved: return HostTexts{text()};
+        case MsgStr_PlayerDataSaved: return HostTexts{textOf(msg)};
         case Show_Qorvan_APP: return HostTexts{Boxed("")};
         case UI_MainMenu: return HostTexts{};
         case UI_Click2MainMenu: {
@@ -42,7 +41,7 @@ std::optional<HostTexts> CommonPlatInterfaceMgr::reportTexts(const RvmMsg& msg) 
             return HostTexts{Boxed(page ? enumName(*page) : msg.dataObj.text())};
         }
         case MsgStr_GetD:
-        case MsgStr_GetG: return HostTexts{text(), toText(msg.intP1)};
+        case MsgStr_GetG: return HostTexts{textOf(msg), toText(msg.intP1)};
         case MsgStr_Status_Init_CP: return HostTexts{Boxed(toText(msg.intP1))};
         case MsgStr_PlayerMissionReport: return HostTexts{msg.dataObj_0.text(), msg.dataObj_1.text()};
         default: return std::nullopt;

@@ -16,6 +16,8 @@ public:
 
     /// The texts that a message is reported with; nothing for a message that is no report.
     static std::optional<HostTexts> reportTexts(const RvmMsg& msg);
+    /// The message's `dataStr`, or a missing text when it has none.
+    static Boxed textOf(const RvmMsg& msg) { return msg.dataStr.empty() ? Boxed() : Boxed(msg.dataStr); }
     /// A stage's start is reported under this number first, and then under its own.
     static Evts numberedStageStart(const RvmMsg& msg);
 

@@ -57,7 +57,7 @@ void LoginMgr::requestLogin(const RvmMsg& msg) {
     } else if (!Utils::isEditor() && !Utils::IsiPhone()) {
         fail("未知平台");
     } else if (msg.actionStr) {
-        msg.actionStr(Utils::isEditor() ? "EditorUserId" : "iOSTmpId");
+        msg.actionStr(Utils::isEditor() ? editorUserId : iPhoneUserId);
     }
 }
 

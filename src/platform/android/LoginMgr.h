@@ -10,6 +10,9 @@ class LoginMgr : public IPlatformInterface {
 public:
     /// The settings key of the user who last logged in.
     static constexpr std::string_view lastUserKey = "LastLoginUserId";
+    // Who logs in on the platforms that have no host to ask
+    static constexpr const char* editorUserId = "EditorUserId";
+    static constexpr const char* iPhoneUserId = "iOSTmpId";
 
     static void describe(Schema<LoginMgr>& s);
     static void rememberUser(const std::string& userId);

@@ -1,0 +1,46 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/Launch.h"
+#include "engine/Core.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Font.h"
+#include "platform/local/LocalHost.h"
+
+namespace starwake {
+namespace {
+
+constexpr const char* title = "Starwake";
+
+void play(const LaunchOptions& options) {
+    Log::setPrintLevel(LogLevel::Warning);
+    prepareEngine(options);
+    Font::standard();  // a missing font ends the program here, not at the first text
+    Window window(options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed, title);
+    const AudioDevice audio;
+    LocalHost::current->showMessage = [&window](const std::string& text) { window.showMessage(text); };
+    startGame();
+    window.run();
+    endGame();
+    resetEngine();  // the scene's pictures and sounds go before the devices that hold them
+}
+
+}  // namespace
+}  // namespace starwake
+
+int main(int argumentCount, char** arguments) {
+    CLI::App commandLine("Starwake, a space-fleet battle game.", "starwake");
+    starwake::LaunchOptions options;
+    starwake::addLaunchOptions(commandLine, options);
+    try {
+        commandLine.parse(argumentCount, arguments);
+        starwake::play(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "starwake: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

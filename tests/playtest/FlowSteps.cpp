@@ -1,0 +1,210 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "data/player/PlayerData.h"
+#include "data/player/SaveLoadManager.h"
+#include "driver/T_FsmMgr.h"
+#include "platform/android/LoginMgr.h"
+#include "platform/local/LocalHost.h"
+#include "playtest/Playtest.h"
+#include "playtest/Touches.h"
+
+// Steps and options about the game's flow, its host and its save.
+namespace starwake::playtest {
+namespace {
+
+constexpr float defaultLimit = 60;  // seconds
+
+std::string saveFile;
+std::string cloudFile;
+std::string traceFile;
+std::ofstream trace;
+std::map<int, int> broadcastCounts;  // by message number
+
+std::string encryptedFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) fail("cannot read {0}", path);
+    return SaveEncryption::EncryptSave(std::string(std::istreambuf_iterator<char>(file), {}));
+}
+
+/// Writes one object to the trace; `members` adds what follows the frame.
+void traceLine(const std::function<void(JsonWriter&)>& members) {
+    JsonWriter line;
+    line.beginObject();
+    line.key("frame");
+    line.integer(Time::frame());
+    members(line);
+    line.endObject();
+    trace << line.text() << '\n';
+}
+
+void noteBroadcast(const RvmMsg& msg, std::string_view topic) {
+    ++broadcastCounts[static_cast<int>(msg.name)];
+    if (!trace.is_open()) return;
+    traceLine([&](JsonWriter& line) {
+        const auto number = [&line](std::string_view key, int value) {
+            line.key(key);
+            line.integer(value);
+        };
+        line.key("topic");
+        line.string(topic);
+        number("evt", static_cast<int>(msg.name));
+        line.key("dataStr");
+        line.string(msg.dataStr);
+        number("intP1", msg.intP1);
+        number("intP2", msg.intP2);
+        number("intP3", msg.intP3);
+    });
+}
+
+/// Stands between the game and its host, and writes each call to the trace.
+class TracedHost : public HostBridge {
+public:
+    explicit TracedHost(std::shared_ptr<HostBridge> host) : host_(std::move(host)) {}
+
+    Boxed call(const std::string& method, const std::vector<Boxed>& arguments) override {
+        traceLine([&](JsonWriter& line) {
+            line.key("host");
+            line.string(method);
+            line.key("args");
+            line.beginArray();
+            for (const Boxed& argument : arguments) write(argument, line);
+            line.endArray();
+        });
+        return host_->call(method, arguments);
+    }
+
+private:
+    static void write(const Boxed& argument, JsonWriter& line) {
+        if (argument.empty()) return line.null();
+        if (argument.is<int>()) return line.integer(argument.as<int>());
+        line.string(argument.text());
+    }
+
+    std::shared_ptr<HostBridge> host_;
+};
+
+/// The user whom the platform logs in when the host is left to itself.
+std::string usualUser() {
+    if (application().isEditor()) return LoginMgr::editorUserId;
+    return application().platform == Platform::IPhone ? LoginMgr::iPhoneUserId : LocalHost::userId;
+}
+
+void prepareRun() {
+    if (!saveFile.empty()) PlayerData::storeSave(usualUser(), encryptedFile(saveFile));
+    if (!cloudFile.empty()) LocalHost::current->storeCloudCopy(encryptedFile(cloudFile));
+    EventBus::onBroadcast.add(noteBroadcast);
+    if (traceFile.empty()) return;
+    trace.open(traceFile);
+    if (!trace) fail("cannot write {0}", traceFile);
+    application().host = std::make_shared<TracedHost>(application().host);
+}
+
+void addOptions(CLI::App& commandLine) {
+    commandLine.add_option("--save", saveFile, "Plain JSON, stored as the local user's save")
+        ->type_name("FILE");
+    commandLine.add_option("--cloud", cloudFile, "Plain JSON, stored as the host's cloud copy")
+        ->type_name("FILE");
+    commandLine.add_option("--trace", traceFile, "Write broadcasts and host calls here")->type_name("FILE");
+}
+
+const Extension flow({.addOptions = addOptions, .beforeStart = prepareRun, .afterEnd = [] {
+                          trace.flush();
+                      }});
+
+FsmEnumStatus currentState() {
+    return T_FsmMgr::instance->GetCurrStatus();
+}
+
+FsmEnumStatus stateNamed(const std::string& name) {
+    const auto state = parseEnum<FsmEnumStatus>(name);
+    if (!state) fail("there is no state {0}", name);
+    return *state;
+}
+
+void untilState(FsmEnumStatus state, float limit) {
+    if (!runUntil([state] { return currentState() == state; }, limit)) {
+        fail("the state is {0}, not {1}, after {2} s", currentState(), state, limit);
+    }
+}
+
+void untilMessage(const Words& words) {
+    const auto message = parseEnum<Evts>(words.text(0));
+    if (!message) fail("there is no such message");
+    const int& count = broadcastCounts[static_cast<int>(*message)];
+    const int before = count;
+    if (!runUntil([&] { return count > before; }, words.numberOr(1, defaultLimit)))
+        fail("it was not broadcast");
+}
+
+void logIn(const Words&) {
+    untilState(FsmEnumStatus::Login, defaultLimit);
+    stepFrame();  // the title screen chooses its button when it starts
+    tap("UI_Login/Screen/Actions");
+    if (!runUntil([] { return currentState() != FsmEnumStatus::Login; }, defaultLimit))
+        fail("the login failed");
+}
+
+/// The plain text of what the store holds for the player; JSON null when it holds nothing.
+std::string storedSave() {
+    const std::string stored =
+        PlayerData::storedSave(PlayerData::curr ? PlayerData::curr->userId : usualUser());
+    return stored.empty() ? "null" : SaveEncryption::DecryptSave(stored);
+}
+
+/// Follows a JSON pointer. What is not there reads as null.
+Json valueAt(Json value, std::string_view pointer) {
+    if (pointer.empty()) return value;
+    if (!pointer.starts_with('/')) fail("a pointer starts with /");
+    for (const std::string& token : split(pointer.substr(1), '/')) {
+        if (value.isArray()) {
+            const std::vector<Json> items = value.items();
+            const std::size_t index = parseInt(token);
+            value = index < items.size() ? items[index] : Json();
+        } else {
+            value = value.isObject() ? value[replaceAll(replaceAll(token, "~1", "/"), "~0", "~")] : Json();
+        }
+    }
+    return value;
+}
+
+bool matches(const Json& actual, const std::string& expected) {
+    if (actual.isString() && actual.asString() == expected) return true;
+    if (actual.isNumber() && !actual.isInteger()) return tryParseFloat(expected) == actual.asFloat();
+    try {
+        return actual.dump() == Json::parse(expected).dump();
+    } catch (const std::exception&) {
+        return false;  // a bare word that is not the text found
+    }
+}
+
+void expectSave(const Words& words) {
+    const Json actual = valueAt(Json::parse(storedSave()), words.text(0));
+    if (!matches(actual, words.rest(1))) fail("the save holds {0}", actual.dump());
+}
+
+const Step steps[] = {
+    {"until state",
+     [](const Words& words) { untilState(stateNamed(words.text(0)), words.numberOr(1, defaultLimit)); }},
+    {"until message", untilMessage},
+    {"expect state",
+     [](const Words& words) {
+         if (currentState() != stateNamed(words.text(0))) fail("the state is {0}", currentState());
+     }},
+    {"expect quit",
+     [](const Words&) {
+         if (!application().quitRequested) fail("the game has not been asked to quit");
+     }},
+    {"login", logIn},
+    {"host",
+     [](const Words& words) {
+         LocalHost::current->post(words.text(0), words.rest(1));
+         stepFrame();
+     }},
+    {"expect save", expectSave},
+    {"print save", [](const Words&) { std::cout << storedSave() << '\n'; }},
+};
+
+}  // namespace
+}  // namespace starwake::playtest
