@@ -45,9 +45,13 @@ std::vector<std::string> problems;
 bool warningsFail = false;
 
 void judge(const LogEntry& entry) {
-    const bool somethingMissing = entry.level == LogLevel::Warning && entry.text.starts_with("missing ");
+    const bool somethingMissing =
+        entry.level == LogLevel::Warning &&
+        (entry.text.starts_with("missing ") || entry.text.starts_with("GetValue(noKey)"));
     if (entry.level < (warningsFail ? LogLevel::Warning : LogLevel::Error) && !somethingMissing) return;
-    if (std::ranges::any_of(allowedTexts, [&](const std::string& text) { return containsText(entry.text, text); })) return;
+    if (std::ranges::any_of(allowedTexts,
+                            [&](const std::string& text) { return containsText(entry.text, text); }))
+        return;
     problems.push_back(entry.text);
 }
 
@@ -74,7 +78,8 @@ void addOptions(CLI::App& commandLine, Options& options) {
     addLaunchOptions(commandLine, options.launch);
     commandLine.add_option("--seed", options.seed, "Seed of the random numbers");
     commandLine.add_option("--now", options.now, "Local date and time at the start");
-    commandLine.add_option("--add-assets", options.extraAssets, "A folder of test content, laid over the assets")
+    commandLine
+        .add_option("--add-assets", options.extraAssets, "A folder of test content, laid over the assets")
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     commandLine.add_option("--scene", options.scene, "Load this template, or none, in place of the game");
@@ -115,7 +120,9 @@ void play(const Options& options, const std::vector<std::string>& lines) {
             }
         }
     };
-    runLines([](std::string_view line) { return line.empty() || line.starts_with('#') || line.starts_with("allow "); });
+    runLines([](std::string_view line) {
+        return line.empty() || line.starts_with('#') || line.starts_with("allow ");
+    });
     callExtensions(&Extension::Hooks::beforeStart);
     if (options.scene.empty()) {
         startGame();
@@ -179,9 +186,13 @@ std::string Words::rest(std::size_t index) const {
     return index + 1 == size() ? words_[index] : line_.substr(starts_[index]);
 }
 
-Step::Step(std::string name, std::function<void(const Words&)> run) { steps()[std::move(name)] = std::move(run); }
+Step::Step(std::string name, std::function<void(const Words&)> run) {
+    steps()[std::move(name)] = std::move(run);
+}
 
-Extension::Extension(Hooks hooks) { extensions().push_back(std::move(hooks)); }
+Extension::Extension(Hooks hooks) {
+    extensions().push_back(std::move(hooks));
+}
 
 void stepFrame() {
     runFrame();
@@ -209,7 +220,8 @@ void runLine(std::string_view line) {
         const std::string& last = words.text(length - 1);
         const auto step = steps().find(length == 2 ? words.text(0) + " " + last : last);
         if (step == steps().end()) continue;
-        step->second(Words(line.substr(line.find(last, length == 2 ? words.text(0).size() : 0) + last.size())));
+        step->second(
+            Words(line.substr(line.find(last, length == 2 ? words.text(0).size() : 0) + last.size())));
         return requireNoProblems();
     }
     fail("there is no such step");

@@ -30,7 +30,30 @@ Surface readAtSize(const std::string& file, int width, int height) {
                   file);
 }
 
+Pixels premultiplied(const Surface& surface) {
+    Pixels pixels{surface->w, surface->h};
+    pixels.bytes.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
+    std::uint8_t* to = pixels.bytes.data();
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, from += 4, to += 4) {
+            for (int part = 0; part < 3; ++part) to[part] = (from[part] * from[3] + 127) / 255;
+            to[3] = from[3];
+        }
+    }
+    return pixels;
+}
+
 }  // namespace
+
+std::optional<Pixels> Pixels::decode(std::string_view fileBytes) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size())), SDL_RWclose);
+    if (!source || !(IMG_isPNG(source.get()) || IMG_isJPG(source.get()))) return std::nullopt;
+    SDL_Surface* read = IMG_Load_RW(source.get(), 0);
+    if (!read) return std::nullopt;
+    return premultiplied(asRgba(read, "in memory"));
+}
 
 void Pixels::savePng(const std::string& file) const {
     std::vector<std::uint8_t> straight = bytes;
@@ -61,17 +84,7 @@ Picture::Picture(std::string file) : file_(std::move(file)) {
 Pixels Picture::decode(float scale) const {
     const auto scaled = [scale](int side) { return std::clamp(roundToInt(side * scale), 1, longestSide); };
     const Surface surface = readAtSize(file_, scaled(width_), scaled(height_));
-    Pixels pixels{surface->w, surface->h};
-    pixels.bytes.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
-    std::uint8_t* to = pixels.bytes.data();
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* from = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x, from += 4, to += 4) {
-            for (int part = 0; part < 3; ++part) to[part] = (from[part] * from[3] + 127) / 255;
-            to[3] = from[3];
-        }
-    }
-    return pixels;
+    return premultiplied(surface);
 }
 
 Texture::Texture(Pixels pixels) : width_(pixels.width), height_(pixels.height) {

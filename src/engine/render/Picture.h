@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ struct Pixels {
     int height = 0;
     std::vector<std::uint8_t> bytes;
 
+    /// The picture in a PNG or JPEG file's bytes; nothing for anything else.
+    static std::optional<Pixels> decode(std::string_view fileBytes);
     /// Throws when the file cannot be written.
     void savePng(const std::string& file) const;
 };

@@ -65,6 +65,9 @@ public:
         if (frame_) frame_.destroy();
     }
 
+    /// False for a routine with nothing to do.
+    explicit operator bool() const { return static_cast<bool>(frame_); }
+
 private:
     friend detail::RunningRoutine;
     explicit Routine(Frame frame) : frame_(frame) {}

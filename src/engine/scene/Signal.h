@@ -63,8 +63,9 @@ public:
     std::vector<MethodCall> calls;
 
     void operator()(Arguments... arguments) const {
+        const Signal<Arguments...> callbacks = *this;  // a call may remove them, by closing their panel
         for (const MethodCall& call : std::vector(calls)) call(Boxed(arguments)...);
-        Signal<Arguments...>::operator()(arguments...);
+        callbacks(arguments...);
     }
 };
 

@@ -1,0 +1,110 @@
+// The content check of the language files and of everything that names their keys.
+
+#include <regex>
+
+#include "engine/assets/Templates.h"
+#include "framework/config/Csv.h"
+#include "framework/localisation/LocalizationManager.h"
+#include "framework/localisation/LocalizedWidgets.h"
+
+namespace starwake {
+namespace {
+
+using Table = LanguageTables::Table;
+
+/// The reader forgives all of this, by quietly losing texts.
+void checkFileFormats() {
+    const std::vector<std::string> header{"Key", "Note", "Chinese", "English"};
+    const std::vector<std::string> listed = LanguageTables::listedFiles();
+    for (const AssetFile& file : Assets::list("Language/")) {
+        const std::string name = "/" + file.path + file.extension;
+        if (file.extension == ".csv" && std::ranges::count(listed, name) != 1)
+            logError("{0} must be listed once", name);
+    }
+    OrderedMap<std::string, std::string> fileOfKey;
+    for (const std::string& name : listed) {
+        const CsvTable rows = CsvHelper::splitTable(LanguageTables::readPackaged(name));
+        if (rows[0] != header) logError("{0} needs the usual header and CR LF line ends", name);
+        for (const std::vector<std::string>& row : std::span(rows).subspan(1)) {
+            if (row.size() == 1 && row[0].empty()) continue;
+            if (row.size() != header.size())
+                logError("{0}: the row {1} has {2} cells", name, row[0], row.size());
+            if (fileOfKey.contains(row[0]))
+                logError("{0}: {1} is already in {2}", name, row[0], fileOfKey[row[0]]);
+            fileOfKey[row[0]] = name;
+        }
+    }
+}
+
+/// The numbers of a text's "{0}" places, as bits.
+unsigned placesOf(std::string_view text) {
+    unsigned places = 0;
+    for (int place = 0; place < 10; ++place)
+        places |= containsText(text, "{" + std::to_string(place)) << place;
+    return places;
+}
+
+void checkTranslations(const Table& english, const Table& chinese) {
+    for (const auto& [key, text] : english) {
+        const std::string translation = chinese.valueOr(key);
+        if (text.empty() || translation.empty()) logError("{0} needs a text in both languages", key);
+        if (placesOf(text) != placesOf(translation))
+            logError("The two texts of {0} take different values", key);
+    }
+}
+
+/// Configuration keys are replaced as substrings, so one inside another would break it. The `CodeKeys`
+/// count as such keys too, but no configuration holds them.
+void checkNoKeyContainsAnother(const Table& table) {
+    std::vector<std::string> keys = table.keys();
+    std::erase_if(keys, [](const std::string& key) {
+        return !LanguageTables::isConfigurationKey(key) || parseEnum<CodeKeys>(key);
+    });
+    for (const std::string& outer : keys) {
+        for (const std::string& inner : keys) {
+            if (outer != inner && containsText(outer, inner))
+                logError("The key {0} contains the key {1}", outer, inner);
+        }
+    }
+}
+
+void checkKeysInUse(const Table& table) {
+    const auto require = [&](const std::string& key, std::string_view user) {
+        if (!key.empty() && !table.contains(key))
+            logError("{0} uses the key {1}, which has no text", user, key);
+    };
+    for (const CodeKeys key : enumValues<CodeKeys>()) require(enumName(key), "The code");
+
+    const std::regex configurationKey("KEY_[A-Za-z0-9_]+");
+    for (const AssetFile& file : Assets::list("Cfg/")) {
+        const std::string text = file.read();
+        for (std::sregex_iterator match(text.begin(), text.end(), configurationKey), end; match != end;
+             ++match) {
+            require(match->str(), file.path);
+        }
+    }
+    for (const AssetFile& file : Assets::list()) {
+        if (!Templates::isConcrete(file)) continue;
+        runLogged(file.path, [&] {
+            const Handle<Node> root = Assets::loadTemplate(file.path);
+            for (const auto& text : root->getAllInChildren<LocalizationText>(Inactive::Include))
+                require(text->key, file.path);
+            for (const auto& text : root->getAllInChildren<LocalizationRichText>(Inactive::Include))
+                require(text->key, file.path);
+        });
+    }
+}
+
+const ContentCheck languageFiles("the language files", [] {
+    checkFileFormats();
+    const LanguageTables tables = LanguageTables::fromPackagedFiles();
+    const Table* english = tables.find(Language::English);
+    const Table* chinese = tables.find(Language::Chinese);
+    if (!english || !chinese) fail("The language files lack a language");
+    checkTranslations(*english, *chinese);
+    checkNoKeyContainsAnother(*english);
+    checkKeysInUse(*english);
+});
+
+}  // namespace
+}  // namespace starwake

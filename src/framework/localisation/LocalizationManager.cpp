@@ -1,0 +1,174 @@
+#include "framework/localisation/LocalizationManager.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Video.h"
+#include "engine/system/Http.h"
+#include "engine/ui/Font.h"
+#include "framework/config/Csv.h"
+#include "framework/config/GameConfigMgr.h"
+#include "framework/events/EventBus.h"
+#include "framework/host/PlatformFuncs.h"
+#include "framework/util/Utils.h"
+
+namespace starwake {
+namespace {
+
+std::string withLineBreaks(std::string_view text) {
+    return replaceAll(text, "\\n", "\n");
+}
+
+/// A text as the inside of a JSON string. It has lost its quotes on loading, and backslash-n stays the line
+/// break that it is.
+std::string escapedForJson(std::string_view text) {
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    std::string escaped;
+    for (const unsigned char character : withLineBreaks(text)) {
+        if (character == '\n') {
+            escaped += "\\n";
+        } else if (character == '\\') {
+            escaped += "\\\\";
+        } else if (character < ' ') {
+            escaped += {'\\', 'u', '0', '0', hexDigits[character / 16], hexDigits[character % 16]};
+        } else {
+            escaped += static_cast<char>(character);
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+void Lang2Font::describe(Schema<Lang2Font>& s) {
+    s.field("lang", &Lang2Font::lang);
+    s.field("font", &Lang2Font::font);
+}
+
+void LocalizationManager::describe(Schema<LocalizationManager>& s) {
+    s.field("isUse", &LocalizationManager::isUse);
+    s.field("CurrLanguage", &LocalizationManager::CurrLanguage);
+    s.field("DefaultLanguage", &LocalizationManager::DefaultLanguage);
+    s.field("SystemLanguages", &LocalizationManager::SystemLanguages);
+    s.field("lang2FontMap", &LocalizationManager::lang2FontMap);
+}
+
+void LocalizationManager::onCreate() {
+    Instance = this;
+    logInfo("LocalizationManager,当前系统语言：{0}", application().language);
+}
+
+void LocalizationManager::update() {
+    if (!isUse || !Utils::isEditor()) return;
+    if (Input::keyPressed(Key('c'))) SetLanguage(Language::Chinese);
+    if (Input::keyPressed(Key('e'))) SetLanguage(Language::English);
+}
+
+void LocalizationManager::Init(std::function<void()> onLoadedEvt) {
+    if (isUse) {
+        if (!Utils::isEditor()) CurrLanguage = application().language;
+        inited = true;
+        SetLanguage(CurrLanguage);
+    }
+    run(loadTables(std::move(onLoadedEvt)));
+}
+
+void LocalizationManager::SetLanguage(Language targetLang) {
+    if (!isUse) return;
+    const bool inChina = PlatformFuncs::GetRegionFromP("IO") == "CN";
+    if (inChina || targetLang == Language::ChineseSimplified) targetLang = Language::Chinese;
+    if (!AssertHasLang(targetLang, SystemLanguages)) {
+        logWarning("不支持语言：{0}并设置为：{1}", targetLang, DefaultLanguage);
+        targetLang = DefaultLanguage;
+    }
+    CurrLanguage = targetLang;
+    broadcastGlobal({.name = Evts::MsgStr_ChangleLanguage, .dataObj = targetLang});
+}
+
+void LocalizationManager::SetLanguage() {
+    if (inited) SetLanguage(CurrLanguage);
+}
+
+Routine LocalizationManager::loadTables(std::function<void()> onLoaded) {
+    const std::vector<std::string> names = LanguageTables::listedFiles();
+    std::optional<std::string> root;
+    if (Utils::IsPhone()) root = PlatformFuncs::GetLanguageUriRootFromP();
+    logInfo(root ? "将使用网络语音配置文件" : "开始使用内部语言文件");
+    for (const std::string& name : names) {
+        if (root) {
+            co_await download(*root + name, name);
+        } else {
+            dic.add(LanguageTables::readPackaged(name));
+        }
+    }
+    co_await nextFrame();
+    if (onLoaded) onLoaded();
+}
+
+Routine LocalizationManager::download(std::string address, std::string packagedName) {
+    logInfo("语言文件:{0}", address);
+    HttpRequest request(address);
+    while (!request.poll()) co_await nextFrame();
+    if (request.succeeded()) {
+        dic.add(request.body());
+    } else {
+        logInfo("网络连接错误:{0}", request.error());
+        dic.add(LanguageTables::readPackaged(packagedName));
+    }
+}
+
+std::string LocalizationManager::TryGetValue(const std::string& key) const {
+    const LanguageTables::Table* table = dic.find(CurrLanguage);
+    if (!table) fail("找不到语言");
+    const std::string* text = table->find(key);
+    if (!text) {
+        logInfo("No {0} text has the key {1}", CurrLanguage, key);
+        fail("找不到key");
+    }
+    return withLineBreaks(*text);
+}
+
+std::string LocalizationManager::GetValue(std::string_view key, const std::string& defValue) const {
+    const std::string bareKey(trimmed(key));
+    const LanguageTables::Table* table = dic.find(CurrLanguage);
+    if (const std::string* text = table ? table->find(bareKey) : nullptr) return withLineBreaks(*text);
+    logWarning(table ? "GetValue(noKey): key={0} v={1}({2})" : "GetValue(defValue):{0} v={1}({2})", bareKey,
+               defValue, CurrLanguage);
+    return defValue;
+}
+
+void LocalizationManager::LoadAndSet(GameConfigBase& config) const {
+    for (const CfgFileInfo& file : config.getCfgFileInfo()) {
+        *file.text = LoadAndSetString(file.type == CfgFileType::csv, std::move(*file.text));
+    }
+}
+
+std::string LocalizationManager::LoadAndSetString(bool toCsv, std::string text) const {
+    const LanguageTables::Table* table = dic.find(CurrLanguage);
+    if (!isUse || !table) return text;
+    for (const auto& [key, value] : *table) {
+        if (!containsText(text, key) || !LanguageTables::isConfigurationKey(key)) continue;
+        text = replaceAll(text, key, toCsv ? CsvHelper::Fengzhuang(value) : escapedForJson(value));
+    }
+    return text;
+}
+
+Asset<VideoClip> LocalizationManager::LoadVideoClip(std::string_view pathTemplate) const {
+    for (const Language language : {CurrLanguage, DefaultLanguage}) {
+        if (auto clip =
+                Assets::load<VideoClip>(formatText(pathTemplate, language), Assets::IfMissing::Silent))
+            return clip;
+    }
+    return nullptr;
+}
+
+Asset<Font> LocalizationManager::GetFont4Lang() const {
+    const auto entry = std::ranges::find(lang2FontMap, CurrLanguage, &Lang2Font::lang);
+    return entry == lang2FontMap.end() ? nullptr : entry->font;
+}
+
+bool LocalizationManager::AssertHasLang(Language language, const std::vector<Language>& languages) {
+    return std::ranges::count(languages, language) > 0;
+}
+
+REGISTER_COMPONENT(LocalizationManager);
+
+}  // namespace starwake
