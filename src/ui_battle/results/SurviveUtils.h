@@ -1,0 +1,33 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/system/Log.h"
+#include "engine/ui/Sprite.h"
+
+/// The ranks of survival, which go by whole minutes survived.
+namespace starwake::SurviveUtils {
+
+inline constexpr int highestRank = 50;
+
+constexpr int ToMinute(int surMaxTime) {
+    return surMaxTime / 60;
+}
+
+/// The second rank takes five minutes, and each further one a minute more.
+constexpr int GetRank(int minutes) {
+    return std::clamp(minutes - 3, 1, highestRank);
+}
+
+inline Asset<Sprite> LoadRankIcon(int rank) {
+    const std::string path = formatText("T/RanksSurvive/badge_{0}", rank);
+    logInfo("SetData.rank={0}", path);
+    return Assets::load<Sprite>(path);
+}
+
+/// Hours, minutes and seconds: "00:04:59".
+inline std::string clockText(int seconds) {
+    return formatText("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+}  // namespace starwake::SurviveUtils
