@@ -48,9 +48,14 @@ class Skill:
     buttons: dict = field(default_factory=dict)
     offered_in: tuple = EVERYWHERE
     egg: bool = False
+    own_icon: str = ""  # when the picture of its short name is something else's
     attack_text: tuple = ("伤害 +{0}", "Damage +{0}")
     count_text: tuple = ("开火舰船 +{0}", "Firing ships +{0}")
     steps: list = field(default_factory=list)
+
+    @property
+    def icon(self):
+        return self.own_icon or self.short
 
 
 def repeats(times, grade=COMMON):
@@ -148,7 +153,8 @@ PLAYER = [
           attack_text=("拾取范围 +{0}", "Pick-up range +{0}"),
           steps=[Step(1, 150), Step(2, 150), Step(3, 200, grade=FINE), Step(4, 300, grade=EPIC)]),
     Skill("gold", "other", ("军费", "War Chest"),
-          ("获得 300 金币", "Gain 300 gold"), STAGES, 300, use=ITEM, grade=COMMON, level=5, steps=repeats(9)),
+          ("获得 300 金币", "Gain 300 gold"), STAGES, 300, use=ITEM, grade=COMMON, level=5, own_icon="warchest",
+          steps=repeats(9)),
     area("lygr", ("干扰领域", "Jamming Field"),
          ("残骸可能生成领域@其中的敌方护卫舰无法开火", "Wrecks may leave a field that silences enemy frigates"),
          1, ("领域可干扰更大一级的舰船", "The field silences the next larger class"), 1, 2),
@@ -229,7 +235,7 @@ def step_key(skill, level, step):
 
 def player_rows(skill, mode):
     offered = mode in skill.offered_in
-    shared = dict(name=name_key(skill), iconResName=skill.short, canUse=skill.use, playerLvNeed=skill.level)
+    shared = dict(name=name_key(skill), iconResName=skill.icon, canUse=skill.use, playerLvNeed=skill.level)
     yield dict(shared, id=f"G2.{skill.short}.0", desc=description_key(skill), bulletAtk=skill.attack,
                skillshootShipCount=skill.count, skillCD=skill.cooldown, needSkillRiseCount=0,
                inEggBox=int(skill.egg), inSkillPool=int(offered), handTiggerPos=skill.buttons.get(mode, ""),
@@ -276,7 +282,7 @@ def write_classes():
 
 
 def write_handbook():
-    rows = [f"G2.{skill.short}.0,{name_key(skill)},{description_key(skill)},{skill.family},{order},{skill.short}"
+    rows = [f"G2.{skill.short}.0,{name_key(skill)},{description_key(skill)},{skill.family},{order},{skill.icon}"
             for order, skill in enumerate(PLAYER, 1)]
     write("Cfg/uiSkillInfo.csv", "\n".join(["id,Name,Desc,classId,sort,IconResName"] + rows))
 
