@@ -34,7 +34,6 @@ protected:
         PlayerData::curr = std::make_shared<PlayerData>();
         loadLanguage();
         const Handle<Node> root = Node::create("Root");
-        if (!WarTimer::instance) root->add<WarTimer>();
         pool = spawn("P/Mission/WarCtrl/PoolMgr")->get<ObjPool>();
         camera = spawn("P/Mission/WarCtrl/WarCamera")->get<MainCameraCtrl>();
         camera->node().setPosition(Vec3(0));
