@@ -209,8 +209,6 @@ public:
     /// Drops the listeners, and destroys everything that the last play left in the scene.
     void Reset();
     void ClearPool();
-    /// Puts every declared field of the components at and below the node back to its default.
-    static void ClearComponents(Handle<Node> object);
     static void DestroySrcObjs(const ShipTemplates& objects);
 
 private:

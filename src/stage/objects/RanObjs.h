@@ -11,6 +11,9 @@ class GunShipCtrl;
 class InScreenChk;
 class LineRenderer;
 
+/// The closed line that marks the reach of a blast, on the war plane round the origin.
+std::vector<Vec3> circlePoints(float radius);
+
 /// The base of the hazards. One goes back to the pool when it has been off screen for a while.
 class IRanObjs : public IPoolable {
 public:
