@@ -6,8 +6,6 @@
 
 namespace starwake {
 
-NAMED_ENUM(DropType, Exp = 0, Skill = 1, SkillSelector = 2, HpFull = 3, Item = 4);
-
 /// What a pick-up gives. Messages carry it by value.
 struct DropInfo : IWeight {
     DropType type = DropType::HpFull;

@@ -33,6 +33,12 @@ void IRanObjs::describe(Schema<IRanObjs>& s) {
     s.field("mInScreenChk", &IRanObjs::mInScreenChk);
 }
 
+void IRanObjs::Ready2ReturnObj() {
+    // Switched off, so that its watcher reports afresh once it stands in its next place.
+    node().setActive(false);
+    chkDead = false;
+}
+
 void IRanObjs::start() {
     mInScreenChk->OnBecameInvisibleEvt = guarded(this, [this] { startCountdown(); });
     mInScreenChk->OnBecameVisibleEvt = guarded(this, [this] { chkDead = false; });

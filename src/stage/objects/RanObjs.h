@@ -25,7 +25,7 @@ public:
     static void describe(Schema<IRanObjs>& s);
 
     void ResetPoolObj() override { chkDead = false; }
-    void Ready2ReturnObj() override { chkDead = false; }
+    void Ready2ReturnObj() override;
     void start() override;
     void update() override;
     void onOverlapBegin(Collider& other) override;

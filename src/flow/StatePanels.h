@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/ui/UIIniter.h"
+#include "ui_menu/start/UICtrl_Waiting.h"
+
+// What the states do with the scene's panels when they enter and exit.
+namespace starwake {
+
+/// The waiting overlay outlives the states, but each of them takes it off the bus when it exits.
+inline void restartWaitingOverlay() {
+    Scene::find<UICtrl_Waiting>(Inactive::Include)->Init();
+}
+
+/// Takes the panels that pass the test, hidden ones too, off every topic.
+inline void detachPanels(const std::function<bool(const UIIniter&)>& wanted) {
+    for (const Handle<UIIniter>& panel : Scene::findAll<UIIniter>(Inactive::Include)) {
+        if (wanted(*panel)) EventBus::instance->RemoveEvtListenerAtAllTopic(panel);
+    }
+}
+
+}  // namespace starwake

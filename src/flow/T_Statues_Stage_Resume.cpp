@@ -1,0 +1,81 @@
+// The snapshot of an unfinished mission, and the loading steps that rebuild a war from it.
+
+#include "combat/movement/ShipMover_Leader.h"
+#include "combat/units/GunShipCtrl.h"
+#include "data/player/PlayerData.h"
+#include "flow/T_Statues_Stage.h"
+#include "weapons/skills/InStageSkillDomain.h"
+
+namespace starwake {
+
+void T_Statues_Stage::SaveStageData() {
+    // Even an ordinary mission has a sub-mode object, the empty one, so at present no war is stored.
+    if (subModeMgr) return;
+
+    PlayerData& player = *PlayerData::curr;
+    player.hadNofinishWar = true;
+    player.wartemp_stageNo = stage->stageNo;
+    player.wartemp_currWaveIdx = stage->tempData.CurrWaveIdx - 1;
+    player.wartemp_lv = stage->tempDataPlayer.CurrLv;
+    player.wartemp_exp = stage->tempDataPlayer.CurrExp;
+    if (!player.wartemp_hadSkillId) player.wartemp_hadSkillId.emplace();
+    std::ranges::copy(skillDomainP->GetHadIdsList(true), std::back_inserter(*player.wartemp_hadSkillId));
+    player.wartemp_MShipCount = playerLeaderShip->GetLiveShipCount(ShipType::M);
+    player.wartemp_BShipCount = playerLeaderShip->GetLiveShipCount(ShipType::B);
+    player.wartemp_SpoilsByWar = stage->tempDataPlayer.mSpoilsByWar;
+    player.wartemp_FleetType = player.mFleetType;
+    player.wartemp_FleetFormationType = player.mFleetFormationType;
+    player.wartemp_Hp = playerShip->Killable_->life;
+    player.Save();
+    logInfo("保存战斗:{0}", player.wartemp_currWaveIdx);
+}
+
+void T_Statues_Stage::Try2SetOldData() {
+    PlayerData& player = *PlayerData::curr;
+    if (!player.hadNofinishWar) return;
+    player.mFleetType = player.wartemp_FleetType;
+    player.mFleetFormationType = player.wartemp_FleetFormationType;
+}
+
+Routine T_Statues_Stage::Try2RestartOldWar() {
+    if (PlayerData::curr->hadNofinishWar) stage->tempData.SetCurrWaveIdx(PlayerData::curr->wartemp_currWaveIdx);
+    co_await nextFrame();
+}
+
+Routine T_Statues_Stage::Try2RestartOldWar_OnStarted() {
+    const std::shared_ptr<PlayerData> player = PlayerData::curr;
+    if (player->hadNofinishWar) {
+        if (player->wartemp_hadSkillId) {
+            for (const std::string& skillId : *player->wartemp_hadSkillId) skillDomainP->GetNewSkill(skillId, true);
+        }
+        RebornSlaves(playerLeaderShip, ShipType::M, player->wartemp_MShipCount);
+        RebornSlaves(playerLeaderShip, ShipType::B, player->wartemp_BShipCount);
+        co_await nextFrame();
+        restoreProgress(*player);
+    }
+    co_await nextFrame();
+}
+
+void T_Statues_Stage::restoreProgress(const PlayerData& player) const {
+    Killable& hull = *playerShip->Killable_;
+    hull.life = player.wartemp_Hp;
+    broadcast(RvmMsg::ofInts(Evts::MsgStr_SetHP, hull.life, hull.initLife));
+
+    stage->tempDataPlayer.CurrLv = player.wartemp_lv;
+    stage->tempDataPlayer.CurrExp = player.wartemp_exp;
+    broadcast({.name = Evts::MsgStr_Levelup, .dataObj = playerShip, .intP1 = player.wartemp_lv});
+    reportExperience(stage->lvExp.at(player.wartemp_lv), player.wartemp_exp);
+
+    if (!player.wartemp_SpoilsByWar) return;
+    for (const auto& [item, count] : *player.wartemp_SpoilsByWar) addSpoils(item, item, count);
+}
+
+Routine T_Statues_Stage::Try2RestartOldWar_DropObjs() {
+    createMagnetTimer();
+    if (PlayerData::curr->hadNofinishWar && PlayerData::curr->wartemp_DropCome) {
+        broadcast({.name = Evts::MsgStr_DropObjsCome, .dataObj = true, .dataObj_0 = true});
+    }
+    co_await nextFrame();
+}
+
+}  // namespace starwake
