@@ -4,7 +4,7 @@
 #include "data/player/PlayerData.h"
 #include "driver/GameCtrl.h"
 #include "driver/T_FsmMgr.h"
-#include "flow/StatePanels.h"
+#include "flow/StateSteps.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/fsm/Loader.h"
 #include "ui_battle/results/ResultScreens.h"

@@ -10,7 +10,7 @@
 #include "data/services/ShipInfoServices.h"
 #include "driver/T_FsmMgr.h"
 #include "engine/audio/Audio.h"
-#include "flow/StatePanels.h"
+#include "flow/StateSteps.h"
 #include "flow/T_Statues_Stage.h"
 #include "framework/fsm/Loader.h"
 #include "framework/fsm/WarTimer.h"

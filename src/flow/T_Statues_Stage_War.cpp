@@ -5,6 +5,7 @@
 #include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
 #include "driver/T_FsmMgr.h"
+#include "flow/StateSteps.h"
 #include "flow/T_Statues_Stage.h"
 #include "framework/fsm/WarTimer.h"
 #include "framework/pool/ObjPool.h"

@@ -4,7 +4,7 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerData.h"
 #include "driver/T_FsmMgr.h"
-#include "flow/StatePanels.h"
+#include "flow/StateSteps.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/fsm/Loader.h"
 #include "framework/host/PlatformFuncs.h"
@@ -102,7 +102,9 @@ void WarState::closeWar() {
     Time::setTargetFrameRate(usualFrameRate);
     T_FsmMgr::instance->stopAllRoutines();
     // The player can leave while the last loading tasks still run, and the next war needs the loader.
-    loader().cancel();
+    loader().stopAllRoutines();
+    loader().taskList.clear();
+    loader().isTasking = false;
     SoundMgr::Clear();
     ClearTimer();
     stage->ClearPool();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "data/player/PlayerData.h"
 #include "framework/ui/UIIniter.h"
 #include "ui_menu/start/UICtrl_Waiting.h"
 
-// What the states do with the scene's panels when they enter and exit.
+// Steps that several states have in common.
 namespace starwake {
 
 /// The waiting overlay outlives the states, but each of them takes it off the bus when it exits.
@@ -16,6 +17,12 @@ inline void detachPanels(const std::function<bool(const UIIniter&)>& wanted) {
     for (const Handle<UIIniter>& panel : Scene::findAll<UIIniter>(Inactive::Include)) {
         if (wanted(*panel)) EventBus::instance->RemoveEvtListenerAtAllTopic(panel);
     }
+}
+
+/// Counts a rewarded advert that the host has confirmed.
+inline void countAdvert() {
+    ++PlayerData::curr->adCount;
+    PlayerData::curr->Save();
 }
 
 }  // namespace starwake
