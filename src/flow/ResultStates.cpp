@@ -8,6 +8,7 @@
 #include "framework/audio/SoundMgr.h"
 #include "framework/fsm/Loader.h"
 #include "ui_battle/results/ResultScreens.h"
+#include "ui_battle/results/SurviveUtils.h"
 #include "ui_battle/results/UICtrl_ItemGet.h"
 #include "ui_menu/start/UICtrl_Loading.h"
 
@@ -92,7 +93,9 @@ void T_Statues_StageEstimate::OnExitByPlayer() {
 
 int T_Statues_StageEstimate::GetStars(int hp, int hpMax) {
     const WarCfgPlayer& marks = MainCfg::instance->mssionCfg.warPlayer;
-    const auto reaches = [=](float share) { return static_cast<float>(hp) >= share * static_cast<float>(hpMax); };
+    const auto reaches = [=](float share) {
+        return static_cast<float>(hp) >= share * static_cast<float>(hpMax);
+    };
     return (hp > 0) + reaches(marks.starsHp2) + reaches(marks.starsHp3);
 }
 

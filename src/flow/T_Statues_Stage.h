@@ -118,8 +118,8 @@ protected:
     void moveTorpedoesToButton(int slot) const;
     /// Applies those of the skills that act once, when they are obtained.
     void Action4PropertySkill(const std::string& skillId, const std::vector<Boxed>& skills);
-    /// The skill that the next offer must hold.
-    std::optional<std::string> GetNeedSkillId() const;
+    /// The skill that the next offer must hold, or an empty text.
+    std::string GetNeedSkillId() const;
 
     // An unfinished war
 
@@ -134,7 +134,8 @@ private:
     Routine InitEvts();
     Routine StartStage();
     void setFlagshipProperties(Handle<GunShipCtrl> ship, FleetType fleet) const;
-    std::vector<ShipCfg> CreatePlayerFleet(const OrderedMap<std::string, int>& ships, const ShipTemplates& templates,
+    std::vector<ShipCfg> CreatePlayerFleet(const OrderedMap<std::string, int>& ships,
+                                           const ShipTemplates& templates,
                                            FleetFormationType formation) const;
     static std::shared_ptr<ISubMode> NewSubModeByName(const std::string& name);
     static void SetCtrlMode4Scroll(bool follow);

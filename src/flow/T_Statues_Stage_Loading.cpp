@@ -28,7 +28,7 @@
 #include "ui_battle/dialogs/UICtrl_EmenyInfoPanel.h"
 #include "ui_battle/dialogs/UICtrl_WinOrLose.h"
 #include "ui_battle/hud/UICtrl_Stage.h"
-#include "ui_battle/overlays/LockShip.h"
+#include "ui_battle/overlays/ScreenMarkers.h"
 #include "ui_battle/skills/UICtrl_SkillSelector.h"
 #include "weapons/skills/InStageSkillDomain.h"
 
@@ -279,7 +279,8 @@ Routine T_Statues_Stage::LoadUI() {
     co_await nextFrame();
     loadControlPanel("UI/UI_MainBtns");
     co_await nextFrame();
-    stage->RegStageUI(UIIniter::Load<UICtrl_SkillSelector>("UI/UI_SkillSelector", "UI_SkillSelector", {}, false));
+    stage->RegStageUI(
+        UIIniter::Load<UICtrl_SkillSelector>("UI/UI_SkillSelector", "UI_SkillSelector", {}, false));
     co_await nextFrame();
     loadStageHud("UI/UI_Mission");
     co_await nextFrame();
@@ -352,7 +353,8 @@ Routine T_Statues_Stage::InitEvts() {
     stage->OnWaveStart.add([this](GameStageDAO&, WaveDAO& wave) { onWaveStarted(wave); });
     stage->OnSuccess.add([this](GameStageDAO&) { onStageWon(); });
     stage->OnFail.add([this](GameStageDAO&) { onStageLost(); });
-    stage->OnExpGet.add([](GameStageDAO&, int, int, int needed, int held) { reportExperience(needed, held); });
+    stage->OnExpGet.add(
+        [](GameStageDAO&, int, int, int needed, int held) { reportExperience(needed, held); });
     co_await nextFrame();
 }
 
@@ -363,7 +365,8 @@ Routine T_Statues_Stage::StartStage() {
     const auto setProperties = [this](GameStageDAO&, Handle<GunShipCtrl> ship, FleetType fleet) {
         setFlagshipProperties(ship, fleet);
     };
-    playerLeaderShip = stage->StartPlayer(stage->tempDataPlayer.PlayerShipCfgs, setProperties, launchFlagshipAlone);
+    playerLeaderShip =
+        stage->StartPlayer(stage->tempDataPlayer.PlayerShipCfgs, setProperties, launchFlagshipAlone);
     co_await nextFrame();
 
     mMainCameraCtrl->Init(playerLeaderShip);
@@ -380,7 +383,8 @@ Routine T_Statues_Stage::StartStage() {
 }
 
 void T_Statues_Stage::InitDropObjMgr() {
-    Scene::find<DropObjMgr>()->Init(inStageDropObjDomain->GetWeightList(), MainCfg::instance->mssionCfg.dropGetSize);
+    Scene::find<DropObjMgr>()->Init(inStageDropObjDomain->GetWeightList(),
+                                    MainCfg::instance->mssionCfg.dropGetSize);
 }
 
 void T_Statues_Stage::createMagnetTimer() {
@@ -403,14 +407,18 @@ FiringSide T_Statues_Stage::firingSide(Force force) const {
 
 Routine T_Statues_Stage::AddTimers() {
     AddTimer(mFsmStatusTimer_DropObjsCome);
-    AddTimer(std::make_shared<FsmStatusTimer_WaveStart>("Timer_Wave", "控制波进入的定时器", 5.0f, stage, playerLeaderShip));
-    AddTimer(std::make_shared<FsmStatusTimer_StagePerSecond>("Timer_StagePerSecond", "每秒执行的关卡定时任务", 1.0f, stage,
-                                                             playerLeaderShip));
-    AddTimer(std::make_shared<FsmStatusTimer_Emeny>("Timer_EmenyAI", "敌人AI", 0.1f, firingSide(Force::ForceComputer)));
-    AddTimer(std::make_shared<FsmStatusTimer_Player>("Timer_PlayerAI", "我方AI", 0.1f, firingSide(Force::ForcePlayer)));
+    AddTimer(std::make_shared<FsmStatusTimer_WaveStart>("Timer_Wave", "控制波进入的定时器", 5.0f, stage,
+                                                        playerLeaderShip));
+    AddTimer(std::make_shared<FsmStatusTimer_StagePerSecond>("Timer_StagePerSecond", "每秒执行的关卡定时任务",
+                                                             1.0f, stage, playerLeaderShip));
+    AddTimer(std::make_shared<FsmStatusTimer_Emeny>("Timer_EmenyAI", "敌人AI", 0.1f,
+                                                    firingSide(Force::ForceComputer)));
+    AddTimer(std::make_shared<FsmStatusTimer_Player>("Timer_PlayerAI", "我方AI", 0.1f,
+                                                     firingSide(Force::ForcePlayer)));
     co_await nextFrame();
 
-    for (auto& timer : subModeMgr->AddTimers(stage, playerLeaderShip, unitRegiterMgr, *skillDomainE, *skillDomainP)) {
+    for (auto& timer :
+         subModeMgr->AddTimers(stage, playerLeaderShip, unitRegiterMgr, *skillDomainE, *skillDomainP)) {
         AddTimer(std::move(timer));
     }
     co_await nextFrame();

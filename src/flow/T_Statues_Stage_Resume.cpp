@@ -19,7 +19,7 @@ void T_Statues_Stage::SaveStageData() {
     player.wartemp_lv = stage->tempDataPlayer.CurrLv;
     player.wartemp_exp = stage->tempDataPlayer.CurrExp;
     if (!player.wartemp_hadSkillId) player.wartemp_hadSkillId.emplace();
-    std::ranges::copy(skillDomainP->GetHadIdsList(true), std::back_inserter(*player.wartemp_hadSkillId));
+    std::ranges::copy(skillDomainP->GetHadIdsList(), std::back_inserter(*player.wartemp_hadSkillId));
     player.wartemp_MShipCount = playerLeaderShip->GetLiveShipCount(ShipType::M);
     player.wartemp_BShipCount = playerLeaderShip->GetLiveShipCount(ShipType::B);
     player.wartemp_SpoilsByWar = stage->tempDataPlayer.mSpoilsByWar;
@@ -38,7 +38,8 @@ void T_Statues_Stage::Try2SetOldData() {
 }
 
 Routine T_Statues_Stage::Try2RestartOldWar() {
-    if (PlayerData::curr->hadNofinishWar) stage->tempData.SetCurrWaveIdx(PlayerData::curr->wartemp_currWaveIdx);
+    if (PlayerData::curr->hadNofinishWar)
+        stage->tempData.SetCurrWaveIdx(PlayerData::curr->wartemp_currWaveIdx);
     co_await nextFrame();
 }
 
@@ -46,7 +47,8 @@ Routine T_Statues_Stage::Try2RestartOldWar_OnStarted() {
     const std::shared_ptr<PlayerData> player = PlayerData::curr;
     if (player->hadNofinishWar) {
         if (player->wartemp_hadSkillId) {
-            for (const std::string& skillId : *player->wartemp_hadSkillId) skillDomainP->GetNewSkill(skillId, true);
+            for (const std::string& skillId : *player->wartemp_hadSkillId)
+                skillDomainP->GetNewSkill(skillId, true);
         }
         RebornSlaves(playerLeaderShip, ShipType::M, player->wartemp_MShipCount);
         RebornSlaves(playerLeaderShip, ShipType::B, player->wartemp_BShipCount);

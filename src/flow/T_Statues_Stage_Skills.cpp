@@ -112,8 +112,8 @@ void T_Statues_Stage::Try2ShowNextSelector() {
 }
 
 void T_Statues_Stage::ShowSkillSelector() {
-    const std::vector<SkillInfoPtr> offer =
-        skillDomainP->GetRanSkillNotHasFromPool(skillsInOffer, GetNeedSkillId(), stage->tempDataPlayer.CurrLv);
+    const std::vector<SkillInfoPtr> offer = skillDomainP->GetRanSkillNotHasFromPool(
+        skillsInOffer, GetNeedSkillId(), stage->tempDataPlayer.CurrLv);
     if (offer.empty()) return;
 
     offerOpen_ = true;
@@ -128,12 +128,12 @@ void T_Statues_Stage::ShowSkillSelector() {
         });
 }
 
-std::optional<std::string> T_Statues_Stage::GetNeedSkillId() const {
+std::string T_Statues_Stage::GetNeedSkillId() const {
     if (PlayerData::curr->warCount <= beginnerWars) return SkillIDTemplate::Xyj;
-    if (stage->tempData.CurrWaveIdx <= lastEarlyWave) return std::nullopt;
+    if (stage->tempData.CurrWaveIdx <= lastEarlyWave) return {};
     const bool mostAreDead = stage->GetDeadPlayerShipCount(true) > stage->GetDeadPlayerShipCount(false);
     if (mostAreDead && Random::range(0, 100) < rebirthOfferPercent) return SkillIDTemplate::Reborn;
-    return std::nullopt;
+    return {};
 }
 
 bool T_Statues_Stage::pickSkill(const SkillInfoPtr& skill) {

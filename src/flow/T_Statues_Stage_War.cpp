@@ -44,14 +44,20 @@ void T_Statues_Stage::OnEvt(RvmMsg& msg) {
         case Evts::MsgStr_Game_GoOn: Time::setScale(1); break;
         case Evts::MsgStr_Game_Pause: Time::setScale(0); break;
         case Evts::MsgStr_DropObj_Catch: onDropCaught(msg.dataObj.as<DropInfo>()); break;
-        case Evts::MsgStr_DropObjsCome: onMagnetSwitched(msg.dataObj.as<bool>(), msg.dataObj_0.as<bool>()); break;
-        case Evts::MsgStr_EggSkillGeted: skillDomainP->GetNewSkill(msg.dataObj.as<SkillInfoPtr>()->Id, true); break;
+        case Evts::MsgStr_DropObjsCome:
+            onMagnetSwitched(msg.dataObj.as<bool>(), msg.dataObj_0.as<bool>());
+            break;
+        case Evts::MsgStr_EggSkillGeted:
+            skillDomainP->GetNewSkill(msg.dataObj.as<SkillInfoPtr>()->Id, true);
+            break;
         case Evts::MsgStr_EggFinish:
             transferFleetTo(playerLeaderShip->node().position() + settings().postionParams.eggExitPos);
             KillAllEmenySShip();
             break;
         case Evts::Show_R_AD_OnRewardVerify: countAdvert(); break;
-        case Evts::MsgStr_Skill_AllShipReborn: RebornSlaves(playerLeaderShip, ShipType::None, everyEscort); break;
+        case Evts::MsgStr_Skill_AllShipReborn:
+            RebornSlaves(playerLeaderShip, ShipType::None, everyEscort);
+            break;
         case Evts::MsgStr_Levelup: OnLevelup(); break;
         case Evts::MSgStr_HaveNewSkill2Select:
             OnHaveNewSkill2Select(msg, msg.dataObj_0.tryAs<SkillInfoPtr>().value_or(nullptr));
@@ -93,7 +99,8 @@ void T_Statues_Stage::onDropCaught(DropInfo drop) {
         case DropType::Item: addSpoils(ItemID::Gold, drop.itemId, drop.count); break;
         case DropType::Skill: break;
     }
-    broadcast({.name = Evts::MsgStr_DropObj_Catch_UI, .dataObj_0 = &playerLeaderShip->node(), .dataObj_1 = drop});
+    broadcast(
+        {.name = Evts::MsgStr_DropObj_Catch_UI, .dataObj_0 = &playerLeaderShip->node(), .dataObj_1 = drop});
 }
 
 void T_Statues_Stage::addSpoils(ItemID stored, ItemID shown, int count) const {
@@ -125,9 +132,7 @@ void T_Statues_Stage::onStageStarted() {
     if (player.hadNofinishWar) {
         playerShip->Killable_->life = player.wartemp_Hp;
     } else {
-        for (const SkillType gift : stage->GetInevitableSkill()) {
-            skillDomainP->RemoveBaseIdFromPool(SkillIDTemplate::FromSkillType(gift));
-        }
+        skillDomainP->RemoveBaseIdFromPool(stage->GetInevitableSkill());
         for (const std::string& skillId : player.GetSkillHad(ShipInfo::GetShipId(player.mFleetType))) {
             skillDomainP->GetNewSkill(skillId, true);
         }
@@ -163,8 +168,10 @@ void T_Statues_Stage::onStageWon() {
     playerLeaderShip->CloseCollision();
 
     PlayerData& player = *PlayerData::curr;
-    if (std::ranges::count(player.finishedMission, stage->id) == 0) player.finishedMission.push_back(stage->id);
-    if (stage->type == StageType::Mission) player.currStageNo = std::max(player.currStageNo, stage->stageNo + 1);
+    if (std::ranges::count(player.finishedMission, stage->id) == 0)
+        player.finishedMission.push_back(stage->id);
+    if (stage->type == StageType::Mission)
+        player.currStageNo = std::max(player.currStageNo, stage->stageNo + 1);
     player.Save();
     GameStageMgr::curr->ReflushMissionFinished(player.finishedMission, player.currStageNo);
 
@@ -200,8 +207,8 @@ void T_Statues_Stage::ShowLosePanel() {
 }
 
 void T_Statues_Stage::LeaveWar(float len, StageResult result, bool isDebug) {
-    pendingExit_ =
-        T_FsmMgr::instance->run(Utils::DelayToInvokeDo([this, result, isDebug] { ExitStage(result, isDebug); }, len));
+    pendingExit_ = T_FsmMgr::instance->run(
+        Utils::DelayToInvokeDo([this, result, isDebug] { ExitStage(result, isDebug); }, len));
 }
 
 void T_Statues_Stage::ExitStage(StageResult result, bool isDebug) {

@@ -2,7 +2,7 @@
 
 #include "combat/registry/UnitRegiterMgr.h"
 #include "stage/WarShips.h"
-#include "weapons/weapons/Weapon23.h"
+#include "weapons/weapons/Weapons.h"
 
 namespace starwake {
 
@@ -49,7 +49,8 @@ int AnalysisMgr::GetTopKillOnShot() const {
 }
 
 int AnalysisMgr::GetTopDps(float warSeconds) {
-    if (warSeconds > 0) maxDps = std::max(maxDps, truncateToInt(static_cast<float>(damage2Emeny) / warSeconds));
+    if (warSeconds > 0)
+        maxDps = std::max(maxDps, truncateToInt(static_cast<float>(damage2Emeny) / warSeconds));
     return maxDps;
 }
 

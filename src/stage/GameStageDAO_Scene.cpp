@@ -13,6 +13,8 @@
 #include "stage/StagePanels.h"
 #include "stage/objects/Egg.h"
 #include "weapons/bullets/ContainerZD.h"
+#include "weapons/bullets/HitEffects.h"
+#include "weapons/bullets/LineAttack.h"
 #include "weapons/bullets/ZdCtrl.h"
 #include "weapons/skills/InStageSkillDomain.h"
 #include "weapons/skills/SkillTiggerMgr.h"
@@ -42,8 +44,10 @@ void destroyAll() {
 
 void GameStageDAO::InitService(std::shared_ptr<InStageSkillDomain> computerSkills,
                                std::shared_ptr<InStageSkillDomain> playerSkills,
-                               std::shared_ptr<InStageItemDomain> items, std::shared_ptr<InStageShipDomain> ships,
-                               std::shared_ptr<InStageSkyBoxDomain> sky, const std::vector<Handle<Node>>& managers) {
+                               std::shared_ptr<InStageItemDomain> items,
+                               std::shared_ptr<InStageShipDomain> ships,
+                               std::shared_ptr<InStageSkyBoxDomain> sky,
+                               const std::vector<Handle<Node>>& managers) {
     skillDomain_Computer = std::move(computerSkills);
     skillDomain_Player = std::move(playerSkills);
     mInStageItemDomain = std::move(items);
@@ -75,7 +79,9 @@ void GameStageDAO::CreateObjs(Handle<ObjPool> warPool, Handle<Loader> loader) {
     targetCtrl = Scene::find<UnitRegiterMgr>();
     shotER = Scene::findAll<SkillTiggerMgr>();
 
-    const auto queue = [&](Routine (GameStageDAO::*task)()) { loader->AddTask(std::bind(task, shared_from_this())); };
+    const auto queue = [&](Routine (GameStageDAO::*task)()) {
+        loader->AddTask(std::bind(task, shared_from_this()));
+    };
     queue(&GameStageDAO::CreateScene);
     queue(&GameStageDAO::CreateWavesFleet);
     queue(&GameStageDAO::CreatePool);

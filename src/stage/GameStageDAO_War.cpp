@@ -18,7 +18,8 @@ constexpr float playerEscortSpeed = 10;  // share of the way to its place, per s
 Handle<GunShipCtrl> takeShip(const ShipCfg& slot, ObjPool& pool) {
     if (!slot.src) fail("ShipCfg.src is null");
     if (!slot.parent) fail("ShipCfg.parent is null");
-    const Handle<IPoolable> taken = pool.GetObj(slot.src->name(), slot.parent, slot.parent->toWorld(slot.localPos), true);
+    const Handle<IPoolable> taken =
+        pool.GetObj(slot.src->name(), slot.parent, slot.parent->toWorld(slot.localPos), true);
     if (!taken) fail("the pool has none left");
     const Handle<GunShipCtrl> ship = taken->node().get<GunShipCtrl>();
     if (!ship) fail("GunShipCtrl is null");
@@ -38,7 +39,7 @@ void GameStageDAO::InitLvExpData(std::string_view levelTable) {
     const std::vector<std::string> lines = split(replaceAll(levelTable, "\r", ""), '\n');
     for (std::size_t index = 1; index < lines.size(); ++index) {
         if (lines[index].empty()) continue;
-        const std::vector<std::string> cells = SplitCsvLine(lines[index]);
+        const std::vector<std::string> cells = CsvHelper::SplitCsvLine(lines[index]);
         lvExp.add(parseInt(cells.at(0)), parseInt(cells.at(1)));
     }
 }
@@ -72,7 +73,8 @@ void GameStageDAO::prepareShip(Handle<GunShipCtrl> ship, const ShipStep& setProp
 }
 
 Handle<ShipMover_Leader> GameStageDAO::StartPlayer(const std::vector<ShipCfg>& slots,
-                                                   const PlayerShipStep& setProperties, const FleetStep& afterStart) {
+                                                   const PlayerShipStep& setProperties,
+                                                   const FleetStep& afterStart) {
     const std::vector<Handle<GunShipCtrl>> ships = CreatShipFromPool(slots, pool);
     Handle<ShipMover_Leader> leader;
     std::vector<Handle<GunShipCtrl>> escorts;
@@ -98,7 +100,9 @@ Handle<ShipMover_Leader> GameStageDAO::StartPlayer(const std::vector<ShipCfg>& s
     afterStart(tempDataPlayer.mPlayerShips);
 
     broadcast({.name = Evts::MsgStr_StartPlayer, .dataObj = leader});
-    broadcast({.name = Evts::MsgStr_PlayerShipsComeing, .dataObj = leader, .intP1 = GetTotalPlayerShipHp(ShipType::FS)});
+    broadcast({.name = Evts::MsgStr_PlayerShipsComeing,
+               .dataObj = leader,
+               .intP1 = GetTotalPlayerShipHp(ShipType::FS)});
     return leader;
 }
 

@@ -22,7 +22,8 @@ OrderedMap<std::string, std::string> cellsOf(const CsvTable& lines, int column, 
     OrderedMap<std::string, std::string> cells;
     for (int row = region.startIdx; row <= region.endIdx; ++row) {
         const std::vector<std::string>& line = lines.at(row);
-        if (column >= std::ssize(line)) fail("Wave table: row \"{0}\" has no cell for wave {1}", line[0], column);
+        if (column >= std::ssize(line))
+            fail("Wave table: row \"{0}\" has no cell for wave {1}", line[0], column);
         if (cells.contains(line[0])) fail("Wave table: row \"{0}\" stands twice", line[0]);
         cells.add(line[0], line[column]);
     }
@@ -46,23 +47,25 @@ void readVariables(WaveDAO& wave, const OrderedMap<std::string, std::string>& va
 }  // namespace
 
 void GameStageDAO::LoadData(const std::string& verCode, const std::string& channel) {
-    const std::string tableName = replaceAll(split(formatText(waveCfgUrl, verCode, channel), '/').back(), ".csv", "");
+    const std::string tableName =
+        replaceAll(split(formatText(waveCfgUrl, verCode, channel), '/').back(), ".csv", "");
     const std::string path = formatText("cfg/waves/{0}", tableName);
     const std::optional<std::string> text = Assets::text(path);
     if (!text) fail("There is no wave table \"{0}\"", path);
-    mWaves = LoadWaves(LocalizationManager::instance->LoadAndSetString(true, *text));
+    mWaves = LoadWaves(LocalizationManager::Instance->LoadAndSetString(true, *text));
 }
 
 std::vector<WavePtr> GameStageDAO::LoadWaves(std::string_view text) {
     const CsvTable lines = splitWaveTable(text);
-    const Region ships = GetCfgRegionIdx(lines, "ShipResName");
-    const Region variables = GetCfgRegionIdx(lines, "Var");
-    const Region spoils = GetCfgRegionIdx(lines, "Spoils");
+    const Region ships = TableCfgUtil::GetCfgRegionIdx(lines, "ShipResName");
+    const Region variables = TableCfgUtil::GetCfgRegionIdx(lines, "Var");
+    const Region spoils = TableCfgUtil::GetCfgRegionIdx(lines, "Spoils");
 
     std::vector<WavePtr> waves;
     for (int column = 1; column < std::ssize(lines.at(0)); ++column) {
         WaveDAO& wave = *waves.emplace_back(std::make_shared<WaveDAO>());
-        for (const auto& [ship, count] : cellsOf(lines, column, ships)) wave.mEnemyShip.add(ship, parseInt(count));
+        for (const auto& [ship, count] : cellsOf(lines, column, ships))
+            wave.mEnemyShip.add(ship, parseInt(count));
         for (const auto& [spoil, count] : cellsOf(lines, column, spoils)) {
             wave.mSpoils.add(static_cast<ItemID>(parseInt(spoil)), parseInt(count));
         }
@@ -71,7 +74,8 @@ std::vector<WavePtr> GameStageDAO::LoadWaves(std::string_view text) {
     return waves;
 }
 
-OrderedMap<std::string, std::string> GameStageDAO::GetWaveCfgVar(const CsvTable& lines, int column, Region region) {
+OrderedMap<std::string, std::string> GameStageDAO::GetWaveCfgVar(const CsvTable& lines, int column,
+                                                                 Region region) {
     return cellsOf(lines, column, region);
 }
 
@@ -90,7 +94,8 @@ const ShipTemplates& GameStageDAO::LoadResByWaves() {
 
 void GameStageDAO::RepaceResToOther(WaveDAO& wave, const std::string& from, const std::string& to) {
     if (!wave.mEnemyShip.contains(from)) return;
-    if (wave.mEnemyShip.contains(to)) fail("Wave table: \"{0}\" becomes \"{1}\", which it names too", from, to);
+    if (wave.mEnemyShip.contains(to))
+        fail("Wave table: \"{0}\" becomes \"{1}\", which it names too", from, to);
     wave.mEnemyShip.add(to, wave.mEnemyShip.at(from));
     wave.mEnemyShip.erase(from);
 }

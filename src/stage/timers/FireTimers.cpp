@@ -40,7 +40,8 @@ bool firesByItself(const SkillInfo& row) {
 
 }  // namespace
 
-FsmStatusTimer_Player::FsmStatusTimer_Player(std::string id, std::string name, float interval, FiringSide side)
+FsmStatusTimer_Player::FsmStatusTimer_Player(std::string id, std::string name, float interval,
+                                             FiringSide side)
     : FsmStatusTimer(std::move(id), std::move(name), interval),
       currStage(std::move(side.stage)),
       skillDomain(std::move(side.skills)),
@@ -52,7 +53,8 @@ FsmStatusTimer_Player::FsmStatusTimer_Player(std::string id, std::string name, f
       playerLeader(side.playerLeader) {}
 
 void FsmStatusTimer_Player::Run() {
-    if (playerLeader->node().activeInTree()) TryShot(playerFirePeriod, currStage->tempDataPlayer.playerLeaderShip);
+    if (playerLeader->node().activeInTree())
+        TryShot(playerFirePeriod, currStage->tempDataPlayer.playerLeaderShip);
 }
 
 void FsmStatusTimer_Player::TryShot(float period, Handle<ShipMover_Leader> leader) {
@@ -68,7 +70,8 @@ Handle<GunShipCtrl> FsmStatusTimer_Player::GetNeedestOne(std::span<const Handle<
     float nearestDistance = 0;
     for (const Handle<Collider>& collider : colliders) {
         const Handle<GunShipCtrl> ship = unitRegiterMgr->Try2GetByObj(collider->node());
-        if (!ship || ship->force == forceSrc || ship->IsDead() || ship->IsFlying() || !ship->IsInScreen()) continue;
+        if (!ship || ship->force == forceSrc || ship->IsDead() || ship->IsFlying() || !ship->IsInScreen())
+            continue;
         const float away = distance(origin, ship->node().position());
         if (!nearest || away < nearestDistance) {
             nearest = ship;
@@ -82,13 +85,9 @@ void FsmStatusTimer_Player::TryShot(Handle<GunShipCtrl> target) {
     if (!target || !target->IsInScreen()) return;
     for (const SkillInfoPtr& row : skillDomain->mSkillHadList) {
         if (!firesByItself(*row) || skillMgr->IsCD(row->Id)) continue;
-        broadcast({.name = Evts::MsgStr_Skill_Try2Tigger,
-                   .dataObj = playerLeader,
-                   .dataObj_0 = row->Id,
-                   .dataObj_1 = &target->node(),
-                   .dataObj_2 = target,
-                   .dataObj_3 = forceSrc,
-                   .dataObj_4 = noFingerId});
+        RvmMsg request = SkillTiggerMgr::request(row->Id, forceSrc, target->node(), playerLeader);
+        request.dataObj_2 = target;
+        broadcast(std::move(request));
     }
 }
 
@@ -111,7 +110,7 @@ void FsmStatusTimer_Emeny::findSkillTrigger() {
 }
 
 void FsmStatusTimer_Emeny::warnOfMainGun() const {
-    const std::string mainGun(SkillIDTemplate::G1_QijianZhuPao);
+    const std::string& mainGun = SkillIDTemplate::G1_QijianZhuPao;
     if (skillMgr->GetCD(mainGun) < mainGunWarningLead &&
         unitRegiterMgr->HaveLiveShipsByWeapon(Force::ForceComputer, StrategyID::Strategy23)) {
         broadcast({.name = Evts::MsgStr_SkillWarnning, .dataObj_0 = mainGun, .dataObj_1 = playerLeader});
@@ -136,7 +135,8 @@ void FsmStatusTimer_Emeny::TryShot(float period, Handle<ShipMover_Leader>) {
 void FsmStatusTimer_Emeny::spurSwarm() const {
     const WavePtr wave = currStage->TryGetWaveDAO(currStage->tempData.CurrWaveIdx);
     if (!wave || !wave->isSwarm()) return;
-    const Handle<GunShipCtrl> ship = unitRegiterMgr->TryGetRanLiveShipByType(Force::ForceComputer, ShipType::S);
+    const Handle<GunShipCtrl> ship =
+        unitRegiterMgr->TryGetRanLiveShipByType(Force::ForceComputer, ShipType::S);
     if (!ship) return;
     if (const auto chaser = ship->slaveCtrl.as<ShipMover_Slave_TargetLock_SF>()) {
         chaser->SetMaxSpeedTemp(chaser->maxSpeed * burstSpeedFactor, burstLength);
