@@ -1,0 +1,188 @@
+#include "ui_menu/shell/UICtrl_MainMenu.h"
+
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerData.h"
+#include "data/services/IapService.h"
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
+#include "framework/config/GameProperty.h"
+#include "framework/host/PlatformFuncs.h"
+#include "framework/ui/ColorConst.h"
+#include "framework/ui/Markers.h"
+#include "stage/GameStageDAO.h"
+#include "ui_menu/missions/UICtrl_FeetSelector.h"
+#include "ui_menu/missions/UICtrl_StartMission.h"
+#include "ui_menu/shell/MenuMarkers.h"
+#include "ui_menu/shell/MenuWidgets.h"
+
+namespace starwake {
+
+namespace {
+
+constexpr Vec3 backgroundDrift{1600, 0, 0};
+constexpr float backgroundDriftSeconds = 640;
+constexpr Vec3 topBarSlide{0, 100, 0};
+
+Color ownershipColor(ItemID item) {
+    return PlayerData::curr->GetItemCount(item) > 0 ? ColorConst::COLOR_VIP : ColorConst::COLOR_NOVIP;
+}
+
+}  // namespace
+
+void MainMenuPanelVo::describe(Schema<MainMenuPanelVo>& s) {
+    s.field("panel", &MainMenuPanelVo::panel);
+    s.field("type", &MainMenuPanelVo::type);
+    s.field("menu", &MainMenuPanelVo::menu);
+}
+
+void UICtrl_MainMenu::describe(Schema<UICtrl_MainMenu>& s) {
+    s.base<UIIniter>();
+    s.field("BG", &UICtrl_MainMenu::BG);
+    s.field("panelTop", &UICtrl_MainMenu::panelTop);
+    s.field("panelAniType", &UICtrl_MainMenu::panelAniType);
+    s.field("panelAniTime", &UICtrl_MainMenu::panelAniTime);
+    s.field("PanelAndMenu", &UICtrl_MainMenu::PanelAndMenu);
+    s.field("mUICtrl_StartMission", &UICtrl_MainMenu::mUICtrl_StartMission);
+    s.field("mUICtrl_FeetSelector", &UICtrl_MainMenu::mUICtrl_FeetSelector);
+    s.field("mSelectorLine", &UICtrl_MainMenu::mSelectorLine);
+    s.field("OnShotKillCountTxt", &UICtrl_MainMenu::OnShotKillCountTxt);
+    s.field("KillCountTxt", &UICtrl_MainMenu::KillCountTxt);
+    s.field("TipesCtrl", &UICtrl_MainMenu::TipesCtrl);
+    s.field("videoAudioSource", &UICtrl_MainMenu::videoAudioSource);
+    s.field("vip", &UICtrl_MainMenu::vip);
+    s.field("coll", &UICtrl_MainMenu::coll);
+    s.field("mBtn_settings", &UICtrl_MainMenu::mBtn_settings);
+    s.field("muteBtn", &UICtrl_MainMenu::muteBtn);
+    s.field("muteSprites", &UICtrl_MainMenu::muteSprites);
+    s.method("OnClickMenu", &UICtrl_MainMenu::OnClickMenu);
+    s.method("OnClickSettingBtn", &UICtrl_MainMenu::OnClickSettingBtn);
+    s.method("OnClickSkillHandBook", &UICtrl_MainMenu::OnClickSkillHandBook);
+    s.method("OnClickVip", &UICtrl_MainMenu::OnClickVip);
+    s.method("OnClickMore", &UICtrl_MainMenu::OnClickMore);
+    s.method("OnMute", &UICtrl_MainMenu::OnMute);
+}
+REGISTER_COMPONENT(UICtrl_MainMenu);
+
+void UICtrl_MainMenu::Init() {
+    UIIniter::Init();
+    HideAllPanel();
+    iapService = IapService::create(GameConfig::curr->GetIAPInfoByPlatform(), GameConfig::curr->LiBao);
+
+    mEvtOnClickMenu.clear();
+    mEvtOnClickMenu.add([this](MainMenuType type) {
+        HideAllPanel();
+        Jump2UI(type);
+        broadcastGlobal({.name = Evts::UI_Click2MainMenu, .dataObj = type});
+    });
+
+    OnShotKillCountTxt->setText(toText(PlayerData::curr->MaxKillsOnShot));
+    KillCountTxt->setText(toText(PlayerData::curr->allKill));
+    if (BG) {
+        Tween::moveTo(BG->node(), BG->node().localPosition() + backgroundDrift,
+                      {.seconds = backgroundDriftSeconds, .ease = Ease::Linear, .loop = TweenLoop::PingPong, .space = Space::Local});
+    }
+    ReflushCDShow();
+    SetMute(GameProperty::isMusicMute, videoAudioSource, [this](bool isMute) { OnMuteChange(isMute); });
+    broadcastGlobal({.name = Evts::UI_MainMenu});
+    queueFirstPage();
+
+    AniPanls();
+    mBtn_settings->node().setActive(Utils::isEditor() || PlatformFuncs::HasCloudSaveP());
+    SetVIPColor();
+    SetCollColor();
+}
+
+void UICtrl_MainMenu::queueFirstPage() {
+    Acts.push_back([this] { Jump2UI(MainMenuType::Menu_Mission); });
+}
+
+void UICtrl_MainMenu::OnEvt(RvmMsg& msg) {
+    switch (msg.name) {
+        case Evts::MsgStr_ItemGeted: {
+            const auto item = msg.dataObj_0.as<ItemID>();
+            if (item == ItemID::NoAd) vip->color = ColorConst::COLOR_VIP;
+            if (item == ItemID::AllShip) coll->color = ColorConst::COLOR_VIP;
+            break;
+        }
+        case Evts::MsgStr_Jump2MainMenu: Jump2UI(msg.dataObj.as<MainMenuType>(), msg.intP1); break;
+        case Evts::MsgStr_Jump2Back: Back2LastUI(); break;
+        case Evts::MsgStr_UI_OnlyMe: node().get<Canvas>()->setEnabled(!msg.dataObj.as<bool>()); break;
+        default: break;
+    }
+}
+
+void UICtrl_MainMenu::SetMissionData(const std::vector<StagePtr>& stages, StageClick start) {
+    mUICtrl_StartMission->SetData(stages, [this, start](Handle<Node>, const std::string& id, const StagePtr& stage) {
+        chooseFleetFor(id, stage, start);
+    });
+}
+
+void UICtrl_MainMenu::SetSurviveStageData(StagePtr stage, StageClick start) {
+    mUICtrl_StartMission->SetSurData([this, stage, start] { chooseFleetFor(stage->id, stage, start); });
+}
+
+void UICtrl_MainMenu::chooseFleetFor(const std::string& stageId, StagePtr stage, StageClick start) {
+    HideAllPanel();
+    mUICtrl_FeetSelector->targetStageId = stageId;
+    mUICtrl_FeetSelector->targetStageVo = std::move(stage);
+    mUICtrl_FeetSelector->startEvt = std::move(start);
+    Jump2UI(MainMenuType::Panel_FleetSelector);
+}
+
+void UICtrl_MainMenu::Jump2UI(MainMenuType type, int subPanelIdx) {
+    const auto entry = std::ranges::find(PanelAndMenu, type, &MainMenuPanelVo::type);
+    if (entry == PanelAndMenu.end()) return logError("找不到对应的UI:{0}", type);
+    LastMainMenuType = CurrMainMenuType;
+    HideAllPanel();
+    logInfo("-1.Jump2UI:MainMenuPanelVo={0}", type);
+    entry->panel->Show(true);
+    CurrMainMenuType = *entry;
+    mSelectorLine->SelectTo(entry->menu);
+    preparePage(type, subPanelIdx);
+}
+
+void UICtrl_MainMenu::preparePage(MainMenuType type, int subPanelIdx) {
+    switch (type) {
+        case MainMenuType::Menu_BlackTech:
+        case MainMenuType::Menu_FleetUp:
+        case MainMenuType::Menu_Battle:
+        case MainMenuType::Menu_Gz: TipesCtrl->HideAll(); break;
+        default: break;
+    }
+}
+
+void UICtrl_MainMenu::Back2LastUI() {
+    if (LastMainMenuType) Jump2UI(LastMainMenuType->type);
+}
+
+void UICtrl_MainMenu::HideAllPanel() {
+    for (const MainMenuPanelVo& entry : PanelAndMenu) entry.panel->Show(false);
+}
+
+void UICtrl_MainMenu::OnClickMenu(const std::string& page) { mEvtOnClickMenu(parseEnum<MainMenuType>(page).value()); }
+
+void UICtrl_MainMenu::OnClickMore() { PlatformFuncs::StartMoreGamesFromP(); }
+
+void UICtrl_MainMenu::OnMute() {
+    GameProperty::isMusicMute = !GameProperty::isMusicMute;
+    SetMute(GameProperty::isMusicMute, {}, [this](bool isMute) { OnMuteChange(isMute); });
+    GameProperty::Save();
+}
+
+void UICtrl_MainMenu::OnMuteChange(bool isMute) { muteBtn->sprite = muteSprites[isMute ? 0 : 1]; }
+
+void UICtrl_MainMenu::ReflushCDShow() {
+    for (const Handle<UICtrl_CD>& countdown : node().getAllInChildren<UICtrl_CD>(Inactive::Include)) {
+        countdown->node().setActive(PlayerData::curr->GetCDTime(countdown->CdStr) > 0);
+    }
+}
+
+void UICtrl_MainMenu::AniPanls() {
+    Tween::moveFrom(panelTop, panelTop->localPosition() + topBarSlide, {.seconds = panelAniTime, .ease = panelAniType, .space = Space::Local});
+}
+
+void UICtrl_MainMenu::SetVIPColor() { vip->color = ownershipColor(ItemID::NoAd); }
+void UICtrl_MainMenu::SetCollColor() { coll->color = ownershipColor(ItemID::AllShip); }
+
+}  // namespace starwake
