@@ -32,15 +32,19 @@ Routine Next(FsmMsg<FsmEvt> event) {
     T_FsmMgr::instance->SendEvt(event);
 }
 
-std::vector<StagePtr> missions() { return GameStageMgr::curr->GetStageDAOs(StageType::Mission); }
+std::vector<StagePtr> missions() {
+    return GameStageMgr::curr->GetStageDAOs(StageType::Mission);
+}
 
 bool cameFromFinishedWar(const EvtParamPtr& params) {
-    return params && params->contains("StageResult") && params->Get<StageResult>("StageResult") != StageResult::ExitByPlayer;
+    return params && params->contains("StageResult") &&
+           params->Get<StageResult>("StageResult") != StageResult::ExitByPlayer;
 }
 
 }  // namespace
 
-std::optional<FsmMsg<FsmEvt>> T_Statues_MainMenu::OnEnter(EvtParamPtr params) {
+GameState::FollowUp T_Statues_MainMenu::OnEnter(FsmEnumStatus from, FsmEvt evt, EvtParamPtr params,
+                                                Machine& fsm) {
     Scene::find<UICtrl_Waiting>(Inactive::Include)->Init();
     LightCtrl::instance->OpenLight("CommonLight");
     reportEntry(Evts::MsgStr_Status_MainMenu);
@@ -68,7 +72,8 @@ Handle<Panel> T_Statues_MainMenu::loadPanel(std::string_view path, bool init) {
 }
 
 void T_Statues_MainMenu::InitMenu(const EvtParamPtr& params) {
-    const Handle<Node> soundMgr = ownNodes_.emplace_back(Utils::LoadResAndInstantiate("P/SoundMgr", "SoundMgr", {}));
+    const Handle<Node> soundMgr =
+        ownNodes_.emplace_back(Utils::LoadResAndInstantiate("P/SoundMgr", "SoundMgr", {}));
     soundMgr->get<SoundMgr>()->Init();
     createShell();
     createPopUps();
@@ -125,7 +130,8 @@ void T_Statues_MainMenu::start(StageType type, const GameStageDAO& stage) {
     T_FsmMgr::instance->SendEvt(StartStageMissionAction(type, stage.id, stage.subMode));
 }
 
-FsmMsg<FsmEvt> T_Statues_MainMenu::StartStageMissionAction(StageType type, const std::string& stageId, const std::string& subModeName) {
+FsmMsg<FsmEvt> T_Statues_MainMenu::StartStageMissionAction(StageType type, const std::string& stageId,
+                                                           const std::string& subModeName) {
     logInfo("StartStageMissionAction({0},{1},{2})", type, FsmEnumStatus::MainMenu, subModeName);
     const auto loading = UIIniter::Load<UICtrl_Loading>("UI/UI_Loading", "UI_Loading");
     listenOn(EventBus::GlobalTopic, loading);
@@ -156,7 +162,7 @@ void T_Statues_MainMenu::OnEvt(RvmMsg& msg) {
     }
 }
 
-void T_Statues_MainMenu::OnQuit(EvtParamPtr params) {
+void T_Statues_MainMenu::OnQuit(FsmEnumStatus to, FsmEvt evt, EvtParamPtr params, Machine& fsm) {
     SoundMgr::Clear();
     for (const Handle<Node>& node : std::exchange(ownNodes_, {})) {
         if (node) node->destroy();

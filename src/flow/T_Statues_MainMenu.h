@@ -15,12 +15,13 @@ class T_Statues_MainMenu : public GameState {
 public:
     using GameState::GameState;
 
-    std::optional<FsmMsg<FsmEvt>> OnEnter(EvtParamPtr params) override;
-    void OnQuit(EvtParamPtr params) override;
+    FollowUp OnEnter(FsmEnumStatus from, FsmEvt evt, EvtParamPtr params, Machine& fsm) override;
+    void OnQuit(FsmEnumStatus to, FsmEvt evt, EvtParamPtr params, Machine& fsm) override;
     void OnEvt(RvmMsg& msg) override;
 
     /// Puts up the loading screen and answers the event that starts the stage.
-    FsmMsg<FsmEvt> StartStageMissionAction(StageType type, const std::string& stageId, const std::string& subModeName);
+    FsmMsg<FsmEvt> StartStageMissionAction(StageType type, const std::string& stageId,
+                                           const std::string& subModeName);
 
 private:
     void startFirstMission();
