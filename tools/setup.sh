@@ -1,5 +1,8 @@
 # Shared by ./run and ./check, which source it from the project's root.
 
+# Without this ccache refuses sources that use a precompiled header.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
+
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: install what tools/packages.txt lists yourself." >&2
