@@ -9,12 +9,6 @@ def white(drawing, pixels=256):
     return Picture(pixels).add(ink(WHITE, drawing))
 
 
-def rays():
-    picture = Picture(512)
-    fade = picture.radial((WHITE, 1), (WHITE, 0.35), (WHITE, 0))
-    return picture.add(fill("".join(polygon([(0, 0), polar(64, a - 5), polar(64, a + 5)]) for a in range(0, 360, 24)), fade))
-
-
 def stick_base():
     picture = Picture()
     return picture.add(
@@ -35,13 +29,7 @@ def stick_knob():
 def pictures():
     corner = line("M-56 -30V-56H-30", 5)
     yield "Hud/reticle", white(around(4, corner) + around(4, fill("M0 -42L6 -54H-6Z")) + around(4, line(arc(40, 25, 65), 2, opacity=0.7)))
-    yield "Hud/warp", white(
-        fill(circle(60), opacity=0.1) + line(circle(60), 1) + around(12, line(arc(54, -9, 9), 2.5)) + around(3, line("M-7 -42L0 -34L7 -42", 2.5)) + line(circle(24), 0.8), 512
-    )
     yield "Hud/danger", white(around(6, line(arc(58, -22, 22), 3)) + around(6, fill("M0 -42L6 -52H-6Z"), 30) + fill(circle(56), opacity=0.12), 384)
-    yield "Hud/disc", white(fill(circle(63)))
     yield "Hud/ring", white(line(circle(60), 6))
-    yield "Hud/stripes", white(fill("".join(f"M{x} 64l16 -128h16l-16 128Z" for x in range(-64, 64, 32))), 128)
-    yield "Hud/rays", rays()
     yield "Hud/stick-base", stick_base()
     yield "Hud/stick-knob", stick_knob()

@@ -1,0 +1,191 @@
+#include "ui_battle/hud/UICtrl_LogTxt.h"
+
+#include "combat/registry/UnitRegiterMgr.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/SoundSrc.h"
+#include "framework/fsm/WarTimer.h"
+#include "framework/localisation/LocalizationManager.h"
+#include "stage/drops/DropInfo.h"
+#include "ui_battle/PanelSupport.h"
+#include "weapons/skills/SkillInfo.h"
+
+namespace starwake {
+namespace {
+
+constexpr float quietStartSeconds = 15;  // the skills that a war starts with are not announced
+constexpr int manyMotherShips = 50;
+constexpr std::string_view enemyMainGun = "G1.qijianzhupao.0";
+
+// Places in the sound arrays
+namespace missionVoice {
+constexpr int none = -1, reborn = 2, boss = 3, bigShip = 4, enemyGun = 5, arrival = 7, victory = 8;
+}
+namespace battleVoice {
+constexpr int underFire = 0, firstRole = 1, lastRole = 3, manyEnemies = 4, enemyGun = 5, shipLost = 7,
+              reborn = 8, nextWave = 9, supplyUp = 10, supplyGone = 11, supplyLow = 12, firstWave = 14;
+}
+
+struct SkillVoice {
+    std::string_view skillId;
+    int voice;
+};
+
+constexpr SkillVoice voicesOnFiring[] = {
+    {"G2.kysj.0", 18}, {"G2.boom.0", 19}, {"G2.wdlc.0", 20}, {"G2.swlh.0", 21}};
+constexpr SkillVoice voicesWhenReady[] = {
+    {"G2.qijianzhupao.0", 9}, {"G2.timestop.0", 17}, {"G2.boom.0", 17}, {"G2.kysj.0", 17}};
+constexpr SkillVoice voicesOfAnyLevel[] = {{"G2.huwei.0", 0}, {"G2.xyj.0", 1}};
+constexpr SkillVoice voicesOfBaseRow[] = {
+    {"G2.qijianzhupao.0", 6}, {"G2.chuanciyu.0", 10}, {"G2.daodan.0", 11}, {"G2.jiguangjuji.0", 12},
+    {"G2.shuidi.0", 13},      {"G2.wurenji.0", 14},   {"G2.yushi.0", 15},  {"G2.hudun.0", 16}};
+
+int voiceOf(std::span<const SkillVoice> voices, std::string_view skillId) {
+    const auto found = std::ranges::find(voices, skillId, &SkillVoice::skillId);
+    return found == voices.end() ? missionVoice::none : found->voice;
+}
+
+bool isPlayerBigShip(Handle<GunShipCtrl> ship) {
+    return ship && ship->force == Force::ForcePlayer && ship->shipType == ShipType::B;
+}
+
+}  // namespace
+
+void UICtrl_LogTxt::describe(Schema<UICtrl_LogTxt>& s) {
+    s.base<UIIniter>();
+    s.field("mSoundSrcArray", &UICtrl_LogTxt::mSoundSrcArray);
+    s.field("logSize", &UICtrl_LogTxt::logSize);
+}
+REGISTER_COMPONENT(UICtrl_LogTxt);
+
+void UICtrl_LogTxt::onCreate() {
+    text = node().get<Text>();
+}
+
+void UICtrl_LogTxt::OnEvt(RvmMsg& msg) {
+    switch (msg.name) {
+        case Evts::MsgStr_Skill_Try2Tigger:
+            PlaySoundVoice(voiceOf(voicesOnFiring, msg.dataObj_0.text()));
+            break;
+        case Evts::MsgStr_Player_Reborn:
+            AddLog(localText(CodeKeys::CodeKey_16));
+            PlaySoundVoice(missionVoice::reborn);
+            break;
+        case Evts::MsgStr_EggTigger: AddLog(localText(CodeKeys::CodeKey_11)); break;
+        case Evts::MsgStr_PlayerShipsComeing:
+            AddLog(localText(CodeKeys::CodeKey_15));
+            PlaySoundVoice(missionVoice::arrival);
+            break;
+        case Evts::Msg_WaveChange: AddLog(localText(CodeKeys::CodeKey_10)); break;
+        case Evts::MsgStr_Levelup: AddLog(localText(CodeKeys::CodeKey_14)); break;
+        case Evts::MSgStr_HaveNewSkill2Select: OnSkillGeted(msg); break;
+        case Evts::MsgStr_SkillWarnning:
+            if (msg.dataObj_0.text() == enemyMainGun) PlaySoundVoice(missionVoice::enemyGun);
+            break;
+        case Evts::MsgStr_Warnning_Other: AddLog(localText(CodeKeys::CodeKey_13, msg.dataStr)); break;
+        case Evts::MsgStr_Warnning_Boss: PlaySoundVoice(missionVoice::boss); break;
+        case Evts::MsgStr_Warnning_B: PlaySoundVoice(missionVoice::bigShip); break;
+        case Evts::MsgStr_HandSkillCD_OK: PlaySoundVoice(voiceOf(voicesWhenReady, msg.dataStr)); break;
+        case Evts::MsgStr_StageWin: PlaySoundVoice(missionVoice::victory); break;
+        case Evts::MsgStr_BossCome: AddLog(localText(CodeKeys::CodeKey_12)); break;
+        default: break;
+    }
+}
+
+void UICtrl_LogTxt::OnSkillGeted(const RvmMsg& msg) {
+    if (WarTimer::now() < quietStartSeconds) return;
+    for (const SkillInfoPtr& skill : playerSkillsOf(msg)) {
+        LogSkill(*skill);
+        if (!msg.dataObjs.empty()) continue;
+        PlaySoundVoice(voiceOf(voicesOfAnyLevel, SkillIDTemplate::ToIDTemplate(skill->Id)));
+        PlaySoundVoice(voiceOf(voicesOfBaseRow, skill->Id));
+    }
+}
+
+void UICtrl_LogTxt::LogSkill(const SkillInfo& skill) {
+    AddLog(skill.needsNoOtherRow()
+               ? localText(CodeKeys::CodeKey_17, skill.Name)
+               : localText(CodeKeys::CodeKey_18, skill.Name, replaceAll(skill.Desc, "@", " ")));
+}
+
+void UICtrl_LogTxt::AddLog(std::string line) {
+    if (!strList.empty() && strList.back() == line) return;
+    strList.push_back(std::move(line));
+    if (std::ssize(strList) > logSize) strList.erase(strList.begin());
+    text->setText(join(strList, "\n") + "\n");
+}
+
+void UICtrl_LogTxt::PlaySoundVoice(int idx) {
+    if (idx == lastPlayerSoundIdx || !mSoundSrcArray->HasSound(idx)) return;
+    const auto speak = [&] {
+        mSoundSrcArray->PlaySound(idx);
+        lastPlayerSoundIdx = idx;
+    };
+    mCD_Msg_PlayerSound.Try2Func(speak, WarTimer::now());
+}
+
+REGISTER_COMPONENT(UICtrl_LogTxt_Battle);
+
+void UICtrl_LogTxt_Battle::Init() {
+    UICtrl_LogTxt::Init();
+    mCD_Msg_Tipes.CD(WarTimer::now());
+}
+
+void UICtrl_LogTxt_Battle::OnEvt(RvmMsg& msg) {
+    switch (msg.name) {
+        case Evts::MsgStr_Dead:
+            if (!isPlayerBigShip(UnitRegiterMgr::unitOf(msg.data))) break;
+            AddLog(localText(CodeKeys::CodeKey_20));
+            AddLog(localText(CodeKeys::CodeKey_21));
+            PlaySoundVoice(battleVoice::shipLost);
+            break;
+        case Evts::MsgStr_ShipReset:
+            mCD_Msg_Tipes.Try2Func([this] { warnOfManyMotherShips(); }, WarTimer::now());
+            break;
+        case Evts::MsgStr_UnitHit:
+            if (isPlayerBigShip(msg.dataObj_2.as<Handle<GunShipCtrl>>()))
+                PlaySoundVoice(battleVoice::underFire);
+            break;
+        case Evts::MsgStr_Skill_Try2Tigger:
+            if (msg.dataObj_0.text() != enemyMainGun) break;
+            AddLog(localText(CodeKeys::CodeKey_19));
+            PlaySoundVoice(battleVoice::enemyGun);
+            break;
+        case Evts::MsgStr_Player_Reborn: PlaySoundVoice(battleVoice::reborn); break;
+        case Evts::MsgStr_DropObj_Catch:
+            if (msg.dataObj.as<DropInfo>().itemId != ItemID::Diamond) break;
+            mCD_MsgStr_DropObj_Catch.Try2Func([this] { AddLog(localText(CodeKeys::CodeKey_24)); },
+                                              WarTimer::now());
+            break;
+        case Evts::Msg_WaveChange:
+            mCD_Msg_WaveChange.Try2Func([&] { announceWave(msg.intP1); }, WarTimer::now());
+            break;
+        case Evts::MSgStr_HaveNewSkill2Select: OnSkillGeted(msg); break;
+        case Evts::MsgStr_MShipCountUpOn: PlaySoundVoice(battleVoice::supplyUp); break;
+        case Evts::MsgStr_Battle_MShipCome: {
+            const int voice = battleVoice::firstRole + msg.dataObj.as<int>();
+            if (voice >= battleVoice::firstRole && voice <= battleVoice::lastRole) PlaySoundVoice(voice);
+            break;
+        }
+        case Evts::MsgStr_MShipCountLow: PlaySoundVoice(battleVoice::supplyLow); break;
+        case Evts::MsgStr_MShipCountNo: PlaySoundVoice(battleVoice::supplyGone); break;
+        default: break;
+    }
+}
+
+void UICtrl_LogTxt_Battle::OnSkillGeted(const RvmMsg& msg) {
+    for (const SkillInfoPtr& skill : playerSkillsOf(msg)) LogSkill(*skill);
+}
+
+void UICtrl_LogTxt_Battle::warnOfManyMotherShips() {
+    const int count = UnitRegiterMgr::instance->GetLiveShipsCount(Force::ForceComputer, ShipType::M);
+    if (count <= manyMotherShips) return;
+    AddLog(localText(CodeKeys::CodeKey_25, count));
+    PlaySoundVoice(battleVoice::manyEnemies);
+}
+
+void UICtrl_LogTxt_Battle::announceWave(int wave) {
+    AddLog(localText(wave == 1 ? CodeKeys::CodeKey_22 : CodeKeys::CodeKey_23));
+    PlaySoundVoice(wave == 1 ? battleVoice::firstWave : battleVoice::nextWave);
+}
+
+}  // namespace starwake
