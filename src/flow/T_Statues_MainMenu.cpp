@@ -7,6 +7,7 @@
 #include "driver/T_FsmMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "flow/StateSteps.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/fsm/Loader.h"
 #include "framework/scenery/LightCtrl.h"
@@ -18,7 +19,6 @@
 #include "ui_menu/shell/MenuWidgets.h"
 #include "ui_menu/shell/UICtrl_MainMenu.h"
 #include "ui_menu/start/UICtrl_Loading.h"
-#include "ui_menu/start/UICtrl_Waiting.h"
 
 namespace starwake {
 
@@ -45,7 +45,7 @@ bool cameFromFinishedWar(const EvtParamPtr& params) {
 
 GameState::FollowUp T_Statues_MainMenu::OnEnter(FsmEnumStatus from, FsmEvt evt, EvtParamPtr params,
                                                 Machine& fsm) {
-    Scene::find<UICtrl_Waiting>(Inactive::Include)->Init();
+    restartWaitingOverlay();
     LightCtrl::instance->OpenLight("CommonLight");
     reportEntry(Evts::MsgStr_Status_MainMenu);
     if (PlayerData::curr->warCount == 0) {
@@ -149,10 +149,7 @@ FsmMsg<FsmEvt> T_Statues_MainMenu::StartStageMissionAction(StageType type, const
 
 void T_Statues_MainMenu::OnEvt(RvmMsg& msg) {
     switch (msg.name) {
-        case Evts::Show_R_AD_OnRewardVerify:
-            ++PlayerData::curr->adCount;
-            PlayerData::curr->Save();
-            [[fallthrough]];
+        case Evts::Show_R_AD_OnRewardVerify: countAdvert(); [[fallthrough]];
         case Evts::IAP_PayStart:
         case Evts::IAP_PaySuccess:
         case Evts::IAP_PayFail:
@@ -168,9 +165,7 @@ void T_Statues_MainMenu::OnQuit(FsmEnumStatus to, FsmEvt evt, EvtParamPtr params
         if (node) node->destroy();
     }
     reportExit();
-    for (const Handle<UIIniter>& panel : Scene::findAll<UIIniter>(Inactive::Include)) {
-        if (panel->clearEvtListenerOnFsmChange) EventBus::instance->RemoveEvtListenerAtAllTopic(panel);
-    }
+    detachPanels(&UIIniter::clearEvtListenerOnFsmChange);
     EventBus::instance->RemoveEvtListenerAtAllTopic(this);
     Assets::releaseUnused();
 }
