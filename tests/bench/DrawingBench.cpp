@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Scenery.h"
 #include "engine/render/Window.h"
+#include "framework/events/EventBus.h"
 
 namespace starwake {
 namespace {
@@ -16,6 +17,7 @@ void buildWar(Vec3 reach) {
     eye->setPosition(eye->forward() * -2900.0f);
     eye->add<Camera>();
     eye->add<SkyBox>()->setSky("SkyBox/Nebula_Skybox_01");
+    Node::create("Bus")->add<EventBus>();  // the backdrop listens on it
     spawn("P/BG/Planet_01");
 
     const std::pair<const char*, int> cast[] = {
