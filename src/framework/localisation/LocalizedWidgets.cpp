@@ -84,7 +84,8 @@ void LocalizationText::LoadRes() {
 
     const std::string source(trimmed(textTemplate ? textTemplate->templateTxt : word->text));
     if (isNumber(source) || source.starts_with('$')) return;
-    if (!noUse && manager.isUse && !key.empty()) {
+    // The boot scene's panels are there before the tables, and are reloaded once those have come.
+    if (!noUse && manager.isUse && !key.empty() && manager.dic.find(manager.CurrLanguage)) {
         if (textTemplate) {
             textTemplate->UpdateTemplateTxt(manager.GetValue(key, source));
         } else {
