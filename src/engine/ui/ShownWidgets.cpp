@@ -69,8 +69,10 @@ private:
     const std::function<void(const ShownWidget&)>& visit_;
 };
 
+Atlas atlas;
+const FrameHook releasing(FramePhase::Reset, [] { atlas = {}; });
+
 void paintInterface(Painter& painter) {
-    static Atlas atlas;
     atlas.beginFrame(Canvas::screenScale());
     Brush brush(painter, atlas);
     forEachShownWidget([&](const ShownWidget& widget) {
