@@ -7,7 +7,7 @@
 namespace starwake {
 namespace {
 
-constexpr Color disabledTint{0.68f, 0.73f, 0.82f, 0.8f};
+constexpr Color disabledTint{0.78f, 0.84f, 0.93f, 0.85f};
 constexpr Color pressedTint{0.8f, 0.8f, 0.8f, 1};
 constexpr float hoverGlow = 0.2f;
 
