@@ -41,7 +41,11 @@ private:
         });
     }
 
-    void chooseLanguage(const std::string& name) { LocalizationManager::Instance->SetLanguage(parseEnum<Language>(name).value()); }
+    void chooseLanguage(const std::string& name) {
+        LocalizationManager::Instance->SetLanguage(parseEnum<Language>(name).value());
+        for (const std::string tab : {"English", "Chinese"})
+            page->findChild(tab + "/Selected")->setActive(tab == name);
+    }
     void openDialog() { dialog->setEnabled(true); }
     void closeDialog() { dialog->setEnabled(false); }
     void allowDanger(bool allowed) { dangerButton->interactable = allowed; }
