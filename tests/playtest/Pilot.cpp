@@ -1,0 +1,239 @@
+// The `pilot` step: it plays a war by touch, as a fair player would. It reads the scene for what a player sees,
+// and changes nothing in it directly.
+
+#include <iostream>
+
+#include "combat/movement/ShipMover_Leader_Player.h"
+#include "combat/registry/UnitRegiterMgr.h"
+#include "data/player/PlayerData.h"
+#include "driver/T_FsmMgr.h"
+#include "engine/render/Display.h"
+#include "flow/WarState.h"
+#include "framework/fsm/WarTimer.h"
+#include "playtest/Playtest.h"
+#include "playtest/Touches.h"
+#include "stage/AnalysisMgr.h"
+#include "stage/drops/DropObj.h"
+#include "stage/objects/Egg.h"
+#include "stage/objects/RanObjs.h"
+#include "ui_battle/controls/SkillButtons.h"
+#include "ui_battle/controls/UICtrl_Scroll.h"
+#include "ui_battle/controls/UICtrl_Skill.h"
+#include "ui_battle/dialogs/UICtrl_SubModePanel.h"
+#include "ui_battle/dialogs/WarDialogs.h"
+#include "ui_battle/skills/UICtrl_SkillInfo.h"
+#include "weapons/skills/SkillInfo.h"
+#include "weapons/skills/SkillTiggerMgr.h"
+
+namespace starwake::playtest {
+namespace {
+
+constexpr float reactionSeconds = 0.25f;
+constexpr float stickReach = 60;  // pixels
+
+// World units
+constexpr float rammerRange = 420;
+constexpr int rammersToFlee = 4;
+constexpr float hazardRange = 500;
+constexpr float engageRange = 1300;
+constexpr float lootRangeInFight = 700;
+constexpr float lootRange = 1800;
+
+/// The buttons that move a dialog on, by the method that they call, the most wanted first.
+constexpr std::string_view dialogAnswers[] = {"OnBtnStart", "OnBtnClose", "OnClick_Auto", "OnClick"};
+
+Vec3 flat(Vec3 vector) {
+    return {vector.x, 0, vector.z};
+}
+
+bool calls(const Reachable& reachable, std::string_view method) {
+    const auto button = reachable.control.as<Button>();
+    return button && std::ranges::any_of(button->clicked.calls,
+                                         [method](const MethodCall& call) { return call.method->name == method; });
+}
+
+/// Ships first, then new weapons, then stronger ones; money last.
+int appealOf(const SkillInfo& skill) {
+    const std::string baseId = SkillIDTemplate::ToIDTemplate(skill.Id);
+    if (baseId == SkillIDTemplate::Gold) return 0;
+    if (baseId == SkillIDTemplate::Speed || baseId == SkillIDTemplate::G2_GL) return 1;
+    const bool isNew = skill.Id == baseId;
+    if (skill.canUse == CanUseType::Item) return isNew ? 5 : 2;
+    return isNew ? 4 : 3;
+}
+
+/// Keeps the nearest of the points offered to it.
+struct Nearest {
+    Vec3 from;
+    float range;
+    std::optional<Vec3> way = std::nullopt;
+
+    void offer(Vec3 point, float worth = 1) {
+        const Vec3 offset = flat(point - from);
+        if (length(offset) / worth >= range) return;
+        range = length(offset) / worth;
+        way = offset;
+    }
+};
+
+class Pilot {
+public:
+    explicit Pilot(Handle<WarState> war) : war_(war) {}
+
+    /// One look at the screen, and what follows from it.
+    void act() {
+        if (Time::scale() == 0) {
+            stick_.reset();
+            trigger_.reset();
+            answerDialog();
+        } else if (war_->playerLeaderShip && war_->playerShip && !war_->playerShip->IsDead()) {
+            steer(chooseCourse());
+            fire();
+        }
+    }
+
+private:
+    void answerDialog() {
+        const std::vector<Reachable> controls = reachableControls();
+        if (pickSkill(controls) || pickRule(controls)) return;
+        for (const std::string_view method : dialogAnswers) {
+            for (const Reachable& control : controls) {
+                if (!calls(control, method) || control.control->node().getInParents<UICtrl_SubModePanel_Item>()) continue;
+                tapAt(control.point);
+                if (method == "OnBtnStart") runSeconds(spinSeconds);
+                return;
+            }
+        }
+    }
+
+    static bool pickSkill(const std::vector<Reachable>& controls) {
+        const Reachable* best = nullptr;
+        int bestAppeal = -1;
+        for (const Reachable& control : controls) {
+            const auto card = control.control->node().getInParents<UICtrl_SkillInfo>();
+            if (!card || !card->canClick || !card->skillInfo || appealOf(*card->skillInfo) <= bestAppeal) continue;
+            bestAppeal = appealOf(*card->skillInfo);
+            best = &control;
+        }
+        if (best) tapAt(best->point);
+        return best != nullptr;
+    }
+
+    static bool pickRule(const std::vector<Reachable>& controls) {
+        const auto list = Scene::find<UICtrl_SubModePanel_SelectMode>();
+        if (!list || list->currSelectedCount >= list->need2SelectCount) return false;
+        std::vector<Vec2> open;
+        for (const Reachable& control : controls) {
+            const auto row = control.control->node().getInParents<UICtrl_SubModePanel_Item>();
+            if (row && !row->mselectObj->active()) open.push_back(control.point);
+        }
+        if (!open.empty()) tapAt(open[Random::range(0, static_cast<int>(open.size()))]);
+        return !open.empty();
+    }
+
+    /// Where to fly; nothing means to hold still, which lets the flagship turn its guns on the target.
+    std::optional<Vec3> chooseCourse() const {
+        const Vec3 here = war_->playerShip->node().position();
+        if (const std::optional<Vec3> escape = escapeFrom(here)) return escape;
+
+        Nearest enemy{here, std::numeric_limits<float>::max()};
+        bool fighting = false;
+        for (const Handle<GunShipCtrl>& ship : war_->unitRegiterMgr->GetLiveShips(Force::ForceComputer)) {
+            if (ship->IsDead()) continue;
+            enemy.offer(ship->node().position());
+            fighting = fighting || (ship->IsInScreen() && distance(ship->node().position(), here) < engageRange);
+        }
+
+        const Killable& hull = *war_->playerShip->Killable_;
+        Nearest loot{here, fighting ? lootRangeInFight : lootRange};
+        for (const Handle<DropObj>& drop : Scene::findAll<DropObj>()) {
+            const bool precious = drop->info.type == DropType::SkillSelector ||
+                                  (drop->info.type == DropType::HpFull && hull.life * 3 < hull.initLife * 2);
+            if (!drop->targetObj) loot.offer(drop->node().position(), precious ? 2.5f : 1);
+        }
+        if (const auto egg = Scene::find<EggCtrl>()) loot.offer(egg->node().position(), 2);
+        if (loot.way) return loot.way;
+        return fighting ? std::nullopt : enemy.way;
+    }
+
+    std::optional<Vec3> escapeFrom(Vec3 here) const {
+        for (const Handle<IRanObjs>& hazard : Scene::findAll<IRanObjs>()) {
+            const auto mine = hazard.as<RanObj_BigBomb>();
+            const Vec3 away = flat(here - hazard->node().position());
+            if (length(away) < (mine && mine->boomed ? mine->range * 1.2f : hazardRange)) return away;
+        }
+        Vec3 away;
+        int rammers = 0;
+        for (const Handle<GunShipCtrl>& ship : war_->unitRegiterMgr->GetLiveShips(Force::ForceComputer)) {
+            const Vec3 offset = flat(here - ship->node().position());
+            if (ship->shipType != ShipType::S || length(offset) > rammerRange) continue;
+            away += normalized(offset);
+            ++rammers;
+        }
+        return rammers >= rammersToFlee ? std::optional(away) : std::nullopt;
+    }
+
+    void steer(std::optional<Vec3> course) {
+        const auto panel = Scene::find<UICtrl_Scroll>();
+        if (!course || !panel) return stick_.reset();
+        if (!stick_) {
+            stickCenter_ = panel->FollowFinger ? Vec2(Display::size()) * Vec2(0.3f, 0.4f) : panel->scroll->centerPoint();
+            stick_.emplace(stickCenter_);
+            stepFrame();
+        }
+        stick_->moveTo(stickCenter_ + normalized(Vec2(course->x, course->z)) * stickReach);
+    }
+
+    /// Holds the first skill button, where it is shown, and taps the others when they are ready.
+    void fire() {
+        const auto controls = Scene::find<UICtrl_Skill>();
+        if (!controls || !controls->targetShip) return;
+        if (!trigger_ && PlayerData::curr->ctrlMode == ControlMode::stick) {
+            if (const auto point = findWidget(controls->skillBtn[0]->node())) trigger_.emplace(*point);
+        }
+        for (int slot = 1; controls && slot < UICtrl_Skill::slotCount; ++slot) {
+            const SkillInfoPtr skill = controls->handSkills[slot];
+            if (!skill || controls->shoter->IsCD(skill->Id)) continue;
+            if (const auto point = findWidget(controls->skillBtn[slot]->node())) tapAt(*point);
+        }
+    }
+
+    static constexpr float spinSeconds = 5;
+
+    Handle<WarState> war_;
+    std::optional<Finger> stick_;
+    Vec2 stickCenter_;
+    std::optional<Finger> trigger_;
+};
+
+Handle<WarState> currentWar() {
+    return T_FsmMgr::instance->GetCurrStatusObj().as<WarState>();
+}
+
+void play(const Words& words) {
+    const float end = Time::real() + words.number(0);
+    if (!runUntil([] { return static_cast<bool>(currentWar()); }, 1)) fail("no war is running");
+
+    const Handle<WarState> war = currentWar();
+    Pilot pilot(war);
+    std::string standing;
+    while (currentWar() && Time::real() < end) {
+        if (war->playerLeaderShip && war->playerShip) {
+            const Killable& hull = *war->playerShip->Killable_;
+            standing = formatText("{0} s, wave {1}, level {2}, life {3}/{4}, {5} kills", truncateToInt(WarTimer::now()),
+                                  war->stage->tempData.CurrWaveIdx, war->stage->tempDataPlayer.CurrLv, hull.life,
+                                  hull.initLife, war->analysisMgr->killCount);
+        }
+        pilot.act();
+        runSeconds(reactionSeconds);
+    }
+
+    const std::string outcome =
+        currentWar() ? "Unfinished" : enumName(T_FsmMgr::instance->GetCurrStatusParam()->Get<StageResult>("StageResult"));
+    std::cout << formatText("pilot: {0} {1} ({2})\n", war->stage->id, outcome, standing);
+}
+
+const Step piloting("pilot", play);
+
+}  // namespace
+}  // namespace starwake::playtest

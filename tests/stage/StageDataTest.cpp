@@ -1,0 +1,130 @@
+#include "combat/units/GunShipCtrl.h"
+#include "framework/pool/ObjPool.h"
+#include "stage/GameStageDAO.h"
+#include "support/FrameworkTest.h"
+
+namespace starwake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const std::string twoWaves = R"(
+waves,1,2
+ShipResName.S,,
+G1-S-0,4,0
+G1-B,0,3
+G1-Boss-{0},0,1
+ShipResName.E,,
+Var.S,,
+FleetFormationType,0,1
+MusicResName,Mission,Boss
+Loop,0,1
+TTL,20,9999
+SliderItem.border,,border
+SliderItem.icon,many,many
+SliderItem.desc,first,second
+SkillGet,6,-
+Var.E,,
+Spoils.S,,
+1,10,20
+Spoils.E,,
+)";
+
+class StageData : public FrameworkTest {
+protected:
+    StagePtr stage = std::make_shared<GameStageDAO>();
+};
+
+TEST_F(StageData, ReadsOneWaveFromEachColumn) {
+    const auto waves = GameStageDAO::LoadWaves(replaceAll(twoWaves, "\n", "\r\n"));
+    ASSERT_EQ(waves.size(), 2u);
+    EXPECT_EQ(waves[0]->mEnemyShip.at("G1-S-0"), 4);
+    EXPECT_EQ(waves[1]->mSpoils.at(ItemID::Gold), 20);
+    EXPECT_EQ(waves[1]->mMusicResName, "Boss");
+    EXPECT_EQ(waves[1]->ttl, 9999);
+    EXPECT_FALSE(waves[0]->isSwarm()) << "a banner needs its border too";
+    EXPECT_TRUE(waves[1]->isSwarm());
+    stage->mWaves = waves;
+    EXPECT_THAT(stage->GetInevitableSkill(), ElementsAre(SkillType::G2_daodan));
+}
+
+TEST_F(StageData, RefusesFaultyWaveTables) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"G1-S-0,4,0", "G1-S-0,4"}, {"G1-S-0,4,0", "G1-S-0,4,"},  {"G1-B,", "G1-S-0,"},
+        {"Loop,0,1\n", ""},         {"TTL,20", "TTL,soon"},       {"1,10,20", "Gold,10,20"}};
+    for (const auto& [sound, faulty] : faults) {
+        EXPECT_ANY_THROW(GameStageDAO::LoadWaves(replaceAll(twoWaves, sound, faulty))) << sound << " as " << faulty;
+    }
+}
+
+TEST_F(StageData, GenericNamesBecomeVariantsAndOnlyWantedShipsLoad) {
+    stage->mWaves = GameStageDAO::LoadWaves(twoWaves);
+    const ShipTemplates& loaded = stage->LoadResByWaves();
+    EXPECT_EQ(stage->mWaves[1]->mEnemyShip.at("G1-B-0"), 3);
+    EXPECT_TRUE(stage->mWaves[0]->mEnemyShip.contains("G1-Boss-{0}"));
+    EXPECT_THAT(loaded.keys(), ElementsAre("G1-S-0", "G1-B-0", testing::MatchesRegex("G1-Boss-[012]")));
+
+    stage->mWaves = GameStageDAO::LoadWaves(replaceAll(twoWaves, "G1-S-0", "G1-B-0"));
+    EXPECT_ANY_THROW(stage->LoadResByWaves());
+    stage->type = StageType::Survival;
+    EXPECT_THAT([&] { stage->LoadResByName("Nothing"); },
+                ThrowsMessage<std::exception>(HasSubstr("读取不到资源：P/Survival/Ships/Nothing")));
+}
+
+TEST_F(StageData, PoolSizesGoByTheKindOfShip) {
+    stage->LoadResByList({"G2-FS-A", "G2-B-A", "G1-M-0", "G1-S-0", "G1-Boss-0"});
+    std::vector<int> counts;
+    for (const PoolCfg& entry : GameStageDAO::ToPoolCfgs(stage->tempData.mAllStageSrcObjs)) counts.push_back(entry.count);
+    EXPECT_THAT(counts, ElementsAre(1, 10, 200, 600, 1));
+}
+
+TEST_F(StageData, TheLookAheadSkipsAWaveAndNeverGivesTheLastByNumber) {
+    for (int made = 0; made < 10; ++made) stage->mWaves.push_back(std::make_shared<WaveDAO>());
+    stage->tempData.SetCurrWaveIdx(8);
+    EXPECT_EQ(stage->GetNextWave(), stage->mWaves[9]);
+    stage->tempData.SetCurrWaveIdx(9);
+    EXPECT_EQ(stage->GetNextWave(), nullptr);
+    EXPECT_EQ(stage->TryGetWaveDAO(0), nullptr);
+    EXPECT_EQ(stage->TryGetWaveDAO(9), stage->mWaves[8]);
+    EXPECT_EQ(stage->TryGetWaveDAO(10), nullptr);
+    EXPECT_EQ(stage->StartWave({}, 11, 0, {}, {}), nullptr);
+    EXPECT_EQ(stage->tempData.CurrWaveIdx, 11);
+    EXPECT_THAT([&] { stage->GetBossWaveIdx(); }, ThrowsMessage<std::exception>(HasSubstr("找不到Boss")));
+}
+
+TEST_F(StageData, AGainRaisesOneLevelAtMost) {
+    stage->InitCfg(nullptr, "level,exp\r\n1,100\r\n2, 200\r\n\r\n3,300\r\n");
+    std::vector<std::string> events;
+    stage->OnLevelup.add([&](GameStageDAO&) { events.push_back("up"); });
+    stage->OnExpGet.add([&](GameStageDAO&, int gain, int level, int needed, int held) {
+        events.push_back(formatText("+{0} L{1} {2}/{3}", gain, level, held, needed));
+    });
+    for (const int gain : {90, 250, 1, 5}) stage->AddExp(gain);
+    EXPECT_THAT(events, ElementsAre("+90 L1 90/100", "up", "+250 L2 200/200", "up", "+1 L3 1/300"));
+    EXPECT_EQ(stage->tempDataPlayer.CurrExp, 300);
+    EXPECT_ANY_THROW(stage->InitCfg(nullptr, "level,exp\n1,100\n1,200"));
+}
+
+TEST_F(StageData, EveryMissionsTableKeepsTheRulesThatTheWarReliesOn) {
+    for (const DeviceLanguage language : {DeviceLanguage::English, DeviceLanguage::ChineseSimplified}) {
+        loadLanguage(language);
+        for (int number = 1; number <= 12; ++number) {
+            SCOPED_TRACE(number);
+            stage->waveCfgUrl = formatText("any/{{0}}/{{1}}/mission-{0}.csv", number);
+            stage->LoadData("1", "test");
+            stage->LoadResByWaves();
+            ASSERT_GE(stage->mWaves.size(), 7u) << "the egg may come with wave 6";
+            for (const WavePtr& wave : stage->mWaves) {
+                EXPECT_FALSE(wave->IsNoHadType({ShipType::S}));
+                EXPECT_TRUE(wave->IsNoHadType({ShipType::FS, ShipType::SS}));
+                EXPECT_EQ(wave->IsNoHadType({ShipType::Boss}), wave != stage->mWaves.end()[-2]);
+                EXPECT_THAT(wave->tipes.value_or(TipesIcons()).desc, testing::Not(HasSubstr("KEY_")));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace starwake

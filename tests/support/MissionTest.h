@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/Launch.h"
+#include "combat/movement/ShipMover_Leader_Player.h"
+#include "combat/registry/UnitRegiterMgr.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MainCfg.h"
+#include "data/player/PlayerData.h"
+#include "driver/T_FsmMgr.h"
+#include "engine/system/Settings.h"
+#include "flow/T_Statues_Stage.h"
+#include "framework/fsm/Loader.h"
+#include "stage/timers/MissionTimers.h"
+#include "support/FrameworkTest.h"
+#include "ui_menu/start/UICtrl_Login.h"
+
+namespace starwake {
+
+/// The real game, logged in and in the main menu, for a player who has fought a few wars and chosen the stick, so
+/// that the flagship's buttons do not fire by themselves. A test changes `player()` and `settings()`, then calls
+/// `startMission`.
+class MissionTest : public EngineTest {
+protected:
+    MissionTest() {
+        LaunchOptions options;
+        options.dataFolder = temporaryFolder / "data";
+        options.language = "en";
+        prepareEngine(options);
+        startGame();
+        runUntilState(FsmEnumStatus::Login);
+
+        PlayerData::Load("local", 0, 0, 0, [](PlayerData& veteran) {
+            veteran.warCount = 5;
+            veteran.ctrlMode = 1;
+            veteran.ctrlModeSelected = true;
+        });
+        Scene::find<UICtrl_Login>()->OnClickLogin(true);
+        runUntilState(FsmEnumStatus::MainMenu);
+        listening_ = EventBus::onBroadcast.add([this](const RvmMsg& msg, auto) { heard.messages.push_back(msg); });
+    }
+
+    ~MissionTest() override {
+        EventBus::onBroadcast.remove(listening_);
+        Settings::close();
+    }
+
+    static PlayerData& player() { return *PlayerData::curr; }
+    static MssionCfg& settings() { return MainCfg::instance->mssionCfg; }
+    static FsmEnumStatus state() { return T_FsmMgr::instance->GetCurrStatus(); }
+
+    /// Throws when it has not happened within a minute.
+    static void runUntil(const std::function<bool()>& done) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == 3600) fail("waited in vain, in state {0}", state());
+            runFrame();
+        }
+    }
+
+    static void runUntilState(FsmEnumStatus wanted) {
+        runUntil([wanted] { return state() == wanted; });
+    }
+
+    /// Returns when loading is over and the first wave has started. The start drops give no experience, so that
+    /// no offer interrupts a test.
+    void startMission(int number = 1, const std::string& subMode = {}) {
+        const EvtParamPtr params = T_FsmMgr::instance->GetCurrStatusParam();
+        params->Put("stageType", StageType::Mission);
+        params->Put("stageId", formatText("mission-{0}", number));
+        params->Put("subModeName", subMode);
+        GameConfig::curr->DropObj = R"({"S": [{"type": "Skill"}], "M": [{"type": "Skill"}]})";
+        T_FsmMgr::instance->SendEvt({FsmEvt::StageStart, params});
+        war = T_FsmMgr::instance->GetCurrStatusObj().as<T_Statues_Stage>();
+        runUntil([this] { return war->playerLeaderShip && !Scene::find<Loader>()->isTasking; });
+        stage = war->stage;
+        flagship = war->playerShip;
+    }
+
+    /// Broadcasts the message and lets the game answer it.
+    static void send(RvmMsg msg) {
+        broadcast(std::move(msg));
+        runFrames(3);
+    }
+
+    static void kill(Handle<GunShipCtrl> ship) {
+        ship->tryKill(ship->Killable_->life, 0);
+        runFrames(3);
+    }
+
+    static ShipList enemies(ShipType type) {
+        ShipList found = UnitRegiterMgr::instance->GetLiveShips(Force::ForceComputer);
+        std::erase_if(found, [type](Handle<GunShipCtrl> ship) { return ship->shipType != type || ship->IsDead(); });
+        return found;
+    }
+
+    /// Starts that wave through the wave timer, as if the ones before it had been played.
+    WavePtr skipToWave(int number) {
+        stage->tempData.SetCurrWaveIdx(number - 1);
+        FsmStatusTimer_WaveStart("", "", 1, stage, war->playerLeaderShip).Run();
+        runFrames(3);
+        return stage->GetCurrWave();
+    }
+
+    Handle<T_Statues_Stage> war;
+    StagePtr stage;
+    Handle<GunShipCtrl> flagship;
+    BusRecorder heard;  // every broadcast, as it is sent
+
+private:
+    int listening_ = 0;
+};
+
+}  // namespace starwake
