@@ -177,7 +177,7 @@ private:
         const auto panel = Scene::find<UICtrl_Scroll>();
         if (!course || !panel) return stick_.reset();
         if (!stick_) {
-            stickCenter_ = panel->FollowFinger ? Vec2(Display::size()) * Vec2(0.3f, 0.4f) : panel->scroll->centerPoint();
+            stickCenter_ = panel->FollowFinger ? Vec2(Display::width(), Display::height()) * Vec2(0.3f, 0.4f) : panel->scroll->centerPoint();
             stick_.emplace(stickCenter_);
             stepFrame();
         }
