@@ -121,7 +121,6 @@ void T_Statues_Stage::ShowSkillSelector() {
     uICtrl_SkillSelector->Show(
         true, [this](const SkillInfoPtr& skill) { return pickSkill(skill); },
         [this](const std::vector<SkillInfoPtr>& skills) {
-            if (!offerOpen_) return;
             GetAllSkill(skills);
             PlayerData::curr->AddItem(ItemID::TimeD, -MainCfg::instance->mssionCfg.warPlayer.timeD4All);
             PlayerData::curr->Save();
@@ -137,8 +136,6 @@ std::string T_Statues_Stage::GetNeedSkillId() const {
 }
 
 bool T_Statues_Stage::pickSkill(const SkillInfoPtr& skill) {
-    // Two fingers can tap two cards in one frame.
-    if (!offerOpen_) return false;
     skillDomainP->GetNewSkill(skill->Id, true);
     closeOffer();
     reportPicked(*skill);
@@ -161,7 +158,7 @@ void T_Statues_Stage::GetAllSkill(const std::vector<SkillInfoPtr>& skills) {
 
 void T_Statues_Stage::closeOffer() {
     offerOpen_ = false;
-    uICtrl_SkillSelector->Show(false);
+    uICtrl_SkillSelector->Show(false, {}, {});
 }
 
 // Skills that act once
