@@ -77,6 +77,7 @@ protected:
 
     /// Puts a ship into the war in the stage's way. It is live in the registry after the next frame.
     Handle<GunShipCtrl> launch(Handle<GunShipCtrl> ship) {
+        ship->Init(true);  // as the pool has done by then; the registry indexes the parts that it finds
         ship->SetMgrs(bullets, registry);
         ship->Init(true);
         if (ship->figtherAuto) {

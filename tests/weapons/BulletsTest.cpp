@@ -1,0 +1,345 @@
+#include "engine/physics/Physics.h"
+#include "support/ArmedWarTest.h"
+#include "weapons/bullets/BulletKinds.h"
+#include "weapons/bullets/ZdCtrl_NBomb.h"
+#include "weapons/bullets/ZdCtrl_Ship.h"
+#include "weapons/bullets/ZdMover.h"
+#include "weapons/missile/VexelParts.h"
+
+namespace starwake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class BulletTest : public ArmedWarTest {
+protected:
+    /// One of the player's pooled bullets, flying along z.
+    Handle<ZdCtrl> shoot(Vec3 from = {}, const std::string& name = "G2_Cannon") {
+        const auto bullet = pool->GetObj(name, bullets->node(), from).as<ZdCtrl>();
+        bullet->node().setLayer(GunShipCtrl::GetZDLayerIdByForce(Force::ForcePlayer));
+        bullet->force = Force::ForcePlayer;
+        bullet->damage = 10;
+        bullet->moveAction = [mover = bullet->mover] {
+            mover->direct = axis::forward;
+            mover->StartMove();
+        };
+        bullet->StartFire(muzzle);
+        bullets->RegZD(bullet);
+        return bullet;
+    }
+
+    /// Dummies one behind the other in the bullet's way.
+    std::vector<Handle<GunShipCtrl>> lineUp(int count) {
+        std::vector<Handle<GunShipCtrl>> line;
+        for (int i = 1; i <= count; ++i) line.push_back(addDummy("G1-M-0", {0, 0, 280.0f * i}));
+        return line;
+    }
+    static std::vector<int> damagesTo(const std::vector<Handle<GunShipCtrl>>& ships) {
+        std::vector<int> damages;
+        for (const Handle<GunShipCtrl>& ship : ships) damages.push_back(damageTo(ship));
+        return damages;
+    }
+
+    Handle<Node> muzzle = Node::create("Muzzle");
+};
+
+TEST_F(BulletTest, APlainBulletEndsAtItsFirstShipAndGoesBackToThePool) {
+    const auto line = lineUp(2);
+    const Handle<ZdCtrl> bullet = shoot();
+    runSeconds(0.5f);
+    EXPECT_THAT(damagesTo(line), ElementsAre(10, 0));
+    EXPECT_TRUE(bullet->isIdleInPool());
+    ASSERT_TRUE(Scene::findNode("CannonHit"));
+    runSeconds(1);
+    EXPECT_FALSE(Scene::findNode("CannonHit"));
+}
+
+TEST_F(BulletTest, APiercingBulletStopsAtItsHitCountOrAtASolidSurvivor) {
+    const auto line = lineUp(4);
+    const Handle<ZdCtrl> counted = shoot();
+    counted->missAfterHit = false;
+    counted->maxDamageCount = 3;
+    runSeconds(1);
+    EXPECT_THAT(damagesTo(line), ElementsAre(10, 10, 10, 0));
+
+    line[1]->penetratable = false;
+    shoot()->missAfterHit = false;
+    runSeconds(1);
+    EXPECT_THAT(damagesTo(line), ElementsAre(20, 20, 10, 0));
+}
+
+TEST_F(BulletTest, SparesItsOwnSideExcludedTypesAndWhatIsOffScreen) {
+    const Handle<ZdCtrl> bullet = shoot();
+    bullet->noAtkShipType = {ShipType::B};
+    for (const auto& ship : {addDummy("G2-M-A", {}), addDummy("G1-B-0", {}), addDummy("G1-M-0", offScreen)}) {
+        bullet->HitEvt(ship->node(), {});
+        EXPECT_EQ(damageTo(ship), 0);
+        EXPECT_EQ(bullet->LastHitShip, ship);
+        EXPECT_FALSE(bullet->isDead);
+    }
+}
+
+TEST_F(BulletTest, BouncesOffABouncingShipWithoutCountingTheHit) {
+    const auto line = lineUp(1);
+    line[0]->bounce = true;
+    const Handle<ZdCtrl> bullet = shoot();
+    runSeconds(0.4f);
+    EXPECT_EQ(damageTo(line[0]), 10);
+    EXPECT_LT(bullet->node().position().z, 0);
+    EXPECT_EQ(bullet->damageCount, 0);
+    EXPECT_FALSE(bullet->isDead);
+}
+
+TEST_F(BulletTest, WhatIsNoShipEndsItUnlessItIsUnstoppableOrItsShooter) {
+    const Handle<Node> rock = Node::create("Rock");
+    const Handle<ZdCtrl> plain = shoot(), unstoppable = shoot();
+    unstoppable->Unstoppable = true;
+    plain->HitEvt(muzzle, {});
+    EXPECT_FALSE(plain->isDead);
+    plain->HitEvt(rock, {});
+    unstoppable->HitEvt(rock, {});
+    EXPECT_TRUE(plain->isDead);
+    EXPECT_FALSE(unstoppable->isDead);
+    EXPECT_FALSE(unstoppable->model->active());
+}
+
+TEST_F(BulletTest, ADelayedKillThrowsItsVictimFirstAndReportsTheShotId) {
+    const Handle<GunShipCtrl> victim = addShip("G1-M-0", {0, 0, 300});
+    const Handle<ZdCtrl> bullet = shoot();
+    bullet->damage = 1000;
+    bullet->damageWait = 0.5f;
+    bullet->AddForceTo = 400;
+    bullet->fingerId = 77;
+    runSeconds(0.4f);
+    EXPECT_FALSE(victim->IsDead());
+    EXPECT_GT(victim->node().position().z, 450);
+    runSeconds(0.4f);
+    EXPECT_EQ(heard.named(Evts::MsgStr_Dead).at(0).intP1, 77);
+}
+
+TEST_F(BulletTest, BeyondTheSlotsABulletMovesItselfAtTheSamePace) {
+    runSeconds(0.2f);
+    std::vector<Handle<ZdCtrl>> volley;
+    for (int i = 0; i <= ContainerZD::maxZd; ++i) volley.push_back(shoot());
+    EXPECT_THAT(bullets->list, ElementsAre(volley.back()));
+    runFrames(30);
+    EXPECT_THAT(volley.front()->node().position(), IsNear(Vec3(0, 0, 1000), 1));
+    EXPECT_THAT(volley.back()->node().position(), IsNear(Vec3(0, 0, 1000), 1));
+
+    Time::setScale(0);
+    runSeconds(3);
+    EXPECT_EQ(bulletsInFlight().size(), volley.size());
+    Time::setScale(1);
+    runSeconds(2);
+    EXPECT_TRUE(bulletsInFlight().empty());
+    EXPECT_TRUE(bullets->list.empty());
+}
+
+TEST_F(BulletTest, AMoverThatThrowsIsDroppedAfterOneWarning) {
+    const Handle<ZdCtrl> broken = shoot({}, "G2_ZP_New"), sound = shoot({}, "G2_ZP_New");
+    broken->mover.as<ZdMover_DHP>()->sonObj = nullptr;
+    runFrames(3);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("zd.OnUpdate出错,跳过:")));
+    EXPECT_THAT(bullets->list, ElementsAre(sound));
+}
+
+TEST_F(BulletTest, AMoverGainsSpeedByFramesUpToItsTop) {
+    for (const auto& [top, reached] : {std::pair{0.0f, 400.0f}, {401.0f, 402.0f}}) {
+        const auto mover = spawnJson(R"({"ZdMover": {"speed": 100, "aSpeed": 2}})")->get<ZdMover>();
+        mover->maxSpeed = top;
+        mover->StartMove();
+        for (int frame = 0; frame < 200; ++frame) mover->OnUpdate(0);
+        EXPECT_EQ(mover->currSpeed, reached);
+    }
+}
+
+TEST_F(BulletTest, AParabolaMissileRidesItsLauncherAndThenComesDownNearItsTarget) {
+    const auto mover = spawnJson(R"({"ZdMover_Missile": {"delay": 0.5, "hight": 200, "gravity": -400}})")
+                           ->get<ZdMover_Missile>();
+    mover->weaponPos = muzzle;
+    mover->target = Node::create("Target");
+    mover->target->setPosition({0, 0, 1000});
+    mover->Init();
+    mover->StartMove();
+    muzzle->setPosition({5, 0, 0});
+    mover->OnUpdate(0);
+    EXPECT_EQ(mover->node().position(), muzzle->position());
+    runSeconds(0.6f);
+    for (int frame = 0; frame < 120; ++frame) mover->OnUpdate(0);
+    EXPECT_THAT(mover->node().position(), IsNear(mover->target->position(), 20));
+}
+
+TEST_F(BulletTest, ANukeShotDownTurnsOnItsOwnersAndStartsAfreshFromThePool) {
+    const Handle<GunShipCtrl> owner = addDummy("G2-B-A", {600, 0, 0});
+    const Handle<GunShipCtrl> enemy = addDummy("G1-M-0", {0, 0, 900});
+    const auto nuke = shoot({}, "G2_HeDan").as<ZdCtrl_NBomb>();
+    runFrames(3);
+    const float radius = nuke->sphereCollider->radius;
+    nuke->shipCtrl->tryKill(100000, 0);
+    runSeconds(2);
+    EXPECT_EQ(nuke->bombStatus, NBombStatus::Bombed);
+    EXPECT_GT(damageTo(owner), 0);
+    EXPECT_TRUE(owner->outOfControl);
+    EXPECT_EQ(damageTo(enemy), 0);
+
+    ASSERT_TRUE(runUntil([&] { return nuke->isIdleInPool(); }, 10));
+    ASSERT_EQ(shoot({}, "G2_HeDan"), nuke);
+    runFrames(3);
+    EXPECT_EQ(nuke->bombStatus, NBombStatus::Move);
+    EXPECT_EQ(nuke->sphereCollider->radius, radius);
+    EXPECT_EQ(nuke->killable->life, nuke->killable->initLife);
+    EXPECT_EQ(nuke->shipCtrl->force, Force::ForcePlayer);
+    EXPECT_TRUE(nuke->model->active());
+    EXPECT_FALSE(nuke->nBoom->active());
+    runSeconds(3);
+    EXPECT_EQ(damageTo(enemy), 10);
+}
+
+TEST_F(BulletTest, ABlackHolePullsShipsOfBothSidesButNoBossAndARevivedShipIsFree) {
+    addShip("G2-FS-A", {0, 0, -900});
+    const Handle<GunShipCtrl> center = addDummy("G1-M-0", {0, 0, 300});
+    const Handle<GunShipCtrl> friendly = addDummy("G2-M-A", {-300, 0, 300});
+    const Handle<GunShipCtrl> boss = addDummy("G1-Boss-0", {300, 0, 300});
+    const Handle<GunShipCtrl> far = addDummy("G1-M-0", {1200, 0, 300});
+    runFrames(2);
+    request("G2.heidong.0", center);
+    runSeconds(1);
+    EXPECT_TRUE(center->IsDead());
+    EXPECT_TRUE(friendly->node().get<ShipMoverByBH>());
+    EXPECT_FALSE(boss->node().get<ShipMoverByBH>());
+    EXPECT_FALSE(far->node().get<ShipMoverByBH>());
+
+    runSeconds(7);
+    center->ResetCtrl();
+    runSeconds(1);
+    EXPECT_FALSE(center->IsDead());
+}
+
+TEST_F(BulletTest, AMeteorPloughsThroughSmallShipsAndBreaksOnABigOne) {
+    const Handle<ZdCtrl> meteor = spawn("P/Common/Zd/G2_YunShi")->get<ZdCtrl>();
+    meteor->force = Force::ForcePlayer;
+    runFrames(1);
+    meteor->HitEvt(Node::create("Rock"), {});
+    meteor->HitEvt(addDummy("G1-M-0", {900, 0, 0})->node(), {});
+    EXPECT_GT(meteor->deadTime, WarTimer::now());
+    meteor->HitEvt(addDummy("G1-B-0", {900, 0, 0})->node(), {});
+    EXPECT_EQ(meteor->deadTime, WarTimer::now());
+    EXPECT_TRUE(Scene::findNode("MeteorBlast"));
+}
+
+TEST_F(BulletTest, AWaterDropHuntsSmallShipsOneAfterAnotherAndLeavesBigOnes) {
+    addShip("G2-FS-A");
+    const Handle<GunShipCtrl> big = addDummy("G1-B-0", {0, 0, 600});
+    const ShipList prey{addShip("G1-S-0", {-900, 0, 400}), addShip("G1-M-0", {900, 0, 800})};
+    runFrames(2);
+    request("G2.shuidi.0", big);
+    runSeconds(4);
+    EXPECT_TRUE(prey[0]->IsDead() && prey[1]->IsDead());
+    EXPECT_EQ(damageTo(big), 0);
+    EXPECT_THAT(bulletsInFlight().at(0)->node().position(), IsNear(Vec3(0), 100));
+
+    const Handle<GunShipCtrl> late = addShip("G1-S-0", {600, 0, -500});
+    runFrames(2);
+    broadcast({.name = Evts::MsgStr_WaveShipsComeing});
+    runSeconds(1);
+    EXPECT_TRUE(late->IsDead());
+}
+
+TEST_F(BulletTest, ARammerDealsItsLifeAndDiesOnce) {
+    const ShipList victims{addDummy("G2-M-A", {0, 0, 0}), addDummy("G2-M-A", {10, 0, 0})};
+    const Handle<GunShipCtrl> rammer = addShip("G1-S-0", {});
+    rammer->plusPropertyATK = 0.5f;
+    const int life = rammer->Killable_->life;
+    runSeconds(0.2f);
+    EXPECT_EQ(std::max(damageTo(victims[0]), damageTo(victims[1])), life * 3 / 2);
+    EXPECT_EQ(heard.count(Evts::MsgStr_Dead), 1);
+}
+
+TEST_F(BulletTest, ASeekerPrefersTheShipAheadToANearerOne) {
+    const Handle<GunShipCtrl> ahead = addShip("G1-M-0", {0, 0, 500});
+    const Handle<GunShipCtrl> beside = addShip("G1-M-0", {200, 0, 0});
+    const auto seeker = spawnJson(R"({"ZdCtrl_GL": {"force": "ForcePlayer", "TiggerDistance": 600},
+        "ZdMover_LockRocket": {"vexel": "."}, "Kesh::Vexel": {}})")
+                            ->get<ZdCtrl_GL>();
+    runFrames(3);
+    EXPECT_EQ(seeker->targetShip, ahead);
+    seeker->node().setEuler({0, 180, 0});
+    runFrames(3);
+    EXPECT_EQ(seeker->targetShip, beside);
+    seeker->node().setPosition(offScreen);
+    runFrames(3);
+    EXPECT_EQ(seeker->targetShip, beside);
+}
+
+class SteeringTest : public EngineTest {
+protected:
+    SteeringTest() { target->setTag("Player"); }
+
+    Handle<Kesh::Vexel> launch(const std::string& settings, const std::string& parts = "") {
+        const auto rocket =
+            spawnJson("{\"Kesh::Vexel\": {" + settings + "}" + parts + "}")->get<Kesh::Vexel>();
+        rocket->Init();
+        rocket->Init();
+        return rocket;
+    }
+    void follow(Kesh::Vexel& rocket) {
+        rocket.FollowTarget = rocket.MainFollowTarget = target;
+        rocket.IsInSight = rocket.IsFollowStart = true;
+    }
+
+    Handle<Node> target = Node::create("Target");
+};
+
+TEST_F(SteeringTest, FliesByFixedStepsAndTurnsAtItsRate) {
+    Time::setTargetFrameRate(50);
+    const auto rocket = launch(
+        R"("m_isActiveMovementComp": true, "m_rotType": "PerSecond", "m_minSpeed": 2, "m_maxSpeed": 2)");
+    runFrames(50);
+    EXPECT_THAT(rocket->node().position(), IsNear(Vec3(0, 0, 100), 2.1f));
+    target->setPosition({1e6f, 0, 0});
+    follow(*rocket);
+    runFrames(25);
+    EXPECT_NEAR(rocket->node().euler().y, 45, 2);
+}
+
+TEST_F(SteeringTest, GoesRoundAnObstacleAndForgetsTheDetourWhenItIsGone) {
+    const Handle<Node> wall =
+        spawnJson(R"({"position": [0, 0, 100], "BoxCollider": {"size": [60, 60, 20]}})");
+    target->setPosition({0, 0, 300});
+    const auto rocket = launch(R"("m_isActiveAvoidComp": true, "m_enableAvoid": true)");
+    follow(*rocket);
+    runSeconds(0.6f);
+    const Handle<Node> detour = rocket->FollowTarget;
+    ASSERT_TRUE(detour);
+    EXPECT_EQ(detour->parent()->name(), "AllAvoidNode");
+    EXPECT_GT(std::abs(detour->position().x), 30);
+    runSeconds(0.5f);
+    EXPECT_EQ(rocket->FollowTarget, detour);
+
+    wall->destroy();
+    runSeconds(0.6f);
+    EXPECT_EQ(rocket->FollowTarget, target);
+    EXPECT_FALSE(detour);
+}
+
+TEST_F(SteeringTest, SearchesItsTargetAndGoesOffNearItLeavingABlast) {
+    target->setPosition({0, 0, 100});
+    const auto rocket = launch(
+        R"("m_isActiveMovementComp": true, "m_fuseType": "Proximity", "m_targetDistance": 50,
+        "m_explosionEffect": "@Look/Effects/Hit", "m_smokeEffect": "@Look/Effects/Burning", "m_smokeDestroyTime": 1)",
+        R"(, "Kesh::SearchTarget": {}, "Kesh::Fuse": {}, "Kesh::DestroyMissile": {}, "Kesh::CreateEffect": {},
+        "Kesh::CreateAudioObject": {}, "Kesh::Offset": {}, "Kesh::MissileCollider": {}, "Kesh::EventSender": {})");
+    runSeconds(0.9f);
+    ASSERT_TRUE(rocket);
+    EXPECT_EQ(rocket->FollowTarget, target);
+    runSeconds(0.3f);
+    EXPECT_FALSE(rocket);
+    EXPECT_THAT(Scene::findNode("Hit")->position(), IsNear(Vec3(0, 0, 51), 2));
+    EXPECT_TRUE(Scene::findNode("Burning"));
+    runSeconds(5.1f);
+    EXPECT_EQ(Scene::nodeCount(), 1);
+}
+
+}  // namespace
+}  // namespace starwake
