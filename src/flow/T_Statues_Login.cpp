@@ -4,6 +4,7 @@
 #include "data/player/PlayerData.h"
 #include "driver/T_FsmMgr.h"
 #include "engine/system/Settings.h"
+#include "flow/StateSteps.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/scenery/LightCtrl.h"
 #include "framework/util/Utils.h"
@@ -48,6 +49,7 @@ void reportSaved(const PlayerData& player) {
 
 GameState::FollowUp T_Statues_Login::OnEnter(FsmEnumStatus from, FsmEvt evt, EvtParamPtr params,
                                              Machine& fsm) {
+    restartWaitingOverlay();  // or it would miss the host's answer, and hang on over a login that failed
     LightCtrl::instance->OpenLight("LoginLight");
     Time::setTargetFrameRate(standardFrameRate);
     reportEntry(Evts::MsgStr_Status_Login);

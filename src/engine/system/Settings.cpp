@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <variant>
 
+#include "engine/system/Frame.h"
+
 namespace starwake {
 namespace {
 
@@ -142,6 +144,8 @@ void set(std::string_view key, Value value) {
     store().values.insert_or_assign(std::string(key), std::move(value));
     store().changed.emplace(key);
 }
+
+const FrameHook resetting(FramePhase::Reset, Settings::close);
 
 }  // namespace
 

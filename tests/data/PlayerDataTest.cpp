@@ -1,0 +1,274 @@
+#include "data/player/PlayerData.h"
+
+#include <climits>
+#include <fstream>
+
+#include "BuildSettings.h"
+#include "data/player/SaveLoadManager.h"
+#include "engine/system/Settings.h"
+#include "framework/config/GameProperty.h"
+#include "support/EngineTest.h"
+
+namespace starwake {
+namespace {
+
+using SaveEncryption::DecryptSave;
+using SaveEncryption::EncryptSave;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PlayerDataTest : public EngineTest {
+protected:
+    static PlayerData& logIn(const std::string& user = "ann") {
+        PlayerData::Load(user, 500, 0, 3);
+        return *PlayerData::curr;
+    }
+
+    static std::string saveWithTime(int seconds, int wars = 0) {
+        return EncryptSave(formatText(R"({{"playTimeLen":{0},"warCount":{1}}})", seconds, wars));
+    }
+
+    /// Pipes a text through the `openssl` command, with the game's key and vector.
+    std::string openssl(const std::string& direction, const std::string& input) const {
+        const auto setting = [](const char* name, const char* builtIn) {
+            return std::getenv(name) ? std::getenv(name) : builtIn;
+        };
+        std::ofstream(temporaryFolder / "in") << input;
+        const std::string command =
+            formatText("cd '{0}' && openssl enc {1} -aes-128-cbc -a -A -K {2} -iv {3} <in >out",
+                       temporaryFolder.string(), direction, setting("STARWAKE_SAVE_KEY", build::saveKey),
+                       setting("STARWAKE_SAVE_IV", build::saveIv));
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::ifstream output(temporaryFolder / "out");
+        return {std::istreambuf_iterator<char>(output), {}};
+    }
+};
+
+TEST_F(PlayerDataTest, NewPlayerIsStoredInTheAgreedFormat) {
+    DateTime::setNow(DateTime::of(2026, 3, 4, 15, 6, 7));
+    logIn("安");
+    EXPECT_EQ(
+        openssl("-d", Settings::getText("PlayerData_Archive_安")),
+        R"({"playTimeLen":0,"userId":"安","items":{"1":500,"3":3},"skillHadByPlayer":[],"finishedMission":[],)"
+        R"("currStageNo":1,"MaxKillsOnShot":0,"allKill":0,"douyinGift":{},"warCount":0,"ShowedNew":{},)"
+        R"("hdr":false,"ctrlMode":0,"ctrlModeSelected":false,"stageStars":{},"GzType":{"G2.daodan.0":101,)"
+        R"("G2.jiguangjuji.0":102,"G2.qijianzhupao.0":103,"G2.chuanciyu.0":104,"Ship.HP":110},)"
+        R"("firstLoginDate":"2026/03/04 15:06:07","GetedDayGift":[],"GetedDayGifts":{},"RankGift":{},)"
+        R"("killLv":0,"killCount4Gift":0,"currStageNo4Gift":1,"cdStartTime":{},)"
+        R"("skillAddtionItems":[null,null,null,null,null,null],"skillAddtionItem4Ship":{},"FsupCount":0,)"
+        R"("adCount":0,"BattleUnlocked":false,"battleRankLv":1,"Sur_TimePassMax":0.0,"Sur_DpsMax":0.0,)"
+        R"("Sur_clickedSkip":false,"Sur_Tmp_CurrTotleTime":0.0,"lastBYfinishDate":null,)"
+        R"("todayBYMissionId":null,"payOrder":{},"hadNofinishWar":false,"wartemp_stageNo":0,)"
+        R"("wartemp_currWaveIdx":0,"wartemp_lv":0,"wartemp_exp":0,"wartemp_hadSkillId":null,)"
+        R"("wartemp_SpoilsByWar":null,"wartemp_FleetType":0,"wartemp_FleetFormationType":1,"wartemp_Hp":0,)"
+        R"("wartemp_DropCome":false,"wartemp_MShipCount":0,"wartemp_BShipCount":0})");
+}
+
+TEST_F(PlayerDataTest, ReadsASaveMadeElsewhere) {
+    PlayerData::storeSave("ann", openssl("-e",
+                                         "\xEF\xBB\xBF"
+                                         R"({"ALLKILL":9007199254740993,"items":null,"GzType":null,
+        "finishedMission":null,"skillAddtionItems":null,"cdStartTime":null,"stranger":[1],"mFleetType":3,
+        "wartemp_SpoilsByWar":{"Gold":5,"2":6,"77":7}})"));
+    PlayerData& player = logIn();
+    EXPECT_EQ(player.allKill, 9007199254740993);
+    EXPECT_EQ(player.AddItem(ItemID::Gold, 1), 1);
+    EXPECT_TRUE(player.hasRefit(GzType::Ship_YZ));
+    EXPECT_EQ(player.mFleetType, FleetType::A);
+    EXPECT_THAT(DecryptSave(PlayerData::storedSave("ann")),
+                testing::AllOf(HasSubstr(R"({"Gold":5,"Diamond":6,"77":7})"), HasSubstr("9007199254740993")));
+}
+
+TEST_F(PlayerDataTest, CloudCopyWinsOnlyWithMorePlayTimeOrOverNothingReadable) {
+    const std::string damaged = saveWithTime(999).substr(4);
+    const struct {
+        const char* name;
+        std::string local, cloud;
+        bool cloudWins, complains, backsUp;
+    } cases[] = {
+        {"equal time", saveWithTime(10), saveWithTime(10, 1), false, false, false},
+        {"a second more", saveWithTime(10), saveWithTime(11), true, false, false},
+        {"a second less", saveWithTime(10), saveWithTime(9), false, false, false},
+        {"no local save", "", saveWithTime(0), true, false, false},
+        {"no cloud copy", saveWithTime(0), "", false, false, false},
+        {"damaged local", damaged, saveWithTime(0), true, false, true},
+        {"damaged cloud", saveWithTime(0), damaged, false, true, false},
+        {"cloud is no object", "", EncryptSave("null"), false, true, false},
+        {"both damaged", damaged, "not base64", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::removeAll();
+        PlayerData::storeSave("ann", c.local);
+        PlayerData::OverrideSave("ann", c.cloud);
+        EXPECT_EQ(PlayerData::storedSave("ann"), c.cloudWins ? c.cloud : c.local);
+        EXPECT_EQ(!takeErrors().empty(), c.complains);
+        EXPECT_EQ(Settings::getText("PlayerData_Backup_ann"), c.backsUp ? c.local : "");
+    }
+}
+
+TEST_F(PlayerDataTest, ASecondDamagedSaveDoesNotPushOutTheFirstBackup) {
+    for (const char* damaged : {"first", "second"}) {
+        PlayerData::storeSave("ann", damaged);
+        PlayerData::OverrideSave("ann", saveWithTime(1));
+    }
+    EXPECT_EQ(Settings::getText("PlayerData_Backup_ann"), "first");
+    EXPECT_EQ(Settings::getText("PlayerData_Backup2_ann"), "second");
+}
+
+TEST_F(PlayerDataTest, SecondLoginOverwritesNeitherAnotherUserNorTheCopyThatWon) {
+    logIn("ann").warCount = 1;
+    EXPECT_EQ(logIn("ann").warCount, 1);
+
+    PlayerData::storeSave("bob", saveWithTime(5, 2));
+    EXPECT_EQ(logIn("bob").warCount, 2);
+
+    PlayerData::OverrideSave("bob", saveWithTime(500, 3));
+    PlayerData::curr->Save();
+    EXPECT_EQ(logIn("bob").warCount, 3);
+}
+
+TEST_F(PlayerDataTest, MutatedSavesLoadOrAreRefusedAndAreNeverLost) {
+    PlayerData& player = logIn();
+    player.skillAddtionItem4Ship["ShipA"][2] =
+        std::make_shared<SkillAddtionItem>(SkillAddtionItem{1, 2, {"a"}});
+    player.wartemp_SpoilsByWar = OrderedMap<ItemID, int>{{ItemID::Gold, INT_MAX}};
+    player.playTimeLen = LLONG_MAX;
+    player.DayGifts_Get(1, 0);
+    PayOrderRecordVo order("pack", PayOrderState::Ing);
+    order.AddItem(ItemID::Gold, 5);
+    player.SavePayOrder(order);
+    const std::string stored = PlayerData::storedSave("ann");
+    const std::string plain = DecryptSave(stored);
+    Settings::close();  // thousands of flushes would only exercise the disk
+
+    const auto mutate = [](std::string text, int round) {
+        constexpr std::string_view likely = "{}[]\",:-.e0199nA=\\\xff";
+        const int place = Random::range(0, static_cast<int>(text.size()));
+        if (round % 5 == 0) return text.substr(0, place + 1);
+        text[place] = likely[Random::range(0, static_cast<int>(likely.size()))];
+        return text;
+    };
+    int loaded = 0;
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = round % 3 == 0 ? mutate(stored, round) : EncryptSave(mutate(plain, round));
+        PlayerData::curr.reset();
+        PlayerData::storeSave("ann", text);
+        try {
+            logIn();
+        } catch (const std::runtime_error& error) {
+            ASSERT_THAT(error.what(), testing::StartsWith("The save is damaged"));
+            ASSERT_EQ(PlayerData::storedSave("ann"), text);
+            ASSERT_FALSE(PlayerData::curr);
+            ++refused;
+            continue;
+        }
+        PlayerData::curr.reset();
+        ASSERT_NO_THROW(logIn()) << "what was saved back cannot be read";
+        ++loaded;
+    }
+    EXPECT_GT(loaded, 100);
+    EXPECT_GT(refused, 100);
+}
+
+TEST_F(PlayerDataTest, SaveCountsWholeSecondsAndSurvivesItsListeners) {
+    PlayerData& player = logIn();
+    runSeconds(2.5f);
+    player.Save();
+    runSeconds(0.6f);
+    player.onSavedEvt.add([](PlayerData&) { fail("listener"); });
+    player.Save();
+    EXPECT_EQ(player.playTimeLen, 2);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("listener")));
+}
+
+TEST_F(PlayerDataTest, ItemCountsStayWithinBounds) {
+    PlayerData& player = logIn();
+    EXPECT_EQ(player.AddItem(ItemID::Gold, INT_MAX), INT_MAX);
+    EXPECT_EQ(player.AddItem(ItemID::Gold, INT_MIN), 0);
+    EXPECT_EQ(player.AddItem(ItemID::Diamond, -5), 0);
+    EXPECT_THAT(player.items.keys(), ElementsAre(1, 3));
+
+    player.AddItem(ItemID::NoAd, 1);
+    EXPECT_TRUE(player.Try2SkipAd());
+    EXPECT_TRUE(player.Try2SkipAd());
+    player.AddItem(ItemID::Item_ShipC_Speed, 2);
+    player.AddItem(ItemID::Item_ShipC_HP, 1);
+    EXPECT_EQ(FleetUtils::GetFeetSize(FleetType::C), 3);
+}
+
+TEST_F(PlayerDataTest, SummaryHoldsBestStarsAndSlotSkills) {
+    PlayerData& player = logIn();
+    player.SetStageStars(3, 2);
+    player.SetStageStars(3, 1);
+    player.skillHadByPlayer = {"own"};
+    player.skillOnStageStart = {"start"};
+    player.skillAddtionItem4Ship["ShipA"];
+    player.AddRanSkillItem("ShipA", 5,
+                           std::make_shared<SkillAddtionItem>(SkillAddtionItem{1, 2, {"a", "own"}}));
+    EXPECT_THAT(player.GetSkillHad("ShipA"), ElementsAre("own", "start", "a", "own"));
+    EXPECT_ANY_THROW(player.AddRanSkillItem("ShipA", 6, nullptr));
+    EXPECT_EQ(PlayerDataMiniVo(player).ToString(),
+              R"({"playerId":"ann","currStageNo":1,"adFree":false,"BattleUnlocked":false,"battleRankLv":1,)"
+              R"("Sur_TimePassMax":0.0,"ctrlMode":0,"MaxKillsOnShot":0,"allKill":0,)"
+              R"("SkillSkillAddtionItemCount":2,"stageStars":{"3":2}})");
+}
+
+TEST_F(PlayerDataTest, CooldownsAndDayGiftsFollowTheClock) {
+    const DateTime first = DateTime::of(2026, 2, 28, 20);
+    DateTime::setNow(first);
+    PlayerData& player = logIn();
+    player.SetCD("DaliyGold", 60);
+    EXPECT_EQ(player.GetCDTime("DaliyGold"), 60);
+    EXPECT_TRUE(player.IsCD("DaliyGold"));
+
+    const DateTime now = first.plusSeconds(30 * 3600);
+    DateTime::setNow(now);
+    EXPECT_FALSE(player.IsCD("DaliyGold"));
+    EXPECT_TRUE(player.DayGife_CanGet(now, 2));
+    EXPECT_TRUE(player.DayGife_TimeOut(now, 1));
+    EXPECT_FALSE(player.DayGife_TimeOut(now, 2));
+    EXPECT_TRUE(player.DayGift_Get(2));
+    EXPECT_FALSE(player.DayGift_Get(2));
+    EXPECT_FALSE(player.DayGife_HasCanGet(now));
+
+    EXPECT_TRUE(player.DayGifts_Get(2, 0));
+    EXPECT_FALSE(player.DayGifes_HasCanGet(now, false));
+    EXPECT_TRUE(player.DayGifes_HasCanGet(now, true));
+    EXPECT_TRUE(player.DayGifts_Get(2, 1));
+    EXPECT_FALSE(player.DayGifes_HasCanGet(now, true));
+}
+
+TEST_F(PlayerDataTest, OrderIsPaidOnceInOneSaveAndStaysPaid) {
+    PlayerData& player = logIn();
+    PayOrderRecordVo order("pack", PayOrderState::Ing);
+    order.AddItem(ItemID::Diamond, 60);
+    order.AddItem(ItemID::NO, 1);
+    const std::string id = player.SavePayOrder(order);
+    EXPECT_ANY_THROW(player.SavePayOrder(order));
+    EXPECT_ANY_THROW(player.CannelOrderByOrderId("unknown"));
+
+    int saves = 0;
+    player.onSavedEvt.add([&](PlayerData&) { ++saves; });
+    EXPECT_EQ(player.grantOrder(id).size(), 1u);
+    player.CannelOrderByOrderId(id);
+    EXPECT_TRUE(player.grantOrder(id).empty());
+    EXPECT_EQ(saves, 1);
+
+    PlayerData::curr.reset();
+    EXPECT_EQ(logIn().GetItemCount(ItemID::Diamond), 60);
+    EXPECT_EQ(PlayerData::curr->GetOrderByOrderId(id).state, PayOrderState::Success);
+}
+
+TEST_F(PlayerDataTest, OnlyTheNumberOneSwitchesAFlagOn) {
+    Settings::setInt("isMusicMute", 1);
+    Settings::setInt("isHDR", 2);
+    GameProperty::Load();
+    EXPECT_TRUE(GameProperty::isMusicMute);
+    GameProperty::Save();
+    EXPECT_EQ(Settings::getInt("isHDR", -1), 0);
+}
+
+}  // namespace
+}  // namespace starwake

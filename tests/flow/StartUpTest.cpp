@@ -1,0 +1,176 @@
+#include "app/Launch.h"
+#include "data/player/PlayerData.h"
+#include "data/player/SaveLoadManager.h"
+#include "driver/T_FsmMgr.h"
+#include "engine/audio/Audio.h"
+#include "framework/config/GameProperty.h"
+#include "platform/local/LocalHost.h"
+#include "support/EngineTest.h"
+#include "ui_menu/start/UICtrl_Loading.h"
+#include "ui_menu/start/UICtrl_Login.h"
+#include "ui_menu/start/UICtrl_Waiting.h"
+
+namespace starwake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The real boot scene under the local host.
+class StartUpTest : public EngineTest {
+protected:
+    StartUpTest() {
+        application().host = host;
+        host->showMessage = [this](const std::string& text) { messageBoxes.push_back(text); };
+        EventBus::onBroadcast.add(
+            guarded(host.get(), [this](const RvmMsg& msg, std::string_view) { ++broadcasts[msg.name]; }));
+    }
+
+    static FsmEnumStatus state() { return T_FsmMgr::instance->GetCurrStatus(); }
+
+    void boot(std::string_view hostAnswers = "{}") {
+        host->overrideAnswers(Json::parse(hostAnswers));
+        startGame();
+        runToTitle();
+    }
+
+    static void runToTitle() {
+        for (int frame = 0; frame < 300 && state() != FsmEnumStatus::Login; ++frame) runFrames(1);
+        ASSERT_EQ(state(), FsmEnumStatus::Login);
+        runFrames(2);
+    }
+
+    static void pressLogin() {
+        Scene::find<UICtrl_Login>()->OnClickLogin(false);
+        runFrames(4);
+    }
+
+    static void logException(const std::string& text) { Log::write(LogLevel::Exception, text, "test"); }
+
+    std::shared_ptr<LocalHost> host = std::make_shared<LocalHost>(temporaryFolder);
+    std::vector<std::string> messageBoxes;
+    std::map<Evts, int> broadcasts;
+};
+
+TEST_F(StartUpTest, LoginMakesTheGrantsThatAreDue) {
+    PlayerData::storeSave("local", SaveEncryption::EncryptSave(R"({"currStageNo": 4, "warCount": 3,
+        "items": {"20200": 1}, "skillAddtionItems": [{"id": 1, "skillIds": ["G2.daodan.0"]}]})"));
+    boot();
+    pressLogin();
+    ASSERT_EQ(state(), FsmEnumStatus::MainMenu);
+    const PlayerData& player = *PlayerData::curr;
+    EXPECT_EQ(player.items, (OrderedMap<int, int>{{20200, 1}, {20201, 1}}));
+    EXPECT_EQ(player.GetSkillSkillAddtionItemCount(), 6);
+    EXPECT_NE(player.skillAddtionItem4Ship.at("ShipA")[0], player.skillAddtionItem4Ship.at("ShipB")[0]);
+}
+
+TEST_F(StartUpTest, DamagedSaveIsExplainedAndLeftAlone) {
+    PlayerData::storeSave("local", "damaged");
+    boot();
+    pressLogin();
+    Scene::announceQuit();
+    EXPECT_EQ(state(), FsmEnumStatus::Login);
+    EXPECT_FALSE(Scene::find<UICtrl_Waiting>()->IsShow());
+    EXPECT_THAT(messageBoxes, ElementsAre(HasSubstr("The save is damaged")));
+    EXPECT_EQ(PlayerData::storedSave("local"), "damaged");
+    EXPECT_FALSE(takeErrors().empty());
+}
+
+TEST_F(StartUpTest, LogHookReportsEachRunOfExceptionsOnceAndCanReboot) {
+    PlayerData::storeSave("local", SaveEncryption::EncryptSave(R"({"warCount": 3})"));
+    boot();
+    pressLogin();
+    logException("Reboot");
+    logException("Reboot");
+    logError("no exception");
+    logException("Reboot");
+    runFrames(2);
+    EXPECT_EQ(broadcasts[Evts::ErrReport], 2);
+    EXPECT_EQ(state(), FsmEnumStatus::MainMenu);
+    EXPECT_TRUE(messageBoxes.empty());
+
+    logException("please reboot");
+    runFrames(2);
+    runToTitle();
+    pressLogin();
+    takeErrors();
+    broadcasts.clear();
+    PlayerData::curr->Save();
+    logException("after the restart");
+    EXPECT_EQ(broadcasts[Evts::MsgStr_PlayerDataSaved], 1);
+    EXPECT_EQ(broadcasts[Evts::ErrReport], 1);
+    takeErrors();
+}
+
+TEST_F(StartUpTest, DebugHostGetsNoLogHook) {
+    boot(R"({"isDebug": true})");
+    logException("unreported");
+    EXPECT_EQ(broadcasts[Evts::ErrReport], 0);
+    takeErrors();
+}
+
+TEST_F(StartUpTest, TitleScreenFollowsPlatformAndHost) {
+    const struct {
+        Platform platform;
+        const char* answers;
+        const char* shown;
+    } cases[] = {
+        {Platform::Android, R"({"hasMoreGames": true})", "Btn_Login moreGameBtn Age12"},
+        {Platform::Android, R"({"channel": "x-TapTap", "GetAgeLimitNo": "abc"})", "Btn_taptap Age8"},
+        {Platform::IPhone, "{}", "Btn_SignWithApple"},
+        {Platform::WindowsEditor, "{}", "Btn_Login loadCloudSaveBtn"},
+    };
+    boot();
+    for (const auto& c : cases) {
+        application().platform = c.platform;
+        host->overrideAnswers(Json::parse(c.answers));
+        const auto title = UIIniter::Load<UICtrl_Login>("UI/UI_Login", "Title");
+        runFrames(1);
+        std::vector<std::string> shown;
+        for (const char* name : {"Btn_Login", "Btn_taptap", "Btn_SignWithApple", "loadCloudSaveBtn",
+                                 "moreGameBtn", "btn_Del", "Age8", "Age12"}) {
+            if (title->node().findChild(name)->active()) shown.push_back(name);
+        }
+        EXPECT_EQ(join(shown, " "), c.shown);
+    }
+}
+
+TEST_F(StartUpTest, WaitingOverlayClosesOnALateTapOrItsOwnTimeOut) {
+    boot(R"({"manual": true})");
+    broadcasts.clear();
+    UICtrl_Waiting& overlay = *Scene::find<UICtrl_Waiting>();
+    pressLogin();
+    runSeconds(3);
+    overlay.OnClick();
+    EXPECT_TRUE(overlay.IsShow() && AudioListener::paused());
+    runSeconds(3);
+    overlay.OnClick();
+    EXPECT_FALSE(overlay.IsShow() || AudioListener::paused());
+
+    GameProperty::isMusicMute = true;
+    Time::setScale(0);
+    pressLogin();
+    runSeconds(22);  // past the end of the first time-out
+    pressLogin();    // does not extend the second
+    EXPECT_TRUE(overlay.IsShow());
+    runSeconds(4);
+    EXPECT_FALSE(overlay.IsShow());
+    EXPECT_TRUE(AudioListener::paused()) << "the player's mute outlasts the overlay";
+    EXPECT_EQ(broadcasts[Evts::MsgStr_Game_Pause], 2);
+    EXPECT_EQ(broadcasts[Evts::MsgStr_Game_GoOn], 2);
+}
+
+TEST_F(StartUpTest, LoadingScreenShowsOneTipForTheWarCount) {
+    boot();
+    PlayerData::Load("ann", 0, 0, 0);
+    const auto screen = UIIniter::Load<UICtrl_Loading>("UI/UI_Loading", "Loading");
+    for (const int wars : {1000, 2}) {
+        PlayerData::curr->warCount = wars;
+        screen->Show(true);
+        EXPECT_EQ(std::ranges::count_if(screen->texts, [](Handle<Node> tip) { return tip->active(); }), 1);
+    }
+    EXPECT_TRUE(screen->texts[2]->active());
+}
+
+}  // namespace
+}  // namespace starwake
