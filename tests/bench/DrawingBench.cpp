@@ -54,12 +54,20 @@ void drawWar(benchmark::State& state, Vec3 reach) {
 void DrawCrowdedWar(benchmark::State& state) {
     drawWar(state, {3200, 0, 2400});
 }
-BENCHMARK(DrawCrowdedWar)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawCrowdedWar)
+    ->Iterations(40)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void DrawEverythingInView(benchmark::State& state) {
     drawWar(state, {1450, 0, 1050});
 }
-BENCHMARK(DrawEverythingInView)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawEverythingInView)
+    ->Iterations(40)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void UndrawnFrame(benchmark::State& state) {
     BenchEngine engine;
