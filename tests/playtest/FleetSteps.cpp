@@ -13,6 +13,7 @@ namespace {
 Handle<MainCameraCtrl> warCamera() {
     const Handle<MainCameraCtrl> found = Scene::find<MainCameraCtrl>();
     if (found) return found;
+    if (!EventBus::instance) Node::create("EventBus")->add<EventBus>();
     const Handle<Node> rig = spawn("P/Mission/WarCtrl/WarCamera");
     rig->setPosition(Vec3(0));
     return rig->get<MainCameraCtrl>();
@@ -30,9 +31,7 @@ void setWarParameters(CreateShipData& request) {
         case FleetFormationType::Debunching: request.param = Vec3(1000, 120, 1000); break;
         case FleetFormationType::Cycle: request.param = 170.0f; break;
         case FleetFormationType::RectangleBattle: request.param1 = 700.0f; break;
-        default:
-            request.param = 50.0f;
-            request.param1 = 150.0f;
+        default: request.param = 50.0f; request.param1 = 150.0f;
     }
 }
 
