@@ -1,0 +1,128 @@
+#include "engine/ui/Ui.h"
+#include "support/MissionTest.h"
+#include "ui_menu/missions/Gates.h"
+#include "ui_menu/missions/UICtrl_StartMission.h"
+#include "ui_menu/shell/MenuWidgets.h"
+#include "ui_menu/shell/UICtrl_MainMenu.h"
+
+namespace starwake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MainMenuTest : public MissionTest {
+protected:
+    Handle<UICtrl_MainMenu> menu = Scene::find<UICtrl_MainMenu>();
+
+    MainMenuTest() { runFrames(3); }
+    MainMenuType page() const { return menu->CurrMainMenuType->type; }
+
+    /// A gate over one button, with a lock and a "new" marker, after it has started.
+    Handle<Node> startGate(const std::string& gateClass, const std::string& fields) {
+        const auto gate = spawnJson("{\"" + gateClass + "\": {" + fields + R"(}, "Button": {}, "children": {
+            "newTipes": {"active": false}, "locker": {"Button": {}}, "starNeed": {"Text": {}, "UI_StarNeed": {"starNumber": "."}}}})");
+        runFrame();
+        return gate;
+    }
+};
+
+TEST_F(MainMenuTest, BackAlternatesBetweenTheLastTwoPages) {
+    const MainMenuType first = page();
+    send({.name = Evts::MsgStr_Jump2Back});
+    EXPECT_EQ(page(), first) << "there is nothing to go back to yet";
+
+    menu->Jump2UI(MainMenuType::Menu_Mission);
+    send({.name = Evts::MsgStr_Jump2MainMenu, .dataObj = MainMenuType::Panel_Settings});
+    send({.name = Evts::MsgStr_Jump2MainMenu, .dataObj = MainMenuType::Start2Play});
+    EXPECT_THAT(takeErrors(), ElementsAre("找不到对应的UI:Start2Play"));
+    for (const MainMenuType expected : {MainMenuType::Menu_Mission, MainMenuType::Panel_Settings}) {
+        send({.name = Evts::MsgStr_Jump2Back});
+        EXPECT_EQ(page(), expected);
+        EXPECT_EQ(menu->mUICtrl_StartMission->node().active(), expected == MainMenuType::Menu_Mission);
+    }
+}
+
+TEST_F(MainMenuTest, FinishedMissionsAreListedLatestFirst) {
+    std::vector<StagePtr> stages;
+    for (const StageStatus status : {StageStatus::Finished, StageStatus::Finished, StageStatus::Curr, StageStatus::Noyet}) {
+        stages.push_back(std::make_shared<GameStageDAO>());
+        stages.back()->stageNo = static_cast<int>(stages.size());
+        stages.back()->stageStatus = status;
+        stages.back()->mIcon = "mission_1";
+    }
+    UICtrl_StartMission& list = *menu->mUICtrl_StartMission;
+    player().currStageNo = 3;
+    list.SetData(stages, {});
+    EXPECT_EQ(list.currStage->StageNo->text, "03");
+    ASSERT_EQ(list.listData.size(), 2u);
+    EXPECT_EQ(list.listData[0]->StageNo->text, "02");
+    EXPECT_FALSE(list.finishPanel->active() || list.adPanel->active());
+
+    player().currStageNo = 5;
+    list.SetData(stages, {});
+    EXPECT_TRUE(list.finishPanel->active() && !list.currStage->node().active());
+}
+
+TEST_F(MainMenuTest, GatesOpenByTheirOwnCountOrByAnItem) {
+    player().currStageNo = 3;
+    player().SetStageStars(1, 2);
+    player().AddItem(ItemID::AllShip, 1);
+    const struct {
+        const char *gate, *fields;
+        bool locked, pressable;
+    } cases[] = {
+        {"UICtrl_WarCountNeed", R"("needWarCount": 5)", false, true},
+        {"UICtrl_WarCountNeed", R"("needWarCount": 6)", true, false},
+        {"UICtrl_StageNoNeed", R"("needWarCount": 3)", false, true},
+        {"UICtrl_StageNoNeed", R"("needWarCount": 4)", true, false},
+        {"UICtrl_StageNoNeed", R"("needWarCount": 4, "UnlockItem": "AllShip")", false, true},
+        {"UICtrl_StageStarsNeed", R"("needWarCount": 2)", false, true},
+        {"UICtrl_StageStarsNeed", R"("needWarCount": 3)", true, true},
+    };
+    for (const auto& [gateClass, fields, locked, pressable] : cases) {
+        const auto gate = startGate(gateClass, fields);
+        EXPECT_EQ(gate->findChild("locker")->active(), locked) << gateClass << fields;
+        EXPECT_EQ(gate->get<Button>()->interactable, pressable) << gateClass << fields;
+    }
+}
+
+TEST_F(MainMenuTest, TheNewMarkerShowsOnceForTenSeconds) {
+    const auto marker = [this] { return startGate("UICtrl_WarCountNeed", R"("id": "novelty")")->findChild("newTipes"); };
+    const auto first = marker();
+    EXPECT_TRUE(first->active());
+    EXPECT_FALSE(marker()->active());
+    runSeconds(10);
+    EXPECT_FALSE(first->active());
+}
+
+TEST_F(MainMenuTest, ACountdownRunsOutAndNamesTomorrowAtTheEndOfAMonth) {
+    const auto countdown = spawnJson(R"({"Text": {}, "UICtrl_CD": {"cdText": "."}})")->get<UICtrl_CD>();
+    countdown->StartCD(3, {});
+    EXPECT_EQ(countdown->cdText->text, "00:00:02");
+    runSeconds(2.5f);
+    EXPECT_EQ(countdown->cdText->text, "00:00:00");
+    runSeconds(1);
+    EXPECT_FALSE(countdown->IsCD());
+
+    countdown->isDateTimeStr = true;
+    DateTime::setNow(DateTime::of(2026, 1, 31, 22));
+    countdown->ReflushTxt(1, DateTime::of(2026, 2, 1, 6));
+    EXPECT_EQ(countdown->cdText->text, "Tomorrow 06:00");
+    countdown->ReflushTxt(1, DateTime::of(2026, 1, 31, 23));
+    EXPECT_THAT(countdown->cdText->text, HasSubstr("Today"));
+}
+
+TEST_F(MainMenuTest, AnAdvertIsCountedBeforeTheCloudSave) {
+    heard.messages.clear();
+    broadcastGlobal({.name = Evts::IAP_Try2RestartItem});
+    runFrames(3);
+    EXPECT_EQ(heard.count(Evts::Save2Cloud), 0);
+    broadcastGlobal({.name = Evts::Show_R_AD_OnRewardVerify});
+    runFrames(3);
+    EXPECT_EQ(player().adCount, 1);
+    EXPECT_EQ(heard.count(Evts::Save2Cloud), 1);
+}
+
+}  // namespace
+}  // namespace starwake
