@@ -1,7 +1,6 @@
 #include "devtools/Experiments.h"
 
 #include "engine/render/Lines.h"
-#include "engine/render/Scenery.h"
 
 namespace starwake {
 
@@ -22,13 +21,15 @@ void DiamondFormation::start() {
     const float side = spacing * std::sqrt(count / heightRatio);
     for (int i = 0; i < formationSize; ++i) {
         const int row = i / columns, column = i % columns;
-        const Vec3 offset{column * spacing - (side - spacing) / 2, row * spacing - (heightRatio * side - spacing) / 2,
-                          side * row / rows - side / 2};
+        const Vec3 offset{column * spacing - (side - spacing) / 2,
+                          row * spacing - (heightRatio * side - spacing) / 2, side * row / rows - side / 2};
         shipPrefab->clone(formationCenter + offset, Quat());
     }
 }
 
-void ClcLerp::describe(Schema<ClcLerp>& s) { s.method("Test", &ClcLerp::Test); }
+void ClcLerp::describe(Schema<ClcLerp>& s) {
+    s.method("Test", &ClcLerp::Test);
+}
 REGISTER_COMPONENT(ClcLerp);
 
 void ClcLerp::Test() {
