@@ -1,5 +1,4 @@
 #include "bench/Bench.h"
-#include "combat/movement/ShipMover_Slave.h"
 #include "support/ArmedWarTest.h"
 #include "weapons/weapons/Strategy.h"
 
@@ -17,13 +16,15 @@ public:
         Time::setTargetFrameRate(50);  // one fixed step in each frame
         const auto player = addPlayer(addFleet("G2-M-A", escorts / 2, -500, 0));
         addWave(addFleet("G1-M-0", escorts / 2, 700, 180), player);
-        for (int frame = 0; frame < 150; ++frame) step();
+        for (int frame = 0; frame < 600; ++frame) step();
     }
 
     void step() {
         const int flying = bullets->node().childCount();
-        // A shot takes five frames to leave its mount, so a tenth of what is missing is asked for at a time.
-        for (int shots = (bulletCount_ * 5 / 4 - flying) / 10; shots > 0; --shots) {
+        // The rate of fire creeps to where it just replaces the bullets that end.
+        const auto missing = static_cast<float>(bulletCount_ - flying);
+        shotsPerFrame_ += missing / 2000;
+        for (shotsDue_ += std::max(0.0f, shotsPerFrame_ + missing / 20); shotsDue_ >= 1; --shotsDue_) {
             GunShipCtrl& ship = *ships_[Random::range(0, static_cast<int>(ships_.size()))];
             ship.strategy->Execute(
                 StrategyID::Strategy10, "", {}, {}, ship.force, [](BaseWeapon&, ZdCtrl&) {}, -1);
@@ -52,6 +53,7 @@ private:
     }
 
     int bulletCount_;
+    float shotsPerFrame_ = 0, shotsDue_ = 0;
     ShipList ships_;
 };
 
