@@ -209,6 +209,8 @@ public:
     /// Drops the listeners, and destroys everything that the last play left in the scene.
     void Reset();
     void ClearPool();
+    /// Puts the declared fields of the components at and below the node back to those of a blank one.
+    static void ClearComponents(Handle<Node> object);
     static void DestroySrcObjs(const ShipTemplates& objects);
 
 private:

@@ -233,14 +233,4 @@ void GameStageDAO::ClearPool() {
     if (const auto scenePool = Scene::find<ObjPool>()) scenePool->DestroyAll();
 }
 
-void GameStageDAO::DestroySrcObjs(const ShipTemplates& objects) {
-    for (const auto& [objectName, object] : objects) {
-        try {
-            object->destroy();
-        } catch (const std::exception& error) {
-            logWarning("{0}", error.what());
-        }
-    }
-}
-
 }  // namespace starwake

@@ -1,4 +1,5 @@
 #include "combat/units/GunShipCtrl.h"
+#include "engine/render/Camera.h"
 #include "framework/pool/ObjPool.h"
 #include "stage/GameStageDAO.h"
 #include "support/FrameworkTest.h"
@@ -105,6 +106,16 @@ TEST_F(StageData, AGainRaisesOneLevelAtMost) {
     EXPECT_THAT(events, ElementsAre("+90 L1 90/100", "up", "+250 L2 200/200", "up", "+1 L3 1/300"));
     EXPECT_EQ(stage->tempDataPlayer.CurrExp, 300);
     EXPECT_ANY_THROW(stage->InitCfg(nullptr, "level,exp\n1,100\n1,200"));
+}
+
+TEST_F(StageData, ClearingComponentsDropsTheirReferencesButSparesCameras) {
+    const Handle<Node> root = spawnJson(R"({"Camera": {"order": 7}, "children": {
+        "Hidden": {"active": false, "Killable": {"life": 90, "boomObj": ".."}}}})");
+    GameStageDAO::ClearComponents(root);
+    const Handle<Killable> hull = root->getInChildren<Killable>(Inactive::Include);
+    EXPECT_FALSE(hull->boomObj);
+    EXPECT_NE(hull->life, 90);
+    EXPECT_EQ(root->get<Camera>()->order, 7);
 }
 
 TEST_F(StageData, EveryMissionsTableKeepsTheRulesThatTheWarReliesOn) {

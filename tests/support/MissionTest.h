@@ -36,6 +36,8 @@ protected:
         });
         Scene::find<UICtrl_Login>()->OnClickLogin(true);
         runUntilState(FsmEnumStatus::MainMenu);
+        // Drops that give no experience, so that no offer interrupts a test.
+        GameConfig::curr->DropObj = R"({"S": [{"type": "Skill"}], "M": [{"type": "Skill"}]})";
         listening_ = EventBus::onBroadcast.add([this](const RvmMsg& msg, auto) { heard.messages.push_back(msg); });
     }
 
@@ -60,14 +62,12 @@ protected:
         runUntil([wanted] { return state() == wanted; });
     }
 
-    /// Returns when loading is over and the first wave has started. The start drops give no experience, so that
-    /// no offer interrupts a test.
+    /// Returns when loading is over and the first wave has started.
     void startMission(int number = 1, const std::string& subMode = {}) {
         const EvtParamPtr params = T_FsmMgr::instance->GetCurrStatusParam();
         params->Put("stageType", StageType::Mission);
         params->Put("stageId", formatText("mission-{0}", number));
         params->Put("subModeName", subMode);
-        GameConfig::curr->DropObj = R"({"S": [{"type": "Skill"}], "M": [{"type": "Skill"}]})";
         T_FsmMgr::instance->SendEvt({FsmEvt::StageStart, params});
         war = T_FsmMgr::instance->GetCurrStatusObj().as<T_Statues_Stage>();
         runUntil([this] { return war->playerLeaderShip && !Scene::find<Loader>()->isTasking; });
