@@ -12,7 +12,7 @@ MISSILE = (
     + both_sides(fill("M18 0L32 20V36L18 25Z"))
     + fill("M-10 31H10Q10 48 0 68Q-10 48 -10 31Z", opacity=0.65)
 )
-DRONE = fill(symmetric(0, -30, 8, -10, 34, -20, 26, 14, 8, 10, 0, 24) + circle(4, 0, -2))
+DRONE = fill(symmetric(0, -32, 9, -10, 32, 10, 32, 24, 10, 14, 0, 24) + circle(4.5, 0, -2))
 DART = fill(symmetric(0, -56, 12, -26, 4, -30, 3, 30, 0, 52))
 FIELD = around(12, line(arc(54, -8, 8), 5))
 WARSHIP = symmetric(0, -58, 11, -42, 13, -12, 22, -8, 24, -28, 33, -14, 36, 38, 22, 32, 14, 52, 0, 46)

@@ -63,9 +63,8 @@ void ScrollCircle::onBeginDrag(const PointerEvent& event) {
 }
 
 void ScrollCircle::onDrag(const PointerEvent& event) {
-    ScrollView::onDrag(event);
-    const Vec2 knob = content->anchoredPosition();
-    if (length(knob) > mRadius) content->setAnchoredPosition(normalized(knob) * mRadius);
+    const Vec2 reach = Rect::of(node()).screenToLocal(event.position);
+    content->setAnchoredPosition(normalized(reach) * std::min(length(reach), mRadius));
 
     const Vec2 offset = event.position - centerPoint();
     MovePosiNorm = {offset.x, 0, offset.y};
