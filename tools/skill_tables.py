@@ -181,12 +181,16 @@ PLAYER = [
 ]
 
 # The computer's skills: (bullet damage, firing ships, cooldown in milliseconds) by mode.
+# A battle has a hundred mother-ships, and two ships that carry heavy weapons, so more of them fire at once.
+FIRING_SHIPS_IN_BATTLE = {"qishe": 60, "jiguangjuji": 12, "daodan": 2, "qijianzhupao": 2, "chuanciyu": 2,
+                          "hedan": 2, "yushi": 2, "shuidi": 2}
+
 COMPUTER = {
-    "qishe": {MISSION: (14, 7, 1100), SURVIVAL: (16, 9, 1000), BATTLE: (22, 40, 500)},
+    "qishe": {MISSION: (14, 7, 1100), SURVIVAL: (16, 9, 1000), BATTLE: (5, 60, 1000)},
     "wurenji": {MISSION: (6, 5, 4000), SURVIVAL: (8, 6, 3500)},
     "jiguangjuji": dict.fromkeys(STAGES, (40, 2, 4000)),
     "daodan": dict.fromkeys(STAGES, (45, 1, 8000)),
-    "qijianzhupao": {MISSION: (380, 2, 14000), SURVIVAL: (450, 2, 13000), BATTLE: (1200, 1, 30000)},
+    "qijianzhupao": {MISSION: (380, 2, 14000), SURVIVAL: (450, 2, 13000), BATTLE: (1500, 1, 25000)},
     "chuanciyu": dict.fromkeys(STAGES, (25, 1, 9000)),
     "hedan": dict.fromkeys(STAGES, (150, 1, 60000)),
 }
@@ -235,9 +239,12 @@ def step_key(skill, level, step):
 
 def player_rows(skill, mode):
     offered = mode in skill.offered_in
-    shared = dict(name=name_key(skill), iconResName=skill.icon, canUse=skill.use, playerLvNeed=skill.level)
+    in_battle = mode == BATTLE  # where the player gains no levels
+    count = FIRING_SHIPS_IN_BATTLE.get(skill.short, skill.count) if in_battle else skill.count
+    shared = dict(name=name_key(skill), iconResName=skill.icon, canUse=skill.use,
+                  playerLvNeed=0 if in_battle else skill.level)
     yield dict(shared, id=f"G2.{skill.short}.0", desc=description_key(skill), bulletAtk=skill.attack,
-               skillshootShipCount=skill.count, skillCD=skill.cooldown, needSkillRiseCount=0,
+               skillshootShipCount=count, skillCD=skill.cooldown, needSkillRiseCount=0,
                inEggBox=int(skill.egg), inSkillPool=int(offered), handTiggerPos=skill.buttons.get(mode, ""),
                lv=skill.grade)
     for level, step in enumerate(skill.steps, 1):

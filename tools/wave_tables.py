@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the missions' wave tables to assets/Cfg/waves.
+"""Writes the wave tables of the missions and of the battle to assets/Cfg/waves.
 
 A wave's counts multiply: its big ships gather round the boss, its medium ships round every ship placed
 so far, and its small ships round all of those. Two B, four M and ten S therefore make 110 ships. Run with
@@ -222,10 +222,28 @@ MISSIONS = [
 ]
 
 
+# In a battle the enemy flagship is there from the start, and the dead come back, so the waves add up. They hold
+# no big ships, whose death would count as the player's. The pool has 200 of each M and 600 of each S.
+ARMADA_FLAGSHIP = "G1-Boss-Battle"
+BATTLE = [
+    Wave(30, {ARMADA_FLAGSHIP: 1, FRIGATE: 14, RAIDER: 3}),
+    Wave(30, {FRIGATE: 4, RAIDER: 8}),
+    Wave(40, {FRIGATE: 8, GUNBOAT: 3}),
+    Wave(40, {FRIGATE: 3, RAIDER: 14}),
+    Wave(50, {FRIGATE: 10, GUNBOAT: 3}),
+    Wave(50, {FRIGATE: 4, RAIDER: 10}),
+    Wave(70, {FRIGATE: 8, GUNBOAT: 4}),
+    Wave(70, {FRIGATE: 8, RAIDER: 7}),
+    Wave(70, {FRIGATE: 10, GUNBOAT: 5}),
+    Wave(70, {FRIGATE: 8, RAIDER: 8}),
+    Wave(9999, {FRIGATE: 12, GUNBOAT: 5}),
+]
+
+
 def table(music, waves):
     """The text of a wave table: one column for each wave."""
     blank = [""] * len(waves)
-    first_boss = next(index for index, wave in enumerate(waves) if wave.banner == "boss")
+    first_boss = next((index for index, wave in enumerate(waves) if wave.banner == "boss"), len(waves))
     names = dict.fromkeys(name for wave in waves for name in wave.ships)
     if ANY_WARSHIP in names and names.keys() & {CRUISER, CARRIER, SIEGE}:
         sys.exit("a table that draws its warships at random may not name one of them too")
@@ -251,13 +269,15 @@ def table(music, waves):
 
 def main():
     OUTPUT.mkdir(parents=True, exist_ok=True)
-    for number, (music, waves) in enumerate(MISSIONS, start=1):
+    stages = {f"mission-{number}": mission for number, mission in enumerate(MISSIONS, start=1)}
+    stages["battle-1"] = ("Battle", BATTLE)
+    for stage, (music, waves) in stages.items():
         sizes = [wave.size() for wave in waves]
         if max(sizes) > MOST_SHIPS_IN_A_WAVE:
-            sys.exit(f"mission-{number} has a wave of {max(sizes)} ships")
+            sys.exit(f"{stage} has a wave of {max(sizes)} ships")
         if "--sizes" in sys.argv:
-            print(f"mission-{number}: {sizes}, {sum(sizes)} in all")
-        (OUTPUT / f"mission-{number}.csv").write_text(table(music, waves), encoding="utf-8")
+            print(f"{stage}: {sizes}, {sum(sizes)} in all")
+        (OUTPUT / f"{stage}.csv").write_text(table(music, waves), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -56,17 +56,12 @@ public:
 
     /// Ship counts by template name.
     static OrderedMap<std::string, int> GetPlayerFleetData();
-    // The shares that the player's upgrades add: a hundredth for each upgrade, times the factor.
-    static float GetPlusHP(FleetType fleet, float factor);
-    static float GetPlusSpeed(FleetType fleet, float factor);
-    static float GetPlusExp(FleetType fleet, float factor);
     static int GetHpByType4Player(FleetType fleet);
     static float GetSpeedByType4Player(FleetType fleet);
     static void PrintShipCfg(const std::vector<ShipCfg>& slots);
 
     /// Brings back at most `count` dead escorts of that type; `ShipType::None` brings back all.
     static void RebornSlaves(Handle<ShipMover_Leader> leader, ShipType type, int count);
-    static void KillAllEmenySShip();
     /// Reports when the flagship's life crosses a tenth.
     void OnPlayerHpLow(int hp, int maxHp);
 
@@ -95,7 +90,6 @@ protected:
     Routine loadOverlays(std::vector<Handle<Node>>& objects);
     void finishLoadingUI(const std::vector<Handle<Node>>& objects);
     void createMagnetTimer();
-    FiringSide firingSide(Force force) const;
 
     // The war
 

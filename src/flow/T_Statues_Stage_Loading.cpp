@@ -44,10 +44,6 @@ constexpr Vec3 poolPosition{0, 10000, 0};
 constexpr Vec3 computerRootPosition{0, 0, -400};
 constexpr Vec3 playerRootPosition{0, 0, 400};
 
-float upgradeShare(ItemID upgrade, float factor) {
-    return static_cast<float>(PlayerData::curr->GetItemCount(upgrade)) / 100 * factor;
-}
-
 /// The escorts start out dead; skills and rebirths bring them into the war.
 void launchFlagshipAlone(const std::vector<Handle<GunShipCtrl>>& ships) {
     for (const Handle<GunShipCtrl>& ship : ships) {
@@ -110,18 +106,6 @@ OrderedMap<std::string, int> T_Statues_Stage::GetPlayerFleetData() {
     return {{formatText("G2-FS-{0}", fleet), 1},
             {formatText("G2-B-{0}", fleet), bigShipsInFleet},
             {formatText("G2-M-{0}", fleet), std::min(MainCfg::instance->mssionCfg.maxFleetSize, earned)}};
-}
-
-float T_Statues_Stage::GetPlusHP(FleetType fleet, float factor) {
-    return upgradeShare(FleetUtils::FleetHpItem.at(static_cast<int>(fleet)), factor);
-}
-
-float T_Statues_Stage::GetPlusSpeed(FleetType fleet, float factor) {
-    return upgradeShare(FleetUtils::FleetSpeedItem.at(static_cast<int>(fleet)), factor);
-}
-
-float T_Statues_Stage::GetPlusExp(FleetType fleet, float factor) {
-    return upgradeShare(FleetUtils::FleetExpItem.at(static_cast<int>(fleet)), factor);
 }
 
 int T_Statues_Stage::GetHpByType4Player(FleetType fleet) {
@@ -390,19 +374,6 @@ void T_Statues_Stage::InitDropObjMgr() {
 void T_Statues_Stage::createMagnetTimer() {
     mFsmStatusTimer_DropObjsCome = std::make_shared<FsmStatusTimer_DropObjsCome>(
         "Timer_DropObjsCome", "掉落物吸引", 1.0f, Scene::find<DropObjMgr>(), playerLeaderShip);
-}
-
-FiringSide T_Statues_Stage::firingSide(Force force) const {
-    const bool isPlayer = force == Force::ForcePlayer;
-    const Force enemy = GunShipCtrl::GetEmenyForceByTargetForce(force);
-    return {.stage = stage,
-            .skills = isPlayer ? skillDomainP : skillDomainE,
-            .own = force,
-            .enemy = enemy,
-            .enemyLayer = LayerMask::of(GunShipCtrl::GetShipLayerIdByForce(enemy)),
-            .trigger = isPlayer ? playerSkillMgr : aiSkillMgr,
-            .registry = unitRegiterMgr,
-            .playerLeader = playerLeaderShip};
 }
 
 Routine T_Statues_Stage::AddTimers() {

@@ -3,8 +3,8 @@
 #include "combat/buffs/Buffs.h"
 #include "combat/movement/ShipMover_Leader.h"
 #include "combat/units/GunShipCtrl.h"
-#include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
+#include "flow/SkillOffers.h"
 #include "flow/T_Statues_Stage.h"
 #include "framework/fsm/WarTimer.h"
 #include "stage/submodes/ISubMode.h"
@@ -17,7 +17,6 @@ namespace starwake {
 
 namespace {
 
-constexpr int skillsInOffer = 3;
 constexpr int torpedoButton = 3;
 constexpr int beginnerWars = 2;  // up to so many finished wars, every offer holds the big escorts
 constexpr int lastEarlyWave = 10;
@@ -31,10 +30,6 @@ constexpr float refitSeconds = 9999999;
 
 void AssetZDNotNull(Handle<Node> bullet, const std::string& path) {
     if (!bullet) logError("资源{0}不存在", path);
-}
-
-void reportPicked(const SkillInfo& skill) {
-    broadcastGlobal({.name = Evts::MsgStr_HaveNewSkillByUI, .dataStr = skill.Id});
 }
 
 }  // namespace
@@ -122,8 +117,7 @@ void T_Statues_Stage::ShowSkillSelector() {
         true, [this](const SkillInfoPtr& skill) { return pickSkill(skill); },
         [this](const std::vector<SkillInfoPtr>& skills) {
             GetAllSkill(skills);
-            PlayerData::curr->AddItem(ItemID::TimeD, -MainCfg::instance->mssionCfg.warPlayer.timeD4All);
-            PlayerData::curr->Save();
+            payForWholeOffer();
         });
 }
 
@@ -143,15 +137,7 @@ bool T_Statues_Stage::pickSkill(const SkillInfoPtr& skill) {
 }
 
 void T_Statues_Stage::GetAllSkill(const std::vector<SkillInfoPtr>& skills) {
-    RvmMsg obtained{.name = Evts::MSgStr_HaveNewSkill2Select};
-    for (const SkillInfoPtr& skill : skills) {
-        if (!skill) continue;
-        skillDomainP->GetNewSkill(skill->Id, false);
-        obtained.dataObjs.push_back(skill);
-        obtained.dataObj_0 = skill;
-        obtained.dataObj_1 = Force::ForcePlayer;
-        reportPicked(*skill);
-    }
+    RvmMsg obtained = takeWholeOffer(*skillDomainP, skills);
     closeOffer();
     broadcast(std::move(obtained));
 }

@@ -272,8 +272,4 @@ void T_Statues_Stage::RebornSlaves(Handle<ShipMover_Leader> leader, ShipType typ
     }
 }
 
-void T_Statues_Stage::KillAllEmenySShip() {
-    killComputerShips([](ShipType type) { return type == ShipType::S; });
-}
-
 }  // namespace starwake

@@ -1,6 +1,7 @@
 #include "flow/WarState.h"
 
 #include "combat/formation/InStageShipDomain.h"
+#include "combat/units/GunShipCtrl.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerData.h"
 #include "driver/T_FsmMgr.h"
@@ -12,6 +13,7 @@
 #include "framework/util/Utils.h"
 #include "stage/AnalysisMgr.h"
 #include "stage/GameStageMgr.h"
+#include "stage/WarShips.h"
 #include "stage/drops/DropInfo.h"
 #include "ui_menu/start/UICtrl_Loading.h"
 #include "weapons/skills/InStageSkillDomain.h"
@@ -19,8 +21,14 @@
 namespace starwake {
 
 namespace {
+
 constexpr int usualFrameRate = 60;
+
+float upgradeShare(ItemID upgrade, float factor) {
+    return static_cast<float>(PlayerData::curr->GetItemCount(upgrade)) / 100 * factor;
 }
+
+}  // namespace
 
 void WarState::openStage() {
     analysisMgr = AnalysisMgr::startWar();
@@ -96,6 +104,35 @@ void WarState::reportStageStarted() const {
 
 void WarState::reportExperience(int needed, int held) {
     broadcast(RvmMsg::ofInts(Evts::MsgStr_ExpChange, needed, held));
+}
+
+float WarState::GetPlusHP(FleetType fleet, float factor) {
+    return upgradeShare(FleetUtils::FleetHpItem.at(static_cast<int>(fleet)), factor);
+}
+
+float WarState::GetPlusSpeed(FleetType fleet, float factor) {
+    return upgradeShare(FleetUtils::FleetSpeedItem.at(static_cast<int>(fleet)), factor);
+}
+
+float WarState::GetPlusExp(FleetType fleet, float factor) {
+    return upgradeShare(FleetUtils::FleetExpItem.at(static_cast<int>(fleet)), factor);
+}
+
+FiringSide WarState::firingSide(Force force) const {
+    const bool isPlayer = force == Force::ForcePlayer;
+    const Force enemy = GunShipCtrl::GetEmenyForceByTargetForce(force);
+    return {.stage = stage,
+            .skills = isPlayer ? skillDomainP : skillDomainE,
+            .own = force,
+            .enemy = enemy,
+            .enemyLayer = LayerMask::of(GunShipCtrl::GetShipLayerIdByForce(enemy)),
+            .trigger = isPlayer ? playerSkillMgr : aiSkillMgr,
+            .registry = unitRegiterMgr,
+            .playerLeader = playerLeaderShip};
+}
+
+void WarState::KillAllEmenySShip() {
+    killComputerShips([](ShipType type) { return type == ShipType::S; });
 }
 
 void WarState::closeWar() {

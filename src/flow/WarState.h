@@ -2,14 +2,15 @@
 
 #include "driver/GameState.h"
 #include "stage/GameStageDAO.h"
+#include "stage/timers/FireTimers.h"
 
 namespace starwake {
 
 class AnalysisMgr;
 class AudioListener;
 
-/// What the states of all three kinds of play share: the stage with its services, the steps of loading that do
-/// not differ, and the clearing up afterwards.
+/// What the states of all three kinds of play share: the stage with its services, the steps of loading that
+/// do not differ, and the clearing up afterwards.
 class WarState : public GameState {
 public:
     using GameState::GameState;
@@ -30,6 +31,12 @@ public:
     Handle<ObjPool> mPoolMgr;
     std::vector<Handle<Node>> mgrObjs;
 
+    // The shares that the player's upgrades add: a hundredth for each upgrade, times the factor.
+    static float GetPlusHP(FleetType fleet, float factor);
+    static float GetPlusSpeed(FleetType fleet, float factor);
+    static float GetPlusExp(FleetType fleet, float factor);
+    static void KillAllEmenySShip();
+
 protected:
     /// Starts fresh statistics, listens on both topics, and takes the stage that the parameters name.
     void openStage();
@@ -37,7 +44,8 @@ protected:
     void createDomains();
     /// Makes a manager object, which the state destroys when it exits.
     Handle<Node> addManager(std::string_view path, std::string name);
-    /// Gives the stage its tables and managers. It hands back the registry and the skill triggers once it is built.
+    /// Gives the stage its tables and managers. It hands back the registry and the skill triggers once it is
+    /// built.
     void connectStage();
     void loadWaveTable() const;
     /// The formation slots of the player's fleet; fills in the formation's measures and the side.
@@ -46,6 +54,7 @@ protected:
     /// Tells the host that the war has started.
     void reportStageStarted() const;
     static void reportExperience(int needed, int held);
+    FiringSide firingSide(Force force) const;
 
     /// Stops the war, destroys all that belongs to it, counts it and saves.
     void closeWar();

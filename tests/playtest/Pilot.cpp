@@ -1,5 +1,5 @@
-// The `pilot` step: it plays a war by touch, as a fair player would. It reads the scene for what a player sees,
-// and changes nothing in it directly.
+// The `pilot` step: it plays a war by touch, as a fair player would. It reads the scene for what a player
+// sees, and changes nothing in it directly.
 
 #include <iostream>
 
@@ -8,8 +8,9 @@
 #include "data/player/PlayerData.h"
 #include "driver/T_FsmMgr.h"
 #include "engine/render/Display.h"
-#include "flow/WarState.h"
+#include "flow/T_Statues_Battle.h"
 #include "framework/fsm/WarTimer.h"
+#include "playtest/BattlePilot.h"
 #include "playtest/Playtest.h"
 #include "playtest/Touches.h"
 #include "stage/AnalysisMgr.h"
@@ -48,8 +49,9 @@ Vec3 flat(Vec3 vector) {
 
 bool calls(const Reachable& reachable, std::string_view method) {
     const auto button = reachable.control.as<Button>();
-    return button && std::ranges::any_of(button->clicked.calls,
-                                         [method](const MethodCall& call) { return call.method->name == method; });
+    return button && std::ranges::any_of(button->clicked.calls, [method](const MethodCall& call) {
+               return call.method->name == method;
+           });
 }
 
 /// Ships first, then new weapons, then stronger ones; money last.
@@ -86,6 +88,8 @@ public:
             stick_.reset();
             trigger_.reset();
             answerDialog();
+        } else if (war_.as<T_Statues_Battle>()) {
+            commandBattle();
         } else if (war_->playerLeaderShip && war_->playerShip && !war_->playerShip->IsDead()) {
             steer(chooseCourse());
             fire();
@@ -98,7 +102,9 @@ private:
         if (pickSkill(controls) || pickRule(controls)) return;
         for (const std::string_view method : dialogAnswers) {
             for (const Reachable& control : controls) {
-                if (!calls(control, method) || control.control->node().getInParents<UICtrl_SubModePanel_Item>()) continue;
+                if (!calls(control, method) ||
+                    control.control->node().getInParents<UICtrl_SubModePanel_Item>())
+                    continue;
                 tapAt(control.point);
                 if (method == "OnBtnStart") runSeconds(spinSeconds);
                 return;
@@ -111,7 +117,8 @@ private:
         int bestAppeal = -1;
         for (const Reachable& control : controls) {
             const auto card = control.control->node().getInParents<UICtrl_SkillInfo>();
-            if (!card || !card->canClick || !card->skillInfo || appealOf(*card->skillInfo) <= bestAppeal) continue;
+            if (!card || !card->canClick || !card->skillInfo || appealOf(*card->skillInfo) <= bestAppeal)
+                continue;
             bestAppeal = appealOf(*card->skillInfo);
             best = &control;
         }
@@ -141,7 +148,8 @@ private:
         for (const Handle<GunShipCtrl>& ship : war_->unitRegiterMgr->GetLiveShips(Force::ForceComputer)) {
             if (ship->IsDead()) continue;
             enemy.offer(ship->node().position());
-            fighting = fighting || (ship->IsInScreen() && distance(ship->node().position(), here) < engageRange);
+            fighting =
+                fighting || (ship->IsInScreen() && distance(ship->node().position(), here) < engageRange);
         }
 
         const Killable& hull = *war_->playerShip->Killable_;
@@ -177,7 +185,8 @@ private:
         const auto panel = Scene::find<UICtrl_Scroll>();
         if (!course || !panel) return stick_.reset();
         if (!stick_) {
-            stickCenter_ = panel->FollowFinger ? Vec2(Display::width(), Display::height()) * Vec2(0.3f, 0.4f) : panel->scroll->centerPoint();
+            stickCenter_ = panel->FollowFinger ? Vec2(Display::width(), Display::height()) * Vec2(0.3f, 0.4f)
+                                               : panel->scroll->centerPoint();
             stick_.emplace(stickCenter_);
             stepFrame();
         }
@@ -218,18 +227,22 @@ void play(const Words& words) {
     Pilot pilot(war);
     std::string standing;
     while (currentWar() && Time::real() < end) {
-        if (war->playerLeaderShip && war->playerShip) {
+        if (const auto battle = war.as<T_Statues_Battle>()) {
+            standing = battleStanding(*battle);
+        } else if (war->playerLeaderShip && war->playerShip) {
             const Killable& hull = *war->playerShip->Killable_;
-            standing = formatText("{0} s, wave {1}, level {2}, life {3}/{4}, {5} kills", truncateToInt(WarTimer::now()),
-                                  war->stage->tempData.CurrWaveIdx, war->stage->tempDataPlayer.CurrLv, hull.life,
-                                  hull.initLife, war->analysisMgr->killCount);
+            standing = formatText("{0} s, wave {1}, level {2}, life {3}/{4}, {5} kills",
+                                  truncateToInt(WarTimer::now()), war->stage->tempData.CurrWaveIdx,
+                                  war->stage->tempDataPlayer.CurrLv, hull.life, hull.initLife,
+                                  war->analysisMgr->killCount);
         }
         pilot.act();
         runSeconds(reactionSeconds);
     }
 
     const std::string outcome =
-        currentWar() ? "Unfinished" : enumName(T_FsmMgr::instance->GetCurrStatusParam()->Get<StageResult>("StageResult"));
+        currentWar() ? "Unfinished"
+                     : enumName(T_FsmMgr::instance->GetCurrStatusParam()->Get<StageResult>("StageResult"));
     std::cout << formatText("pilot: {0} {1} ({2})\n", war->stage->id, outcome, standing);
 }
 

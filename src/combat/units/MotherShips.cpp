@@ -126,6 +126,7 @@ void JujiCtrl::Action(Handle<GunShipCtrl> candidate) {
     setEnabled(true);
     if (!mShip || mShip->IsFlying() || !candidate || !slaveCtrl) return;
     if (!target || target->IsDead()) target = candidate;
+    slaveCtrl->setEnabled(true);  // `Reset4Init` has switched it off, and it is what turns the ship
     slaveCtrl->speed = 0;
     slaveCtrl->LookAt(target->node());
 }

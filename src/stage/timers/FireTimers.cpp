@@ -25,14 +25,6 @@ constexpr float burstLength = 0.04f;
 
 constexpr float burstSpeedFactor = 70;
 
-/// Whether `period` seconds of war have passed since `lastRun`, which then becomes now.
-bool isDue(float& lastRun, float period) {
-    const float now = WarTimer::now();
-    if (now < lastRun + period) return false;
-    lastRun = now;
-    return true;
-}
-
 bool firesByItself(const SkillInfo& row) {
     const bool onButton = row.handTiggerPos && *row.handTiggerPos >= 0;
     return row.canUse == CanUseType::SkillActive && row.needSkillRiseCount.value_or(0) <= 0 && !onButton;
@@ -51,6 +43,22 @@ FsmStatusTimer_Player::FsmStatusTimer_Player(std::string id, std::string name, f
       forceEmeny(side.enemy),
       emenyLayer(side.enemyLayer),
       playerLeader(side.playerLeader) {}
+
+bool FsmStatusTimer_Player::isDue(float& lastRun, float period) {
+    const float now = WarTimer::now();
+    if (now < lastRun + period) return false;
+    lastRun = now;
+    return true;
+}
+
+void FsmStatusTimer_Player::findSkillTrigger() {
+    for (const Handle<SkillTiggerMgr>& trigger : Scene::findAll<SkillTiggerMgr>()) {
+        if (trigger->force != forceSrc) continue;
+        skillMgr = trigger;
+        skillMgr->AllCD();
+        return;
+    }
+}
 
 void FsmStatusTimer_Player::Run() {
     if (playerLeader->node().activeInTree())
@@ -98,15 +106,6 @@ void FsmStatusTimer_Emeny::Run() {
     if (isDue(lastRunTimeTryFollow, followPeriod)) followPlayer();
     TryShot(computerFirePeriod, {});
     if (isDue(lastRunTimeTry2AddSpeed, burstPeriod)) spurSwarm();
-}
-
-void FsmStatusTimer_Emeny::findSkillTrigger() {
-    for (const Handle<SkillTiggerMgr>& trigger : Scene::findAll<SkillTiggerMgr>()) {
-        if (trigger->force != forceSrc) continue;
-        skillMgr = trigger;
-        skillMgr->AllCD();
-        return;
-    }
 }
 
 void FsmStatusTimer_Emeny::warnOfMainGun() const {

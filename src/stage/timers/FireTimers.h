@@ -40,6 +40,10 @@ public:
     void Run() override;
 
 protected:
+    /// Whether `period` seconds of war have passed since `lastRun`, which then becomes now.
+    static bool isDue(float& lastRun, float period);
+    /// Takes the side's trigger from the scene, and starts all its cooldowns.
+    void findSkillTrigger();
     /// At most once in `period` seconds, looks for a target round that leader and fires at it.
     virtual void TryShot(float period, Handle<ShipMover_Leader> leader);
     /// Requests every skill that is ready and fires by itself.
@@ -66,7 +70,6 @@ protected:
     void TryShot(float period, Handle<ShipMover_Leader> leader) override;
 
 private:
-    void findSkillTrigger();
     void warnOfMainGun() const;
     void followPlayer() const;
     void spurSwarm() const;
