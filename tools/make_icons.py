@@ -6,13 +6,13 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 
-from icons import badges, faces, glyphs, items, overlays, skills, stages
+from icons import badges, faces, glyphs, items, overlays, skills, stages, store
 
 OUTPUT = Path(__file__).resolve().parent.parent / "assets" / "T"
 
 
 def main():
-    for family in (glyphs, skills, items, faces, badges, stages, overlays):
+    for family in (glyphs, skills, items, faces, badges, stages, overlays, store):
         for name, picture in family.pictures():
             path = OUTPUT / f"{name}.svg"
             path.parent.mkdir(parents=True, exist_ok=True)

@@ -1,6 +1,7 @@
 #include "flow/T_Statues_MainMenu.h"
 
 #include "data/config/GameConfig.h"
+#include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
 #include "data/services/TributeSerivce.h"
 #include "driver/GameCtrl.h"
@@ -19,6 +20,7 @@
 #include "ui_menu/shell/MenuWidgets.h"
 #include "ui_menu/shell/UICtrl_MainMenu.h"
 #include "ui_menu/start/UICtrl_Loading.h"
+#include "ui_menu/store/Promotions.h"
 
 namespace starwake {
 
@@ -98,6 +100,8 @@ void T_Statues_MainMenu::createPopUps() {
     loadPanel<UICtrl_ItemGet>("UI/UI_ItemGet");
     loadPanel<UICtrl_GuideTo>("UI/UI_GuideTo");
     ui_wc = loadPanel<UICtrl_WarContinue>("UI/UI_WarContinue");
+    loadPanel<UICtrl_Activity>("UI/UI_Activity")->SetData(MainCfg::instance->activity);
+    loadPanel<UICtrl_ShopAD>("UI/UI_ShopAD");
     loadPanel<UICtrl_Dig_Common>("UI/Common/UI_Dig_Common");
 }
 

@@ -68,11 +68,11 @@ def plate(colour, emblem, corner=None):
     return picture
 
 
-def chest(colour):
+def chest(colour, behind=""):
     picture = Picture()
     trim = picture.vertical(lighter(colour, 0.75), colour, darker(colour, 0.3))
     return picture.add(
-        fill(circle(64), picture.radial((colour, 0.7), (colour, 0.35), (colour, 0))),
+        fill(circle(64), picture.radial((colour, 0.7), (colour, 0.35), (colour, 0))) + behind,
         fill("M-50 -4H50V38L42 46H-42L-50 38Z", picture.vertical("#3a4a78", "#161f3c", top=-4, bottom=46)),
         fill("M-38 -38H38L52 -22V-8H-52V-22Z", picture.vertical("#7488bd", "#34436f", top=-38, bottom=-8)),
         line("M-50 -5H50", 4, lighter(colour, 0.6)),

@@ -18,7 +18,8 @@ bool anyShows(const Dots& dots) {
 }
 
 int goldNeeded(const UICtrl_MenuPOI& dot) {
-    const std::string price = dot.CountText ? replaceAll(replaceAll(dot.CountText->text, "+", ""), " ", "") : "";
+    const std::string price =
+        dot.CountText ? replaceAll(replaceAll(dot.CountText->text, "+", ""), " ", "") : "";
     return tryParseInt(price).value_or(MainCfg::instance->updateFeet.goldCost);
 }
 
@@ -31,9 +32,15 @@ void UICtrl_MenuPOI::describe(Schema<UICtrl_MenuPOI>& s) {
 }
 REGISTER_COMPONENT(UICtrl_MenuPOI);
 
-Image& UICtrl_MenuPOI::image() const { return img ? *img : *node().get<Image>(); }
-void UICtrl_MenuPOI::ShowPOI(bool show) { image().setEnabled(show); }
-bool UICtrl_MenuPOI::isShow() const { return image().enabled() && (!targetBtn || targetBtn->interactable); }
+Image& UICtrl_MenuPOI::image() const {
+    return img ? *img : *node().get<Image>();
+}
+void UICtrl_MenuPOI::ShowPOI(bool show) {
+    image().setEnabled(show);
+}
+bool UICtrl_MenuPOI::isShow() const {
+    return image().enabled() && (!targetBtn || targetBtn->interactable);
+}
 
 void UICtrl_MainMenuPOI::describe(Schema<UICtrl_MainMenuPOI>& s) {
     s.field("menu_3", &UICtrl_MainMenuPOI::menu_3);
@@ -55,12 +62,14 @@ void UICtrl_MainMenuPOI::describe(Schema<UICtrl_MainMenuPOI>& s) {
 }
 REGISTER_COMPONENT(UICtrl_MainMenuPOI);
 
-void UICtrl_MainMenuPOI::start() { uICtrl_CDs = node().getAllInChildren<UICtrl_CD>(Inactive::Include); }
+void UICtrl_MainMenuPOI::start() {
+    uICtrl_CDs = node().getAllInChildren<UICtrl_CD>(Inactive::Include);
+}
 
 void UICtrl_MainMenuPOI::fixedUpdate() {
     if (!MainCfg::instance || !PlayerData::curr || !tributeSerivce) return;
     if (P3_FleetUp_ContentPanel) menu_3->ShowPOI(refreshFleetDots() && btn3->interactable);
-    if (menu_4_subPanel1) menu_4->ShowPOI(refreshStoreDots() && btn4->interactable);
+    menu_4->ShowPOI(refreshStoreDots() && btn4->interactable);
     menu_5->ShowPOI(PlayerData::curr->BattleUnlocked && !tributeSerivce->GetTributes().empty());
 }
 
@@ -97,14 +106,17 @@ bool UICtrl_MainMenuPOI::refreshStoreDots() {
 
 bool UICtrl_MainMenuPOI::isCoolingDown(std::string_view key) const {
     for (const Handle<UICtrl_CD>& countdown : uICtrl_CDs) {
-        if (countdown->CdStr == key) return countdown->IsCD();
+        // A widget stops counting while the store is hidden, so it may outlast its cooldown.
+        if (countdown->CdStr == key) return countdown->IsCD() && PlayerData::curr->IsCD(countdown->CdStr);
     }
     fail("cdStr not found");
 }
 
 REGISTER_COMPONENT(UICtrl_MenuTipes);
 
-void UICtrl_MainMenuTipes::describe(Schema<UICtrl_MainMenuTipes>& s) { s.field("tipes", &UICtrl_MainMenuTipes::tipes); }
+void UICtrl_MainMenuTipes::describe(Schema<UICtrl_MainMenuTipes>& s) {
+    s.field("tipes", &UICtrl_MainMenuTipes::tipes);
+}
 REGISTER_COMPONENT(UICtrl_MainMenuTipes);
 
 void UICtrl_MainMenuTipes::HideAll() {

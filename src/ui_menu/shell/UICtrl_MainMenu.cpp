@@ -15,6 +15,10 @@
 #include "ui_menu/missions/UICtrl_StartMission.h"
 #include "ui_menu/shell/MenuMarkers.h"
 #include "ui_menu/shell/MenuWidgets.h"
+#include "ui_menu/store/Purchases.h"
+#include "ui_menu/store/UICtrl_Gift.h"
+#include "ui_menu/store/UICtrl_PayStore.h"
+#include "ui_menu/store/UICtrl_QianDao.h"
 
 namespace starwake {
 
@@ -45,6 +49,10 @@ void UICtrl_MainMenu::describe(Schema<UICtrl_MainMenu>& s) {
     s.field("PanelAndMenu", &UICtrl_MainMenu::PanelAndMenu);
     s.field("mUICtrl_StartMission", &UICtrl_MainMenu::mUICtrl_StartMission);
     s.field("mUICtrl_FeetSelector", &UICtrl_MainMenu::mUICtrl_FeetSelector);
+    s.field("mUICtrl_PayStore", &UICtrl_MainMenu::mUICtrl_PayStore);
+    s.field("mUICtrl_Gift", &UICtrl_MainMenu::mUICtrl_Gift);
+    s.field("mUICtrl_IAP", &UICtrl_MainMenu::mUICtrl_IAP);
+    s.field("mUICtrl_LiBao", &UICtrl_MainMenu::mUICtrl_LiBao);
     s.field("mSelectorLine", &UICtrl_MainMenu::mSelectorLine);
     s.field("OnShotKillCountTxt", &UICtrl_MainMenu::OnShotKillCountTxt);
     s.field("KillCountTxt", &UICtrl_MainMenu::KillCountTxt);
@@ -80,12 +88,18 @@ void UICtrl_MainMenu::Init() {
     KillCountTxt->setText(toText(PlayerData::curr->allKill));
     if (BG) {
         Tween::moveTo(BG->node(), BG->node().localPosition() + backgroundDrift,
-                      {.seconds = backgroundDriftSeconds, .ease = Ease::Linear, .loop = TweenLoop::PingPong, .space = Space::Local});
+                      {.seconds = backgroundDriftSeconds,
+                       .ease = Ease::Linear,
+                       .loop = TweenLoop::PingPong,
+                       .space = Space::Local});
     }
     ReflushCDShow();
     SetMute(GameProperty::isMusicMute, videoAudioSource, [this](bool isMute) { OnMuteChange(isMute); });
     broadcastGlobal({.name = Evts::UI_MainMenu});
     queueFirstPage();
+    mUICtrl_IAP->SetService(iapService);
+    mUICtrl_IAP->ReflushData();
+    mUICtrl_LiBao->SetService(iapService);
 
     AniPanls();
     mBtn_settings->node().setActive(Utils::isEditor() || PlatformFuncs::HasCloudSaveP());
@@ -94,17 +108,19 @@ void UICtrl_MainMenu::Init() {
 }
 
 void UICtrl_MainMenu::queueFirstPage() {
-    Acts.push_back([this] { Jump2UI(MainMenuType::Menu_Mission); });
+    const bool giftWaits = UICtrl_QianDao::hasGiftToday();
+    if (giftWaits) mUICtrl_PayStore->OnInitEvt = [](UICtrl_PayStore& store, int) { store.ShowDayGift(); };
+    Acts.push_back(
+        [this, giftWaits] { Jump2UI(giftWaits ? MainMenuType::Menu_Store : MainMenuType::Menu_Mission); });
 }
 
 void UICtrl_MainMenu::OnEvt(RvmMsg& msg) {
     switch (msg.name) {
-        case Evts::MsgStr_ItemGeted: {
-            const auto item = msg.dataObj_0.as<ItemID>();
-            if (item == ItemID::NoAd) vip->color = ColorConst::COLOR_VIP;
-            if (item == ItemID::AllShip) coll->color = ColorConst::COLOR_VIP;
+        case Evts::MsgStr_ItemGeted:
+        case Evts::MsgStr_ItemGetedArray:
+            if (Rewards::announces(msg, ItemID::NoAd)) vip->color = ColorConst::COLOR_VIP;
+            if (Rewards::announces(msg, ItemID::AllShip)) coll->color = ColorConst::COLOR_VIP;
             break;
-        }
         case Evts::MsgStr_Jump2MainMenu: Jump2UI(msg.dataObj.as<MainMenuType>(), msg.intP1); break;
         case Evts::MsgStr_Jump2Back: Back2LastUI(); break;
         case Evts::MsgStr_UI_OnlyMe: node().get<Canvas>()->setEnabled(!msg.dataObj.as<bool>()); break;
@@ -113,9 +129,10 @@ void UICtrl_MainMenu::OnEvt(RvmMsg& msg) {
 }
 
 void UICtrl_MainMenu::SetMissionData(const std::vector<StagePtr>& stages, StageClick start) {
-    mUICtrl_StartMission->SetData(stages, [this, start](Handle<Node>, const std::string& id, const StagePtr& stage) {
-        chooseFleetFor(id, stage, start);
-    });
+    mUICtrl_StartMission->SetData(stages,
+                                  [this, start](Handle<Node>, const std::string& id, const StagePtr& stage) {
+                                      chooseFleetFor(id, stage, start);
+                                  });
 }
 
 void UICtrl_MainMenu::SetSurviveStageData(StagePtr stage, StageClick start) {
@@ -144,11 +161,21 @@ void UICtrl_MainMenu::Jump2UI(MainMenuType type, int subPanelIdx) {
 
 void UICtrl_MainMenu::preparePage(MainMenuType type, int subPanelIdx) {
     switch (type) {
+        case MainMenuType::Menu_Store: prepareStore(subPanelIdx); break;
         case MainMenuType::Menu_BlackTech:
         case MainMenuType::Menu_FleetUp:
         case MainMenuType::Menu_Battle:
         case MainMenuType::Menu_Gz: TipesCtrl->HideAll(); break;
         default: break;
+    }
+}
+
+void UICtrl_MainMenu::prepareStore(int subPanelIdx) {
+    TipesCtrl->HideAll();
+    mUICtrl_PayStore->ResetPos();
+    mUICtrl_Gift->Reflush();
+    if (subPanelIdx == UICtrl_PayStore::buyPanel && PlatformFuncs::HasIAPFromP()) {
+        mUICtrl_PayStore->OnInitEvt = [](UICtrl_PayStore& store, int) { store.ShowBuyPanel(); };
     }
 }
 
@@ -160,9 +187,13 @@ void UICtrl_MainMenu::HideAllPanel() {
     for (const MainMenuPanelVo& entry : PanelAndMenu) entry.panel->Show(false);
 }
 
-void UICtrl_MainMenu::OnClickMenu(const std::string& page) { mEvtOnClickMenu(parseEnum<MainMenuType>(page).value()); }
+void UICtrl_MainMenu::OnClickMenu(const std::string& page) {
+    mEvtOnClickMenu(parseEnum<MainMenuType>(page).value());
+}
 
-void UICtrl_MainMenu::OnClickMore() { PlatformFuncs::StartMoreGamesFromP(); }
+void UICtrl_MainMenu::OnClickMore() {
+    PlatformFuncs::StartMoreGamesFromP();
+}
 
 void UICtrl_MainMenu::OnMute() {
     GameProperty::isMusicMute = !GameProperty::isMusicMute;
@@ -170,7 +201,9 @@ void UICtrl_MainMenu::OnMute() {
     GameProperty::Save();
 }
 
-void UICtrl_MainMenu::OnMuteChange(bool isMute) { muteBtn->sprite = muteSprites[isMute ? 0 : 1]; }
+void UICtrl_MainMenu::OnMuteChange(bool isMute) {
+    muteBtn->sprite = muteSprites[isMute ? 0 : 1];
+}
 
 void UICtrl_MainMenu::ReflushCDShow() {
     for (const Handle<UICtrl_CD>& countdown : node().getAllInChildren<UICtrl_CD>(Inactive::Include)) {
@@ -179,10 +212,15 @@ void UICtrl_MainMenu::ReflushCDShow() {
 }
 
 void UICtrl_MainMenu::AniPanls() {
-    Tween::moveFrom(panelTop, panelTop->localPosition() + topBarSlide, {.seconds = panelAniTime, .ease = panelAniType, .space = Space::Local});
+    Tween::moveFrom(panelTop, panelTop->localPosition() + topBarSlide,
+                    {.seconds = panelAniTime, .ease = panelAniType, .space = Space::Local});
 }
 
-void UICtrl_MainMenu::SetVIPColor() { vip->color = ownershipColor(ItemID::NoAd); }
-void UICtrl_MainMenu::SetCollColor() { coll->color = ownershipColor(ItemID::AllShip); }
+void UICtrl_MainMenu::SetVIPColor() {
+    vip->color = ownershipColor(ItemID::NoAd);
+}
+void UICtrl_MainMenu::SetCollColor() {
+    coll->color = ownershipColor(ItemID::AllShip);
+}
 
 }  // namespace starwake

@@ -13,7 +13,11 @@ class Rect;
 class SelectorLine;
 class Sprite;
 class UICtrl_FeetSelector;
+class UICtrl_Gift;
+class UICtrl_IAP;
+class UICtrl_LiBao;
 class UICtrl_MainMenuTipes;
+class UICtrl_PayStore;
 class UICtrl_StartMission;
 
 /// One page of the main menu.
@@ -37,6 +41,10 @@ public:
     std::vector<MainMenuPanelVo> PanelAndMenu;
     Handle<UICtrl_StartMission> mUICtrl_StartMission;
     Handle<UICtrl_FeetSelector> mUICtrl_FeetSelector;
+    Handle<UICtrl_PayStore> mUICtrl_PayStore;
+    Handle<UICtrl_Gift> mUICtrl_Gift;
+    Handle<UICtrl_IAP> mUICtrl_IAP;
+    Handle<UICtrl_LiBao> mUICtrl_LiBao;
     Handle<SelectorLine> mSelectorLine;
     Handle<Text> OnShotKillCountTxt;
     Handle<Text> KillCountTxt;
@@ -75,6 +83,7 @@ public:
 
 private:
     void preparePage(MainMenuType type, int subPanelIdx);
+    void prepareStore(int subPanelIdx);
     void queueFirstPage();
     void chooseFleetFor(const std::string& stageId, StagePtr stage, StageClick start);
     void ReflushCDShow();
