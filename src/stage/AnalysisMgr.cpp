@@ -16,7 +16,7 @@ void AnalysisMgr::OnEvt(const RvmMsg& msg) {
 }
 
 void AnalysisMgr::countDeath(const RvmMsg& msg) {
-    if (msg.data->tag() == computerShipTag) {
+    if (msg.data && msg.data->tag() == computerShipTag) {
         ++killCount;
         if (const Handle<GunShipCtrl> ship = UnitRegiterMgr::unitOf(msg.data)) ++killType[ship->shipType];
     }

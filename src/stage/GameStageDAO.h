@@ -69,15 +69,8 @@ struct StageTempDataPlayer {
     OrderedMap<ItemID, int> mSpoilsByWar;
 };
 
-/// One stage of the catalogue. It lives for the whole run, and each play of it goes: `Reset`, the loading
-/// calls, `StartPlayer`, `StartStage`, the waves, `Success` or `Fail`, and `Reset` again.
-class GameStageDAO : public std::enable_shared_from_this<GameStageDAO> {
-public:
-    using ShipStep = std::function<void(GameStageDAO&, Handle<GunShipCtrl>)>;
-    using PlayerShipStep = std::function<void(GameStageDAO&, Handle<GunShipCtrl>, FleetType)>;
-    using FleetStep = std::function<void(const std::vector<Handle<GunShipCtrl>>&)>;
-
-    // From the stage list
+/// One row of the stage list.
+struct StaegeDaoSimpleData {
     std::string name;
     std::string id;
     std::string desc;
@@ -91,6 +84,15 @@ public:
     std::string subMode;
     bool canBY = false;  // can be the daily challenge
     int subModeSelectCount = 0;
+};
+
+/// One stage of the catalogue. It lives for the whole run, and each play of it goes: `Reset`, the loading
+/// calls, `StartPlayer`, `StartStage`, the waves, `Success` or `Fail`, and `Reset` again.
+class GameStageDAO : public StaegeDaoSimpleData, public std::enable_shared_from_this<GameStageDAO> {
+public:
+    using ShipStep = std::function<void(GameStageDAO&, Handle<GunShipCtrl>)>;
+    using PlayerShipStep = std::function<void(GameStageDAO&, Handle<GunShipCtrl>, FleetType)>;
+    using FleetStep = std::function<void(const std::vector<Handle<GunShipCtrl>>&)>;
 
     StageStatus stageStatus = StageStatus::Noyet;
     std::optional<ByDataVo> mBYData;
@@ -126,6 +128,15 @@ public:
     Signal<Handle<UnitRegiterMgr>, Handle<SkillTiggerMgr>, Handle<SkillTiggerMgr>> OnStageInited;
     Signal<GameStageDAO&, WaveDAO&> OnWaveStart;
     std::function<void()> OnStartPanelHide;
+
+    explicit GameStageDAO(const StaegeDaoSimpleData& row = {})
+        : StaegeDaoSimpleData(row), listedSubMode_(row.subMode) {}
+
+    /// The stage is no longer the daily challenge, and plays by its own rules again.
+    void endChallenge() {
+        mBYData.reset();
+        subMode = listedSubMode_;
+    }
 
     // Wave tables and ship templates. A faulty table or a missing template throws.
 
@@ -225,6 +236,8 @@ private:
     Routine AfterInit_PlayerShips();
 
     void destroyOwnedObjects();
+
+    std::string listedSubMode_;
 };
 
 using StagePtr = std::shared_ptr<GameStageDAO>;

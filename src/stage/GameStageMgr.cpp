@@ -27,34 +27,42 @@ enum Column {
     ColumnCount
 };
 
-/// Null for a line that is too short or lacks a required number.
-StagePtr ToDAO(std::string_view line) {
+/// None for a line that is too short or lacks a required number.
+std::optional<StaegeDaoSimpleData> parseRow(std::string_view line) {
     const std::vector<std::string> cells = CsvHelper::SplitCsvLine(line);
-    if (cells.size() < ColumnCount) return nullptr;
+    if (cells.size() < ColumnCount) return std::nullopt;
     const auto stageNo = tryParseInt(cells[StageNo]);
     const auto type = tryParseInt(cells[Type]);
     const auto noEgg = tryParseInt(cells[NoEgg]);
     const auto item =
         cells[RewardItem].empty() ? static_cast<int>(ItemID::UnKonw) : tryParseInt(cells[RewardItem]);
-    if (!stageNo || !type || !noEgg || !item) return nullptr;
+    if (!stageNo || !type || !noEgg || !item) return std::nullopt;
 
-    const auto stage = std::make_shared<GameStageDAO>();
-    stage->stageNo = *stageNo;
-    stage->id = cells[Id];
+    StaegeDaoSimpleData row;
+    row.stageNo = *stageNo;
+    row.id = cells[Id];
     // A translation that holds a comma arrives in quotes, which are not for the player to see.
-    stage->name = CsvHelper::UnFengzhuang(cells[Name]);
-    stage->desc = CsvHelper::UnFengzhuang(cells[Desc]);
-    stage->type = static_cast<StageType>(*type);
-    stage->waveCfgUrl = cells[WaveCfgUrl];
-    stage->mIcon = cells[Icon];
-    stage->mBGResName = cells[Background];
-    stage->noEgg = noEgg == 1;
-    stage->item = static_cast<ItemID>(*item);
-    stage->subMode = cells[SubMode];
-    stage->subModeSelectCount = tryParseInt(cells[SubModeSelectCount]).value_or(0);
-    stage->canBY = tryParseInt(cells[CanBY]) == 1;
-    if (stage->canBY && Utils::isEditor()) logInfo("变异关卡{0}", stage->id);
-    return stage;
+    row.name = CsvHelper::UnFengzhuang(cells[Name]);
+    row.desc = CsvHelper::UnFengzhuang(cells[Desc]);
+    row.type = static_cast<StageType>(*type);
+    row.waveCfgUrl = cells[WaveCfgUrl];
+    row.mIcon = cells[Icon];
+    row.mBGResName = cells[Background];
+    row.noEgg = noEgg == 1;
+    row.item = static_cast<ItemID>(*item);
+    row.subMode = cells[SubMode];
+    row.subModeSelectCount = tryParseInt(cells[SubModeSelectCount]).value_or(0);
+    row.canBY = tryParseInt(cells[CanBY]) == 1;
+    return row;
+}
+
+StagePtr ToDAO(const StaegeDaoSimpleData& row) {
+    if (row.canBY && Utils::isEditor()) logInfo("变异关卡{0}", row.id);
+    return std::make_shared<GameStageDAO>(row);
+}
+
+void ClearDaosByData(const std::vector<StagePtr>& stages) {
+    for (const StagePtr& stage : stages) stage->endChallenge();
 }
 
 template <class T>
@@ -97,19 +105,21 @@ REGISTER_COMPONENT(GameStageMgr);
 Routine GameStageMgr::LoadFromCVS(std::string stageList) {
     report(1);
     const std::vector<std::string> lines = split(trimmed(stageList), '\n');
-    std::vector<StagePtr> stages;
+    std::vector<StaegeDaoSimpleData> rows;
     for (std::size_t index = 1; index < lines.size(); ++index) {
         const std::string_view line = trimmed(lines[index]);
         if (line.empty()) continue;
         co_await nextFrame();
-        if (const StagePtr stage = ToDAO(line)) {
-            stages.push_back(stage);
+        if (const auto row = parseRow(line)) {
+            rows.push_back(*row);
             report(firstLineCheckPoint + static_cast<int>(index));
         } else {
             logError("r=\n{0}", line);
         }
     }
     report(2);
+    std::vector<StagePtr> stages;
+    std::ranges::transform(rows, std::back_inserter(stages), ToDAO);
     report(3);
     for (const StagePtr& stage : stages) {
         auto& ofType = stageDatas[stage->type];
@@ -162,10 +172,11 @@ void GameStageMgr::TryReflushMissionByData() {
     std::vector<StagePtr> candidates = GetStageDAOs(StageType::Mission);
     std::erase_if(candidates, [](const StagePtr& stage) { return !stage->canBY; });
 
+    // Always, because a challenge won just before midnight is followed at once by the next one.
+    ClearDaosByData(candidates);
     if (!player.IsBYfinishToday(DateTime::now())) return Try2SetBy2GsData(candidates, player);
     player.SetBYMissionIdToday(std::nullopt);
     logInfo("今天已经胜利过变异了");
-    for (const StagePtr& stage : candidates) stage->mBYData.reset();
 }
 
 }  // namespace starwake

@@ -4,6 +4,8 @@
 #include "stage/AnalysisMgr.h"
 #include "stage/drops/DropObjMgr.h"
 #include "support/MissionTest.h"
+#include "ui_battle/controls/SkillButtons.h"
+#include "ui_battle/controls/UICtrl_Skill.h"
 #include "ui_battle/dialogs/UICtrl_WinOrLose.h"
 #include "ui_battle/dialogs/WarDialogs.h"
 #include "ui_battle/results/ResultScreens.h"
@@ -53,7 +55,8 @@ TEST_F(MissionState, TheFlagshipStartsAloneWithItsUpgradesAndStartSkills) {
     EXPECT_FLOAT_EQ(war->playerLeaderShip->MoveSpeed, 105);
     EXPECT_EQ(stage->GetDeadPlayerShipCount(false), 1);
     EXPECT_GT(stage->GetDeadPlayerShipCount(true), 50);
-    EXPECT_THAT(war->skillDomainP->GetHadIdsList(), testing::UnorderedElementsAre("G2.qishe.0", "G2.daodan.0"));
+    EXPECT_THAT(war->skillDomainP->GetHadIdsList(),
+                testing::UnorderedElementsAre("G2.qishe.0", "G2.daodan.0"));
     EXPECT_EQ(heard.named(Evts::MsgStr_StageStart).at(0).intP1, 1);
 
     catchDrop(DropInfo(10));
@@ -162,7 +165,8 @@ TEST_F(MissionState, TwoLevelsInOneFrameGiveTwoOffersInTurn) {
     levelUp();
     runFrames(4);
     const SkillList first = war->uICtrl_SkillSelector->datas;
-    EXPECT_TRUE(InStageSkillDomain::InList(first, "G2.xyj.0")) << "a beginner is always offered the big escorts";
+    EXPECT_TRUE(InStageSkillDomain::InList(first, "G2.xyj.0"))
+        << "a beginner is always offered the big escorts";
     pickFirstCard();
     ASSERT_TRUE(paused());
     pickFirstCard();
@@ -193,7 +197,8 @@ TEST_F(MissionState, TakingAllPaysOnceAndAppliesTheSkillsThatActAtOnce) {
 
 TEST_F(MissionState, AnEmptyOfferOpensNoPicker) {
     startMission();
-    for (const SkillType type : enumValues<SkillType>()) war->skillDomainP->RemoveAllSkillFromPoolByType(type);
+    for (const SkillType type : enumValues<SkillType>())
+        war->skillDomainP->RemoveAllSkillFromPoolByType(type);
     levelUp();
     runFrames(4);
     EXPECT_FALSE(paused());
@@ -218,6 +223,30 @@ TEST_F(MissionState, NothingOfOneWarReachesTheNext) {
     EXPECT_EQ(Scene::nodeCount(), nodesInWar);
 }
 
+TEST_F(MissionState, LeavingWhileTheLastLoadingTasksRunSpoilsNeitherMenuNorNextWar) {
+    requestMission(1);
+    runUntil([this] { return static_cast<bool>(war->playerLeaderShip); });
+    runFrames(2);
+    ASSERT_TRUE(Scene::find<Loader>()->isTasking);
+    leaveFromPause();
+    runSeconds(1);
+    EXPECT_EQ(heard.count(Evts::Msg_WaveChange), 0);
+
+    startMission();
+    EXPECT_EQ(heard.count(Evts::Msg_WaveChange), 1);
+}
+
+TEST_F(MissionState, InAutomaticModeASkillGotLaterShowsNoButtonUntilTheStickIsChosen) {
+    player().ctrlMode = ControlMode::automatic;
+    startMission();
+    const auto button = war->ui_skill->skillBtn[0];
+    ASSERT_TRUE(button->skill && button->node().active());
+    EXPECT_FALSE(button->icon->enabled());
+    war->ui_skill->mCtrlSelectDig->OnClick_YaoGan();
+    runFrames(2);
+    EXPECT_TRUE(button->icon->enabled());
+}
+
 TEST_F(MissionState, AStoredWarResumesWhereItStood) {
     PlayerData& saved = player();
     saved.hadNofinishWar = saved.wartemp_DropCome = true;
@@ -238,7 +267,8 @@ TEST_F(MissionState, AStoredWarResumesWhereItStood) {
     EXPECT_EQ(stage->tempData.CurrWaveIdx, 4);
     EXPECT_EQ(stage->tempDataPlayer.CurrLv, 5);
     EXPECT_EQ(stage->CountTotalItem(ItemID::Gold), 250);
-    EXPECT_THAT(war->skillDomainP->GetHadIdsList(), testing::UnorderedElementsAre("G2.qishe.0", "G2.daodan.0"));
+    EXPECT_THAT(war->skillDomainP->GetHadIdsList(),
+                testing::UnorderedElementsAre("G2.qishe.0", "G2.daodan.0"));
     EXPECT_EQ(war->playerLeaderShip->GetLiveShipCount(ShipType::M), 7);
     EXPECT_EQ(war->playerLeaderShip->GetLiveShipCount(ShipType::B), 2);
     EXPECT_TRUE(war->mFsmStatusTimer_DropObjsCome->coming);

@@ -48,7 +48,7 @@ TEST_F(GameStageMgrTest, FilesGoodLinesAndSkipsBadOnes) {
 TEST_F(GameStageMgrTest, ChallengeIsAFinishedMissionUntilItIsWonForTheDay) {
     std::string rows;
     for (int no = 1; no <= 8; ++no)
-        rows += formatText("{0},m{0},n,d,0,w,i,bg,0,,,0,{1}\n", no, int(no == 2 || no == 8));
+        rows += formatText("{0},m{0},n,d,0,w,i,bg,0,,Own,0,{1}\n", no, int(no == 2 || no == 8));
     load(rows);
     MainCfg::instance = std::make_shared<MainCfg>();
     MainCfg::instance->mssionByCgs = {{.type = 1, .subModeName = "NotDaily"}, {.subModeName = "Daily"}};
@@ -74,10 +74,20 @@ TEST_F(GameStageMgrTest, ChallengeIsAFinishedMissionUntilItIsWonForTheDay) {
     EXPECT_TRUE(player.Try2BYFinnish("m2"));
     enterMenu();
     EXPECT_FALSE(candidate->mBYData);
+    EXPECT_EQ(candidate->subMode, "Own") << "a replay must not run the mutation again";
 
     DateTime::setNow(DateTime::now().plusDays(1));
     enterMenu();
     EXPECT_EQ(player.todayBYMissionId, "m2");
+
+    // Won just before midnight: the next menu already draws the new day's challenge.
+    player.Try2BYFinnish("m2");
+    DateTime::setNow(DateTime::now().plusDays(1));
+    player.todayBYMissionId = "m8";
+    enterMenu();
+    EXPECT_EQ(catalogue->GetStageDAO(StageType::Mission, "m8")->subMode, "Daily");
+    EXPECT_FALSE(candidate->mBYData);
+    EXPECT_EQ(candidate->subMode, "Own");
 }
 
 }  // namespace

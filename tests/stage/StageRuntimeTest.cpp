@@ -73,7 +73,10 @@ TEST_F(Waves, AurasAndHazardsOpenWithThePlayersProgress) {
     settings().ranObjPerSecond = 1;
     startMission();
     const auto auraOfWave = [this](int number) {
-        return skipToWave(number)->shipsInWave.begin()->second.as<GunShipCtrl_MissionMShip>()->missionMShipType;
+        return skipToWave(number)
+            ->shipsInWave.begin()
+            ->second.as<GunShipCtrl_MissionMShip>()
+            ->missionMShipType;
     };
     EXPECT_EQ(auraOfWave(2), MissionMShipType::Normal);
     player().currStageNo = settings().shipSpecialNeedStageNo;
@@ -125,7 +128,8 @@ TEST_F(Statistics, CountOnlyTheLifeThatWasLeftAndOnlyRealShots) {
     EXPECT_EQ(counted.GetTopKillOnShot(), 0) << "a kill without a shot id is no main-gun shot";
 
     Weapon23::FingerId = 77;
-    for (const auto& [index, shotId] : {std::pair(2, 77), {3, 77}, {4, 76}}) raiders[index]->Killable_->OnDead(shotId);
+    for (const auto& [index, shotId] : {std::pair(2, 77), {3, 77}, {4, 76}})
+        raiders[index]->Killable_->OnDead(shotId);
     runFrames(2);
     EXPECT_EQ(counted.GetTopKillOnShot(), 2);
     EXPECT_EQ(AnalysisMgr::curr->GetTopDps(1), life + 7);
@@ -170,6 +174,18 @@ TEST_F(Drops, FlyToAShipThatTouchesThemOrToTheMagnet) {
     EXPECT_EQ(liveDrops(), 0);
 }
 
+TEST_F(Drops, OneCaughtInMidGlideDoesNotGlideOnWhenItIsReused) {
+    const Handle<DropObj> first =
+        manager->CreatDropObj(Force::ForcePlayer, DropInfo(1), home() + farAway, home() - farAway);
+    runFrames(2);
+    manager->Remove(Force::ForcePlayer, first);
+
+    ASSERT_EQ(drop(DropInfo(1), farAway), first);
+    const Vec3 place = first->node().position();
+    runSeconds(1);
+    EXPECT_EQ(first->node().position(), place);
+}
+
 TEST_F(Drops, ComeFromDeathsUnlessSwitchedOffAndFromForcedDropsAlways) {
     skipToWave(5);
     const Handle<GunShipCtrl> cruiser = enemies(ShipType::B).at(0);
@@ -206,7 +222,8 @@ TEST_F(Drops, InBattleHitsOnFlagshipsShedDiamondsOneAStep) {
     battle->fixedUpdate();
     battle->fixedUpdate();
     std::vector<int> diamonds;
-    for (const Handle<DropObj>& made : battle->drops[Force::ForcePlayer]) diamonds.push_back(made->info.count);
+    for (const Handle<DropObj>& made : battle->drops[Force::ForcePlayer])
+        diamonds.push_back(made->info.count);
     EXPECT_THAT(diamonds, testing::ElementsAre(12, 40));
 }
 

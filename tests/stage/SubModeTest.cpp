@@ -1,8 +1,11 @@
 #include "engine/render/Lines.h"
+#include "engine/ui/Ui.h"
 #include "stage/drops/DropObjMgr.h"
 #include "stage/submodes/Modifiers.h"
 #include "stage/submodes/Mutations.h"
 #include "support/MissionTest.h"
+#include "ui_battle/controls/UICtrl_Scroll.h"
+#include "ui_battle/controls/UICtrl_Skill.h"
 #include "ui_battle/dialogs/UICtrl_SubModePanel.h"
 #include "ui_battle/overlays/TipesMgr.h"
 #include "weapons/skills/SkillTiggerMgr.h"
@@ -13,8 +16,9 @@ namespace {
 using SubModeFramework = EngineTest;
 
 TEST_F(SubModeFramework, TheFactoryBuildsByClassNameAndFallsBackToTheEmptyMode) {
-    for (const char* name : {"ISubMode_DG_BY", "SubMode_DG_1", "SubMode_DG_2", "SubMode_DG_3", "SubMode_CQ_BZ",
-                             "SubMode_CQ_KB", "SubMode_CQ_LN", "SubMode_CQ_YN", "Sub_ModeGroup_CQ"}) {
+    for (const char* name :
+         {"ISubMode_DG_BY", "SubMode_DG_1", "SubMode_DG_2", "SubMode_DG_3", "SubMode_CQ_BZ", "SubMode_CQ_KB",
+          "SubMode_CQ_LN", "SubMode_CQ_YN", "Sub_ModeGroup_CQ"}) {
         const std::shared_ptr<ISubMode> made = SubModeFactory::NewSubMode(name);
         const ISubMode& mode = *made;
         EXPECT_EQ(typeName(typeid(mode)), name);
@@ -84,6 +88,16 @@ TEST_F(SubModes, TheMineHuntAllowsOnlyTheMainGunAndPaysByMission) {
     confirm();
     EXPECT_EQ(enemies(ShipType::FS).size(), 3u);
     EXPECT_EQ(war->playerSkillMgr->canShoutSkills, std::vector<std::string>{"G2.qijianzhupao.0"});
+    const Vec2 gunButton = Rect::of(war->ui_skill->zp_Scroll->node()).worldArea().center();
+    for (const auto& [phase, x] : {std::pair(TouchPhase::Began, 0),
+                                   {TouchPhase::Moved, -100},
+                                   {TouchPhase::Moved, -200},
+                                   {TouchPhase::Ended, -200}}) {
+        Input::feedTouch(1, phase, gunButton + Vec2(x, 0));
+        runFrames(4);
+    }
+    EXPECT_TRUE(war->playerSkillMgr->IsCD("G2.qijianzhupao.0"))
+        << "a player who chose the stick can still fire it";
     runSeconds(10);
     EXPECT_EQ(heard.count(Evts::MsgStr_TargetRanObjCreate), 3);
     send({Evts::MsgStr_StageForceWin});

@@ -16,9 +16,9 @@
 
 namespace starwake {
 
-/// The real game, logged in and in the main menu, for a player who has fought a few wars and chosen the stick, so
-/// that the flagship's buttons do not fire by themselves. A test changes `player()` and `settings()`, then calls
-/// `startMission`.
+/// The real game, logged in and in the main menu, for a player who has fought a few wars and chosen the
+/// stick, so that the flagship's buttons do not fire by themselves. A test changes `player()` and
+/// `settings()`, then calls `startMission`.
 class MissionTest : public EngineTest {
 protected:
     MissionTest() {
@@ -38,7 +38,8 @@ protected:
         runUntilState(FsmEnumStatus::MainMenu);
         // Drops that give no experience, so that no offer interrupts a test.
         GameConfig::curr->DropObj = R"({"S": [{"type": "Skill"}], "M": [{"type": "Skill"}]})";
-        listening_ = EventBus::onBroadcast.add([this](const RvmMsg& msg, auto) { heard.messages.push_back(msg); });
+        listening_ =
+            EventBus::onBroadcast.add([this](const RvmMsg& msg, auto) { heard.messages.push_back(msg); });
     }
 
     ~MissionTest() override {
@@ -62,14 +63,19 @@ protected:
         runUntil([wanted] { return state() == wanted; });
     }
 
-    /// Returns when loading is over and the first wave has started.
-    void startMission(int number = 1, const std::string& subMode = {}) {
+    /// Returns as loading begins.
+    void requestMission(int number, const std::string& subMode = {}) {
         const EvtParamPtr params = T_FsmMgr::instance->GetCurrStatusParam();
         params->Put("stageType", StageType::Mission);
         params->Put("stageId", formatText("mission-{0}", number));
         params->Put("subModeName", subMode);
         T_FsmMgr::instance->SendEvt({FsmEvt::StageStart, params});
         war = T_FsmMgr::instance->GetCurrStatusObj().as<T_Statues_Stage>();
+    }
+
+    /// Returns when loading is over and the first wave has started.
+    void startMission(int number = 1, const std::string& subMode = {}) {
+        requestMission(number, subMode);
         runUntil([this] { return war->playerLeaderShip && !Scene::find<Loader>()->isTasking; });
         stage = war->stage;
         flagship = war->playerShip;
@@ -88,7 +94,8 @@ protected:
 
     static ShipList enemies(ShipType type) {
         ShipList found = UnitRegiterMgr::instance->GetLiveShips(Force::ForceComputer);
-        std::erase_if(found, [type](Handle<GunShipCtrl> ship) { return ship->shipType != type || ship->IsDead(); });
+        std::erase_if(found,
+                      [type](Handle<GunShipCtrl> ship) { return ship->shipType != type || ship->IsDead(); });
         return found;
     }
 

@@ -7,6 +7,7 @@
 #include "ui_battle/hud/UICtrl_LogTxt.h"
 #include "ui_battle/hud/UICtrl_SkillIconList.h"
 #include "ui_battle/hud/UICtrl_Stage.h"
+#include "ui_battle/overlays/FloatingLabels.h"
 #include "ui_battle/overlays/HUD_DN.h"
 #include "ui_battle/overlays/SceneOverlays.h"
 #include "ui_battle/overlays/ScreenMarkers.h"
@@ -231,6 +232,42 @@ TEST_F(Overlays, TheGridColoursEachCellByItsMajority) {
     EXPECT_FALSE(grid->mForceBlock[0][3]->node().active());
     EXPECT_TRUE(grid->mForceBlock[1][3]->node().active());
     EXPECT_EQ(grid->mForceBlock[1][3]->r->material.color, colors::blue);
+}
+
+TEST_F(Overlays, ALabelRisesFromWhereItStandsAndThenHides) {
+    const auto hit =
+        spawnJson(R"({"active": false, "Text": {}, "UI_HUD_Text": {"text": "."}})")->get<UI_HUD_Text>();
+    const auto catchLabel =
+        spawnJson(R"({"active": false, "Text": {}, "UI_GetDrop": {"text": "."}})")->get<UI_GetDrop>();
+    hit->node().setPosition({500, 300, 0});
+    hit->SetData(42);
+    hit->Play();
+    catchLabel->SetData(DropType::HpFull, "+5");
+    catchLabel->Play();
+
+    runSeconds(0.8f);
+    EXPECT_FALSE(hit->node().active());
+    EXPECT_EQ(hit->text->text, "42");
+    EXPECT_NEAR(hit->node().position().y, 420, 0.01f);
+    EXPECT_NEAR(hit->node().position().x, 500, 150);
+    EXPECT_TRUE(catchLabel->node().active());
+    EXPECT_EQ(catchLabel->text->color, catchLabel->hpColor);
+    runSeconds(0.3f);
+    EXPECT_FALSE(catchLabel->node().active());
+    EXPECT_NEAR(catchLabel->node().position().y, 115, 35);
+}
+
+TEST_F(Overlays, AButtonStaysLockedForItsSecondsOfWarTime) {
+    runSeconds(2);
+    const auto button =
+        spawnJson(R"({"Button": {}, "UICtrl_LockByWarTimePass": {"lockBtn": "."}})")->get<Button>();
+    runSeconds(4.5f);
+    Time::setScale(0);
+    runFrames(120);
+    EXPECT_FALSE(button->interactable);
+    Time::setScale(1);
+    runSeconds(0.7f);
+    EXPECT_TRUE(button->interactable);
 }
 
 TEST_F(Overlays, EachNewKindIsTippedOnceAndANewTipRemovesTheOneBefore) {

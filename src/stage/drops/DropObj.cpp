@@ -74,4 +74,16 @@ void DropObj::update() {
     }
 }
 
+void DropBoxCtrl::describe(Schema<DropBoxCtrl>& s) {
+    s.field("TTL", &DropBoxCtrl::TTL);
+    s.field("bag", &DropBoxCtrl::bag);
+    s.field("itemType", &DropBoxCtrl::itemType);
+}
+REGISTER_COMPONENT(DropBoxCtrl);
+
+void DropBoxCtrl::Reset(Handle<Node> dropper) {
+    mDropBy = dropper;
+    mAdsorptionBy = {};
+}
+
 }  // namespace starwake

@@ -33,4 +33,19 @@ public:
     void update() override;
 };
 
+/// A crate of items, which remembers who dropped it and who is pulling it in. No war makes one at present.
+class DropBoxCtrl : public Component {
+public:
+    float TTL = 0;  // seconds that it lasts
+    float St = 0;   // war time of the drop
+    OrderedMap<ItemID, int> bag;
+    InStageItemType itemType = InStageItemType::Exp;
+    Handle<Node> mDropBy;
+    Handle<Node> mAdsorptionBy;
+
+    static void describe(Schema<DropBoxCtrl>& s);
+
+    void Reset(Handle<Node> dropper);
+};
+
 }  // namespace starwake
