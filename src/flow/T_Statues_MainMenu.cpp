@@ -15,12 +15,13 @@
 #include "stage/GameStageDAO.h"
 #include "stage/GameStageMgr.h"
 #include "ui_battle/results/UICtrl_ItemGet.h"
+#include "ui_menu/lobby/UICtrl_Battle.h"
 #include "ui_menu/missions/UICtrl_FeetSelector.h"
 #include "ui_menu/shell/MenuMarkers.h"
 #include "ui_menu/shell/MenuWidgets.h"
 #include "ui_menu/shell/UICtrl_MainMenu.h"
-#include "ui_menu/start/UICtrl_Loading.h"
 #include "ui_menu/store/Promotions.h"
+#include "ui_menu/start/WarStart.h"
 
 namespace starwake {
 
@@ -89,9 +90,11 @@ void T_Statues_MainMenu::createShell() {
     const GameConfig& texts = *GameConfig::curr;
     const auto tributeSerivce = std::make_shared<TributeSerivce>();
     tributeSerivce->LoadShipInfoCfg(texts.BattleInfo);
+    const auto battleShipService = std::make_shared<BattleShipService>(texts.BattleInfo);
 
     ui = loadPanel<UICtrl_MainMenu>("UI/UI_MainMenu", false);
     ui->node().get<Canvas>()->worldCamera = Camera::main();
+    ui->mUICtrl_Battle->SetSerivce(tributeSerivce, battleShipService);
     ui->node().getInChildren<UICtrl_MainMenuPOI>()->SetSerivce(tributeSerivce);
     ui->Init();
 }
@@ -137,15 +140,8 @@ void T_Statues_MainMenu::start(StageType type, const GameStageDAO& stage) {
 FsmMsg<FsmEvt> T_Statues_MainMenu::StartStageMissionAction(StageType type, const std::string& stageId,
                                                            const std::string& subModeName) {
     logInfo("StartStageMissionAction({0},{1},{2})", type, FsmEnumStatus::MainMenu, subModeName);
-    const auto loading = UIIniter::Load<UICtrl_Loading>("UI/UI_Loading", "UI_Loading");
-    listenOn(EventBus::GlobalTopic, loading);
-
-    const EvtParamPtr params = T_FsmMgr::instance->GetCurrStatusParam();
-    params->Put("uiLoading", loading);
-    params->Put("stageType", type);
-    params->Put("stageId", stageId);
+    const EvtParamPtr params = showLoadingScreen(type, stageId);
     params->Put("subModeName", subModeName);
-    loading->Show(true);
 
     if (type != StageType::Mission && type != StageType::Survival) fail("未知关卡类型:{0}", type);
     return {type == StageType::Survival ? FsmEvt::SurviveStageStart : FsmEvt::StageStart, params};

@@ -7,6 +7,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Touches.h"
 #include "stage/GameStageDAO.h"
+#include "ui_menu/lobby/BattleFleet.h"
 #include "ui_menu/missions/StageCards.h"
 #include "ui_menu/start/UICtrl_Loading.h"
 
@@ -16,11 +17,14 @@ namespace {
 
 constexpr int mostTries = 30;
 
-FsmEnumStatus state() { return T_FsmMgr::instance->GetCurrStatus(); }
+FsmEnumStatus state() {
+    return T_FsmMgr::instance->GetCurrStatus();
+}
 
 /// Taps the first of the widgets that can be pressed, if any, and gives the game a moment.
 void tapAnyOf(std::initializer_list<std::string_view> widgets) {
-    const auto found = std::ranges::find_if(widgets, [](std::string_view name) { return findWidget(name).has_value(); });
+    const auto found =
+        std::ranges::find_if(widgets, [](std::string_view name) { return findWidget(name).has_value(); });
     if (found != widgets.end()) tap(*found);
     runSeconds(0.5f);
 }
@@ -64,6 +68,27 @@ void startSurvival(const Words& words) {
     chooseFleet(words.rest(0));
 }
 
+/// Takes the length in minutes, 5 unless given, and then the big ships to pick in place of the preselected
+/// one. It unlocks the lobby if need be, and opens tributes while there are too few mother-ships.
+void startBattle(const Words& words) {
+    const std::vector<std::string> choices = split(words.rest(0).empty() ? "5" : words.rest(0), ' ');
+    openTab("Tab_Battle");
+    tapAnyOf({"btn_unlock"});
+    for (int tries = 0; tries < mostTries && !findWidget("btn_start"); ++tries)
+        tapAnyOf({"Btn_OK", "Tribute"});
+    tap("btn_start");
+    runSeconds(0.5f);
+
+    std::vector<std::string> taps(choices.begin() + 1, choices.end());
+    if (!taps.empty()) {
+        const std::vector<std::string>& preselected = Scene::find<UICtrl_Battle_FSSelect>()->selected;
+        taps.insert(taps.begin(), preselected.begin(), preselected.end());
+    }
+    for (const std::string& ship : taps) tap(ship);
+    tap("Btn_Start" + choices.front());
+    awaitWar();
+}
+
 void leave(const Words&) {
     for (int tries = 0; state() != FsmEnumStatus::MainMenu; ++tries) {
         if (tries == mostTries) fail("still in state {0}", state());
@@ -72,8 +97,11 @@ void leave(const Words&) {
     runSeconds(0.5f);
 }
 
-// Both starts take a fleet's letter as a last word; without one it is A.
-const Step steps[] = {{"start mission", startMission}, {"start survival", startSurvival}, {"leave", leave}};
+// A mission and survival take a fleet's letter as a last word; without one it is A.
+const Step steps[] = {{"start mission", startMission},
+                      {"start survival", startSurvival},
+                      {"start battle", startBattle},
+                      {"leave", leave}};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "framework/ui/ColorConst.h"
 #include "framework/ui/Markers.h"
 #include "stage/GameStageDAO.h"
+#include "ui_menu/lobby/UICtrl_Battle.h"
 #include "ui_menu/missions/UICtrl_FeetSelector.h"
 #include "ui_menu/missions/UICtrl_StartMission.h"
 #include "ui_menu/shell/MenuMarkers.h"
@@ -48,6 +49,7 @@ void UICtrl_MainMenu::describe(Schema<UICtrl_MainMenu>& s) {
     s.field("panelAniTime", &UICtrl_MainMenu::panelAniTime);
     s.field("PanelAndMenu", &UICtrl_MainMenu::PanelAndMenu);
     s.field("mUICtrl_StartMission", &UICtrl_MainMenu::mUICtrl_StartMission);
+    s.field("mUICtrl_Battle", &UICtrl_MainMenu::mUICtrl_Battle);
     s.field("mUICtrl_FeetSelector", &UICtrl_MainMenu::mUICtrl_FeetSelector);
     s.field("mUICtrl_PayStore", &UICtrl_MainMenu::mUICtrl_PayStore);
     s.field("mUICtrl_Gift", &UICtrl_MainMenu::mUICtrl_Gift);
@@ -83,6 +85,9 @@ void UICtrl_MainMenu::Init() {
         Jump2UI(type);
         broadcastGlobal({.name = Evts::UI_Click2MainMenu, .dataObj = type});
     });
+    mUICtrl_Battle->onNewPaneOpenEvt = [this](Handle<UIIniter> left, Handle<UIIniter> opened) {
+        if (left != opened) HideAllPanel();
+    };
 
     OnShotKillCountTxt->setText(toText(PlayerData::curr->MaxKillsOnShot));
     KillCountTxt->setText(toText(PlayerData::curr->allKill));

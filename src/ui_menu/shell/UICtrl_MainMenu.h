@@ -12,6 +12,7 @@ class IapService;
 class Rect;
 class SelectorLine;
 class Sprite;
+class UICtrl_Battle;
 class UICtrl_FeetSelector;
 class UICtrl_Gift;
 class UICtrl_IAP;
@@ -40,6 +41,7 @@ public:
     float panelAniTime = 0.5f;  // seconds
     std::vector<MainMenuPanelVo> PanelAndMenu;
     Handle<UICtrl_StartMission> mUICtrl_StartMission;
+    Handle<UICtrl_Battle> mUICtrl_Battle;
     Handle<UICtrl_FeetSelector> mUICtrl_FeetSelector;
     Handle<UICtrl_PayStore> mUICtrl_PayStore;
     Handle<UICtrl_Gift> mUICtrl_Gift;
