@@ -32,10 +32,10 @@ void ShipIniter::SetPos(Vec3 g1Pos, Vec3 g2Pos) {
     force2->node().setPosition(g2Pos);
 }
 
-Routine InStageShipDomain::InitWarMgr(std::vector<Handle<Node>>& gameObjects, Handle<Camera> eye,
+Routine InStageShipDomain::InitWarMgr(std::vector<Handle<Node>>& managers, Handle<Camera> eye,
                                       Handle<AudioListener> ear) {
-    const auto create = [&gameObjects](const std::string& name) {
-        return gameObjects.emplace_back(Utils::LoadResAndInstantiate("P/" + name, name, {}));
+    const auto create = [&managers](const std::string& name) {
+        return managers.emplace_back(Utils::LoadResAndInstantiate("P/" + name, name, {}));
     };
 
     const Handle<Node> sound = create("SoundMgr");

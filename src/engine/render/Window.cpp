@@ -43,7 +43,8 @@ Window::~Window() {
 }
 
 Window& Window::offscreen() {
-    static Window window(Mode::Offscreen);
+    // Never closed: unloading the graphics driver would turn what it still holds into reported leaks.
+    static Window& window = *new Window(Mode::Offscreen);
     return window;
 }
 
