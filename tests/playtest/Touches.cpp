@@ -140,6 +140,12 @@ void openOnly(const Words& words) {
 
 const Step steps[] = {
     {"tap", [](const Words& words) { tap(words.rest(0)); }},
+    {"double-tap",
+     [](const Words& words) {
+         const Vec2 point = requireWidget(words.rest(0));
+         tapAt(point);
+         tapAt(point);
+     }},
     {"drag",
      [](const Words& words) {
          drag(words.text(0), {words.number(1), words.number(2)}, words.number(3));
