@@ -26,6 +26,8 @@ Surface readAtSize(const std::string& file, int width, int height) {
                                                                     SDL_RWclose);
     if (!source) fail("The picture {0} cannot be read", file);
     const bool drawing = lowerCase(file).ends_with(".svg");
+    // The library's reader does not free a text that it refuses.
+    if (drawing && !IMG_isSVG(source.get())) fail("The picture {0} is damaged: it is not a drawing", file);
     return asRgba(drawing ? IMG_LoadSizedSVG_RW(source.get(), width, height) : IMG_LoadPNG_RW(source.get()),
                   file);
 }
