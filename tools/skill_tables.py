@@ -77,10 +77,10 @@ def area(short, name, description, attack, attack_text, gain, upgrades):
 PLAYER = [
     Skill("qishe", "jingong", ("舰队齐射", "Broadside"),
           ("舰队向正前方齐射炮弹", "The fleet fires volleys of shells straight ahead"),
-          EVERYWHERE, 16, 8, 700, grade=COMMON, buttons={MISSION: 0, SURVIVAL: 0},
-          steps=[Step(1, count=6), Step(1, 6), Step(2, cooldown=-120), Step(3, count=8, grade=FINE),
-                 Step(4, 10, grade=FINE), Step(5, cooldown=-130, grade=FINE), Step(6, count=12, grade=EPIC),
-                 Step(7, 16, grade=EPIC), Step(8, 24, 16, grade=LEGENDARY)]),
+          EVERYWHERE, 12, 8, 500, grade=COMMON, buttons={MISSION: 0, SURVIVAL: 0},
+          steps=[Step(1, count=6), Step(1, 5), Step(2, cooldown=-80), Step(3, count=8, grade=FINE),
+                 Step(4, 7, grade=FINE), Step(5, cooldown=-90, grade=FINE), Step(6, count=12, grade=EPIC),
+                 Step(7, 12, grade=EPIC), Step(8, 18, 16, grade=LEGENDARY)]),
     Skill("jiguangjuji", "jingong", ("激光狙击", "Laser Sniper"),
           ("旗舰与巡洋舰发射@贯穿敌舰的激光", "Flagship and cruisers fire lasers that pierce ships"),
           EVERYWHERE, 45, 3, 1300,
@@ -101,8 +101,8 @@ PLAYER = [
                  Step(7, 55, grade=LEGENDARY), Step(8, 45, cooldown=-500, grade=LEGENDARY)]),
     Skill("qijianzhupao", "jingong", ("旗舰主炮", "Flagship Main Gun"),
           ("可手动瞄准的巨炮@摧毁一线之敌", "A huge bolt that clears a whole line@Drag its button to aim"),
-          EVERYWHERE, 900, 1, 12000, grade=EPIC, buttons={MISSION: 1, SURVIVAL: 1},
-          steps=[Step(1, 300), Step(1, cooldown=-1000), Step(2, 400), Step(3, cooldown=-1000, grade=FINE),
+          EVERYWHERE, 900, 1, 10000, grade=EPIC, buttons={MISSION: 1, SURVIVAL: 1},
+          steps=[Step(1, 300), Step(1, 150, cooldown=-500), Step(2, 400), Step(3, 200, cooldown=-500, grade=FINE),
                  Step(4, 600, grade=FINE), Step(5, cooldown=-2000, grade=EPIC),
                  Step(6, 400, cooldown=-2000, grade=EPIC), Step(7, 800, cooldown=-2500, grade=LEGENDARY),
                  Step(8, 2000, grade=LEGENDARY, reward_in=(SURVIVAL,))]),
@@ -186,7 +186,7 @@ FIRING_SHIPS_IN_BATTLE = {"qishe": 60, "jiguangjuji": 12, "daodan": 2, "qijianzh
                           "hedan": 2, "yushi": 2, "shuidi": 2}
 
 COMPUTER = {
-    "qishe": {MISSION: (14, 7, 1100), SURVIVAL: (16, 9, 1000), BATTLE: (5, 60, 1000)},
+    "qishe": {MISSION: (9, 10, 800), SURVIVAL: (16, 9, 1000), BATTLE: (5, 60, 1000)},
     "wurenji": {MISSION: (6, 5, 4000), SURVIVAL: (8, 6, 3500)},
     "jiguangjuji": dict.fromkeys(STAGES, (40, 2, 4000)),
     "daodan": dict.fromkeys(STAGES, (45, 1, 8000)),
