@@ -36,10 +36,15 @@ void scaleBossByRank(GameStageDAO&, Handle<GunShipCtrl> ship) {
     ship->Killable_->ResetHP(truncateToInt(factor * static_cast<float>(ship->Killable_->initLife)));
 }
 
+/// The loop runs on whole seconds too, so without half a frame's grace a rounding error would cost a second.
+bool hasReached(float warTime) {
+    return WarTimer::now() + Time::delta() / 2 >= warTime;
+}
+
 /// Whether the war has reached `due`. If so, the next time is `period` from now, and the panel hears of it.
 bool beginReinforcement(float& due, float period) {
+    if (!hasReached(due)) return false;
     const float now = WarTimer::now();
-    if (now < due) return false;
     due = now + period;
     broadcast({.name = Evts::MsgStr_Battle_ResetShipCD, .dataObj = now});
     return true;
@@ -80,7 +85,7 @@ void FsmStatusTimer_Loop::Run() {
 
 void FsmStatusTimer_Loop::Try2StartWave() {
     const int number = currStage->tempData.CurrWaveIdx + 1;
-    if (WarTimer::now() < st_Try2StartWave || number > std::ssize(currStage->mWaves)) return;
+    if (!hasReached(st_Try2StartWave) || number > std::ssize(currStage->mWaves)) return;
     const Vec3 position = playerLeaderShip->node().position() + settings().warEmeny.emenyComeOffsetBattle;
     const WavePtr wave = currStage->StartWave(
         createSlave, number, static_cast<int>(PlayerData::curr->mFleetType), position, scaleBossByRank);
@@ -131,7 +136,7 @@ void FsmStatusTimer_Loop::SaveDeadShipP(float period) {
 // The enemy's defence and the player's reserve
 
 void FsmStatusTimer_Loop::HPPlus(float period) {
-    if (WarTimer::now() - lastTime_HPPlus < period) return;
+    if (!hasReached(lastTime_HPPlus + period)) return;
     lastTime_HPPlus = WarTimer::now();
     ++CQ_Plus_DEF;
     broadcast({.name = Evts::MSgStr_Battle_CQHpUp, .floatP1 = CQ_Plus_DEF});
