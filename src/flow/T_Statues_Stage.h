@@ -108,6 +108,8 @@ protected:
     virtual void Try2ShowNextSelector();
     virtual void ShowSkillSelector();
     virtual void OnHaveNewSkill2Select(const RvmMsg& msg, const std::shared_ptr<SkillInfo>& skill);
+    /// The skills with which both sides start every kind of stage.
+    void giveFirstWeapons() const;
     /// With the torpedo refit, puts the missiles on that button.
     void moveTorpedoesToButton(int slot) const;
     /// Applies those of the skills that act once, when they are obtained.

@@ -45,11 +45,15 @@ void T_Statues_Stage::moveTorpedoesToButton(int slot) const {
     }
 }
 
-void T_Statues_Stage::InitSkill() {
+void T_Statues_Stage::giveFirstWeapons() const {
     skillDomainE->GetNewSkill(SkillIDTemplate::G1_QiShe, true);
     skillDomainE->GetNewSkill(SkillIDTemplate::G1_WuRenJi, true);
     skillDomainE->GetNewSkill(SkillIDTemplate::G1_QijianZhuPao, true);
     skillDomainP->GetNewSkill(SkillIDTemplate::G2_QiShe, true);
+}
+
+void T_Statues_Stage::InitSkill() {
+    giveFirstWeapons();
     subModeMgr->OnInitSkills(*skillDomainP, *skillDomainE);
 }
 

@@ -9,8 +9,12 @@
 namespace starwake {
 
 void WarDialog::Show(bool isShow) {
-    showCanvas(*this, isShow);
-    broadcast({isShow ? Evts::MsgStr_Game_Pause : Evts::MsgStr_Game_GoOn});
+    showAsDialog(*this, isShow);
+}
+
+void showAsDialog(const Component& panel, bool shown) {
+    showCanvas(panel, shown);
+    broadcast({shown ? Evts::MsgStr_Game_Pause : Evts::MsgStr_Game_GoOn});
 }
 
 void showCanvas(const Component& panel, bool shown) {

@@ -27,6 +27,17 @@ inline bool isCapitalShip(ShipType type) {
 /// Switches the canvas on the component's node.
 void showCanvas(const Component& panel, bool shown);
 
+/// What `WarDialog::Show` does, for a panel that has another base.
+void showAsDialog(const Component& panel, bool shown);
+
+/// An active copy of a hidden widget, beside it unless a parent is given.
+template <class T>
+Handle<T> showCopyOf(Handle<T> source, Handle<Node> parent = {}) {
+    const Handle<Node> copy = source->node().clone(parent ? parent : source->node().parent());
+    copy->setActive(true);
+    return copy->get<T>();
+}
+
 /// Does nothing for a widget that the template leaves out.
 void showIfPresent(Handle<Component> widget, bool shown);
 

@@ -34,6 +34,7 @@ constexpr float stickReach = 60;  // pixels
 
 // World units
 constexpr float rammerRange = 420;
+constexpr int levelForBosses = 15;
 constexpr int rammersToFlee = 4;
 constexpr float hazardRange = 500;
 constexpr float engageRange = 1300;
@@ -41,7 +42,8 @@ constexpr float lootRangeInFight = 700;
 constexpr float lootRange = 1800;
 
 /// The buttons that move a dialog on, by the method that they call, the most wanted first.
-constexpr std::string_view dialogAnswers[] = {"OnBtnStart", "OnBtnClose", "OnClick_Auto", "OnClick"};
+constexpr std::string_view dialogAnswers[] = {"OnBtnStart",  "OnBtnClose",  "OnClick_Auto",
+                                              "OnClickPass", "OnClickBoss", "OnClick"};
 
 Vec3 flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
@@ -93,6 +95,7 @@ public:
         } else if (war_->playerLeaderShip && war_->playerShip && !war_->playerShip->IsDead()) {
             steer(chooseCourse());
             fire();
+            callBoss();
         }
     }
 
@@ -205,6 +208,17 @@ private:
             if (!skill || controls->shoter->IsCD(skill->Id)) continue;
             if (const auto point = findWidget(controls->skillBtn[slot]->node())) tapAt(*point);
         }
+    }
+
+    /// In survival, calls a boss when the fleet is strong, the flagship healthy, and no other is in the war.
+    void callBoss() const {
+        const auto controls = Scene::find<UICtrl_Skill_Survive>();
+        if (!controls || war_->stage->tempDataPlayer.CurrLv < levelForBosses) return;
+        const Killable& hull = *war_->playerShip->Killable_;
+        if (hull.life * 2 < hull.initLife ||
+            war_->unitRegiterMgr->GetLiveShipsCount(Force::ForceComputer, ShipType::FS) > 0)
+            return;
+        if (const auto point = findWidget(*controls->Bth_Boss)) tapAt(*point);
     }
 
     static constexpr float spinSeconds = 5;

@@ -141,6 +141,9 @@ using Skill_Swlh = PowerSkill;
 /// The ring blast: it kills the enemy's tiny ships, grinds down its small ones and draws the pick-ups in.
 class Skill_Timestop : public PowerSkill {
 public:
+    /// Draws every pick-up to the flagship for five seconds.
+    static Routine ExpAutoGetIE();
+
     using PowerSkill::PowerSkill;
 
 protected:
@@ -149,7 +152,6 @@ protected:
 private:
     void DamageEmenyByCycle();
     static Routine DamageEmenyByCycleIE(Vec3 center, Handle<UnitRegiterMgr> registry, Handle<Node> parent);
-    static Routine ExpAutoGetIE();
     void KillAllEmenySS() const;
 };
 

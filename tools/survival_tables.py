@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Writes survival's wave table and its level table.
+
+Every ship that a wave brings comes back after each death, so a wave adds to the enemy for good. No wave starts
+while the enemy is at its limit (`maxEmenyCount`), and without waves the player picks no skills: so the enemy
+grows fast only at first, and later the life that it gains each minute makes the war harder.
+
+A wave's flagship is of type FS, because the death of a ship of type Boss would win the war.
+"""
+
+from wave_tables import (AURA_MANTA, BROOD, CARRIER, CRAB, CRUISER, FRIGATE, GUNBOAT, LANCER, MITE, OUTPUT, RAIDER,
+                         SIEGE, SPINE, Wave, elite, swarm, table)
+
+WARLORD, KRAKEN = "G1-FS-Boss-Warlord", "G1-FS-Boss-Kraken"
+
+# The wave timer looks every five seconds, so a wave of 29 seconds lasts 30.
+SHORT, USUAL, LONG = 19, 29, 44
+LATE_ROUNDS = 6  # with the opening, 55 minutes: enough for the highest rank
+LEVELS = 220  # a skill point for every row of the skill table
+
+OPENING = [
+    Wave(SHORT, {RAIDER: 24}),
+    Wave(SHORT, {FRIGATE: 2, RAIDER: 7}),
+    Wave(USUAL, {FRIGATE: 2, GUNBOAT: 7}),
+    swarm(USUAL, {MITE: 30}),
+    elite(USUAL, {CRUISER: 1, FRIGATE: 2, GUNBOAT: 4}),
+    Wave(USUAL, {AURA_MANTA: 3, MITE: 5}),
+    Wave(USUAL, {RAIDER: 14, LANCER: 5}),
+    elite(USUAL, {CARRIER: 1, FRIGATE: 2, RAIDER: 4}),
+    swarm(USUAL, {MITE: 30}),
+    Wave(USUAL, {WARLORD: 1, FRIGATE: 3, GUNBOAT: 4}),
+    elite(USUAL, {CRAB: 1, AURA_MANTA: 2, MITE: 4}),
+    swarm(USUAL, {RAIDER: 26, LANCER: 4}),
+    elite(USUAL, {SIEGE: 1, FRIGATE: 2, GUNBOAT: 4}),
+    Wave(USUAL, {AURA_MANTA: 4, MITE: 4}),
+    elite(USUAL, {BROOD: 1, AURA_MANTA: 2, MITE: 4}),
+    swarm(USUAL, {GUNBOAT: 26}),
+    Wave(USUAL, {FRIGATE: 4, LANCER: 2}),
+    elite(USUAL, {SPINE: 1, AURA_MANTA: 2, MITE: 3}),
+    swarm(USUAL, {MITE: 24}),
+    Wave(USUAL, {KRAKEN: 1, AURA_MANTA: 2, MITE: 3}),
+]
+
+LATE_WARSHIPS = [(CRUISER, CRAB), (SIEGE, BROOD), (CARRIER, SPINE)]
+
+
+def late_round(index):
+    human, alien = LATE_WARSHIPS[index % len(LATE_WARSHIPS)]
+    return [
+        Wave(LONG, {RAIDER: 4}),
+        elite(LONG, {human: 1}),
+        Wave(LONG, {FRIGATE: 2}),
+        Wave(LONG, {LANCER: 2}),
+        Wave(LONG, {WARLORD: 1, GUNBOAT: 2}),
+        Wave(LONG, {MITE: 4}),
+        elite(LONG, {alien: 1}),
+        Wave(LONG, {AURA_MANTA: 2}),
+        Wave(LONG, {GUNBOAT: 2}),
+        Wave(LONG, {KRAKEN: 1, MITE: 2}),
+    ]
+
+
+def experience_to_leave(level):
+    return 5 * round((25 + 14 * level + 1.1 * level * level) / 5)
+
+
+def main():
+    waves = OPENING + [wave for index in range(LATE_ROUNDS) for wave in late_round(index)]
+    (OUTPUT / "survival-1.csv").write_text(table("Survival", waves), encoding="utf-8")
+    levels = "".join(f"{level},{experience_to_leave(level)}\n" for level in range(1, LEVELS + 1))
+    (OUTPUT.parent / "LvInStageSurvive.csv").write_text("lv,exp\n" + levels, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
