@@ -40,7 +40,7 @@ void claim(const ActivityVO& activity) {
     std::vector<std::string> claimed = GetedActivityIDs();
     claimed.push_back(activity.id);
     SaveLoadManager(UICtrl_Activity::TAG).SaveData(claimedKey, toJson(claimed));
-    Rewards::give(activity.itemData);
+    UICtrl_Activity::GetItems(activity.itemData);
 }
 
 void stopRecording() {
@@ -102,6 +102,10 @@ void UICtrl_Activity::SetItemData(const std::vector<ItemVo>& items) {
         cell->get<UICtrl_ItemObj>()->SetData(item, item.id, item.count, "{0}", false);
         mUICtrl_Mid->AddObj(cell);
     }
+}
+
+void UICtrl_Activity::GetItems(const std::vector<ItemVo>& items) {
+    Rewards::give(items);
 }
 
 void UICtrl_Activity::OnBtnGetItem() {

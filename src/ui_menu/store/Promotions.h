@@ -32,6 +32,7 @@ public:
     void Show(bool isShow) override;
     void SetData(std::vector<ActivityVO> activities) { models = std::move(activities); }
     void SetItemData(const std::vector<ItemVo>& items);
+    static void GetItems(const std::vector<ItemVo>& items);
 
     void OnBtnGetItem();
     void OnBtnClose();

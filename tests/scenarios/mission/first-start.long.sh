@@ -27,6 +27,7 @@ PLAY
 login
 until state MainMenu
 wait 1
+tap Tab_Mission
 expect text Hornet's Lane
 expect save /warCount 2
 expect save /currStageNo 2
