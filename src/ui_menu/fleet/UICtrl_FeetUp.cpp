@@ -1,0 +1,124 @@
+#include "ui_menu/fleet/UICtrl_FeetUp.h"
+
+#include "data/config/MainCfg.h"
+#include "data/player/PlayerData.h"
+#include "engine/ui/Ui.h"
+#include "framework/audio/SoundSrc.h"
+#include "framework/ui/Markers.h"
+
+namespace starwake {
+namespace {
+
+constexpr int upgradeClip = 0;
+constexpr int noGoldClip = 1;
+
+ItemID RandomGetFrom(const std::vector<ItemID>& items) {
+    return items.at(Random::range(0, static_cast<int>(items.size())));
+}
+
+}  // namespace
+
+void ShipMenuCtrl::describe(Schema<ShipMenuCtrl>& s) {
+    s.field("shipNameSrc", &ShipMenuCtrl::shipNameSrc);
+}
+REGISTER_COMPONENT(ShipMenuCtrl);
+
+void ShipMenuCtrl::SetData(const std::vector<ShipInfo>& ships, const EntryClick& click) {
+    ClearListData();
+    for (const ShipInfo& ship : ships) {
+        if (const Handle<Image> icon = addEntry(*shipNameSrc, ship.id, ship.name, click)) icon->loadSprite("T/face/" + ship.face);
+    }
+}
+
+void UICtrl_FeetUp::describe(Schema<UICtrl_FeetUp>& s) {
+    s.base<UIList>();
+    s.field("shipMenuCtrl", &UICtrl_FeetUp::shipMenuCtrl);
+    s.field("upSound", &UICtrl_FeetUp::upSound);
+    s.field("selectorLine", &UICtrl_FeetUp::selectorLine);
+}
+REGISTER_COMPONENT(UICtrl_FeetUp);
+
+void UICtrl_FeetUp::Init() {
+    UIList::Init();
+    ReflushAllShipInfo();
+}
+
+void UICtrl_FeetUp::Show(bool isShow) {
+    UIList::Show(isShow);
+    if (isShow) ReflushAllShipInfo();
+}
+
+void UICtrl_FeetUp::ReflushAllShipInfo() {
+    ReflushAllShipText();
+    const std::vector<ShipInfo>& ships = MainCfg::instance->ship;
+    SetData(ships, [this](Handle<Node>, const std::string&, const ShipInfo& ship) { OnBtnClick(ship.id); });
+    for (const Handle<UICtrl_ShipInfo>& card : listData) card->Show(false);
+    shipMenuCtrl->SetData(ships, [this](Handle<Node> entry, const std::string& shipId) { chooseShip(entry, shipId); });
+    Acts = {[this] { chooseShip(shipMenuCtrl->GetMenuObj(0), listData.at(0)->id); }};
+}
+
+void UICtrl_FeetUp::chooseShip(Handle<Node> menuEntry, const std::string& shipId) {
+    ReflushAllShipText();
+    ShowShipInfoCard(shipId);
+    selectorLine->SelectTo(menuEntry->get<Rect>());
+    if (scrollRect) scrollRect->setNormalizedPosition({0, 0});
+}
+
+void UICtrl_FeetUp::ShowShipInfoCard(const std::string& shipId) {
+    for (const Handle<UICtrl_ShipInfo>& card : listData) card->Show(card->id == shipId);
+}
+
+void UICtrl_FeetUp::ReflushAllShipText() {
+    for (ShipInfo& ship : MainCfg::instance->ship) FillShipData(ship);
+}
+
+void UICtrl_FeetUp::FillShipData(ShipInfo& ship) {
+    const UpdateFeet& bonus = MainCfg::instance->updateFeet;
+    const auto owned = [](ItemID item, float percentPerLevel) {
+        return ItemVo(item, PlayerData::curr->GetItemCount(item), percentPerLevel);
+    };
+    ship.cost = GetCost(ship);
+    ship.itemVos = {owned(ship.itemSpeed, bonus.plusSpeed_k), owned(ship.itemHP, bonus.plusHP_k), owned(ship.itemExp, bonus.plusExp_k)};
+    if (const Handle<UICtrl_ShipInfo> card = cardOf(ship.id)) {
+        card->model = ship;
+        card->SetCost(ship.cost);
+    }
+}
+
+Handle<UICtrl_ShipInfo> UICtrl_FeetUp::cardOf(const std::string& shipId) const {
+    const auto found = std::ranges::find_if(listData, [&](const Handle<UICtrl_ShipInfo>& card) { return card->id == shipId; });
+    return found == listData.end() ? nullptr : *found;
+}
+
+int UICtrl_FeetUp::GetCost(const ShipInfo& ship) {
+    const PlayerData& player = *PlayerData::curr;
+    return GetCost(player.GetItemCount(ship.itemSpeed) + player.GetItemCount(ship.itemHP) + player.GetItemCount(ship.itemExp));
+}
+
+int UICtrl_FeetUp::GetCost(int totalLevels) {
+    const UpdateFeet& prices = MainCfg::instance->updateFeet;
+    return prices.goldCost + prices.goldCostK * totalLevels;
+}
+
+void UICtrl_FeetUp::OnBtnClick(const std::string& shipId) {
+    logInfo("OnBtnClick = {0}", shipId);
+    PlayerData& player = *PlayerData::curr;
+    const Handle<UICtrl_ShipInfo> card = cardOf(shipId);
+    const ShipInfo& ship = card->model;
+    const int price = GetCost(ship);
+    if (player.GetItemCount(ItemID::Gold) < price) {
+        broadcast({.name = Evts::MsgStr_NoItem, .dataObj = ItemID::Gold});
+        upSound->PlaySound(noGoldClip);
+        return;
+    }
+
+    player.AddItem(ItemID::Gold, -price);
+    const ItemID raised = RandomGetFrom({ship.itemSpeed, ship.itemHP, ship.itemExp});
+    const int level = player.AddItem(raised, 1);
+    player.Save();
+    upSound->PlaySound(upgradeClip);
+    ReflushAllShipText();
+    card->Try2AniShowUpLv(raised, level);
+}
+
+}  // namespace starwake
