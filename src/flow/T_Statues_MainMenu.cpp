@@ -15,13 +15,16 @@
 #include "stage/GameStageDAO.h"
 #include "stage/GameStageMgr.h"
 #include "ui_battle/results/UICtrl_ItemGet.h"
+#include "ui_menu/fleet/UICtrl_FeetUp.h"
+#include "ui_menu/fleet/UICtrl_SkillSelectorMainMenu.h"
 #include "ui_menu/lobby/UICtrl_Battle.h"
 #include "ui_menu/missions/UICtrl_FeetSelector.h"
 #include "ui_menu/shell/MenuMarkers.h"
 #include "ui_menu/shell/MenuWidgets.h"
 #include "ui_menu/shell/UICtrl_MainMenu.h"
-#include "ui_menu/store/Promotions.h"
 #include "ui_menu/start/WarStart.h"
+#include "ui_menu/store/Promotions.h"
+#include "weapons/skills/InStageSkillDomain.h"
 
 namespace starwake {
 
@@ -96,6 +99,8 @@ void T_Statues_MainMenu::createShell() {
     ui->node().get<Canvas>()->worldCamera = Camera::main();
     ui->mUICtrl_Battle->SetSerivce(tributeSerivce, battleShipService);
     ui->node().getInChildren<UICtrl_MainMenuPOI>()->SetSerivce(tributeSerivce);
+    ui->mUICtrl_FeetUp->SetDomainAndCfg(std::make_shared<InStageSkillDomain>(
+        texts.SkillProperties_Mssion_Player, texts.SkillClass, PlayerData::curr, Force::ForcePlayer));
     ui->Init();
 }
 
@@ -105,6 +110,7 @@ void T_Statues_MainMenu::createPopUps() {
     ui_wc = loadPanel<UICtrl_WarContinue>("UI/UI_WarContinue");
     loadPanel<UICtrl_Activity>("UI/UI_Activity")->SetData(MainCfg::instance->activity);
     loadPanel<UICtrl_ShopAD>("UI/UI_ShopAD");
+    loadPanel<UICtrl_SkillSelectorMainMenu>("UI/UI_SkillSelectorMenu");
     loadPanel<UICtrl_Dig_Common>("UI/Common/UI_Dig_Common");
 }
 

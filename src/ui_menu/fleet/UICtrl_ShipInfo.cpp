@@ -17,7 +17,8 @@ namespace {
 ItemID sameKindFor(FleetType fleet, ItemID item) {
     constexpr int firstFleetsItems = 100;
     constexpr int itemsPerFleet = 10;
-    return static_cast<ItemID>(firstFleetsItems + static_cast<int>(fleet) * itemsPerFleet + static_cast<int>(item) % itemsPerFleet);
+    return static_cast<ItemID>(firstFleetsItems + static_cast<int>(fleet) * itemsPerFleet +
+                               static_cast<int>(item) % itemsPerFleet);
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ void UICtrl_ShipInfo::SetSXData(const ShipInfo& ship) {
 void UICtrl_ShipInfo::Reflush() {
     ReflushFleetSize();
     for (const Handle<UICtrl_ItemObj4Fleet>& widget : items) {
-        if (const ItemVo* item = GetTargetItem(sameKindFor(type, widget->id))) Set2Item(*item, *widget, item->count, false);
+        if (const ItemVo* item = GetTargetItem(sameKindFor(type, widget->id)))
+            Set2Item(*item, *widget, item->count, false);
     }
 }
 
@@ -138,7 +140,7 @@ void UICtrl_ShipInfo::Try2AniShowUpLv(ItemID itemId, int count) {
     for (const Handle<UICtrl_ItemObj4Fleet>& widget : items) {
         if (!widget->model || widget->id != itemId) continue;
         Set2Item(ItemVo(*widget->model), *widget, count, true);
-        if (const Handle<ClipPlayer> flash = widget->node().getInChildren<ClipPlayer>()) flash->play();
+        if (const Handle<ClipPlayer> flash = widget->node().getInChildren<ClipPlayer>()) flash->restart();
     }
     ReflushFleetSize();
 }
@@ -173,8 +175,10 @@ void UICtrl_ShipInfo::InitHKJItems(int maxCount) {
 
 void UICtrl_ShipInfo::describeSlot(int slotIdx) {
     const Handle<UICtrl_SlotItem_B> slot = SlotItems.at(slotIdx);
-    mDig_SkillAddInfo->SetReflushEvt(slot->GetCost(), guarded(slot, [slot] { slot->OnBtn_SlotReflushSkillItem(); }));
-    if (mDig_SkillAddInfo->SetData(slot->item, slot->lvText->text, slot->GetSkillAddtionItemDesc())) mDig_SkillAddInfo->Show(true);
+    mDig_SkillAddInfo->SetReflushEvt(slot->GetCost(),
+                                     guarded(slot, [slot] { slot->OnBtn_SlotReflushSkillItem(); }));
+    if (mDig_SkillAddInfo->SetData(slot->item, slot->lvText->text, slot->GetSkillAddtionItemDesc()))
+        mDig_SkillAddInfo->Show(true);
 }
 
 }  // namespace starwake

@@ -11,6 +11,8 @@
 #include "framework/ui/ColorConst.h"
 #include "framework/ui/Markers.h"
 #include "stage/GameStageDAO.h"
+#include "ui_menu/fleet/UICtrl_FeetUp.h"
+#include "ui_menu/handbook/UICtrl_SkillHandBook.h"
 #include "ui_menu/lobby/UICtrl_Battle.h"
 #include "ui_menu/missions/UICtrl_FeetSelector.h"
 #include "ui_menu/missions/UICtrl_StartMission.h"
@@ -55,6 +57,8 @@ void UICtrl_MainMenu::describe(Schema<UICtrl_MainMenu>& s) {
     s.field("mUICtrl_Gift", &UICtrl_MainMenu::mUICtrl_Gift);
     s.field("mUICtrl_IAP", &UICtrl_MainMenu::mUICtrl_IAP);
     s.field("mUICtrl_LiBao", &UICtrl_MainMenu::mUICtrl_LiBao);
+    s.field("mUICtrl_FeetUp", &UICtrl_MainMenu::mUICtrl_FeetUp);
+    s.field("mUICtrl_SkillHandBook", &UICtrl_MainMenu::mUICtrl_SkillHandBook);
     s.field("mSelectorLine", &UICtrl_MainMenu::mSelectorLine);
     s.field("OnShotKillCountTxt", &UICtrl_MainMenu::OnShotKillCountTxt);
     s.field("KillCountTxt", &UICtrl_MainMenu::KillCountTxt);
@@ -167,6 +171,10 @@ void UICtrl_MainMenu::Jump2UI(MainMenuType type, int subPanelIdx) {
 void UICtrl_MainMenu::preparePage(MainMenuType type, int subPanelIdx) {
     switch (type) {
         case MainMenuType::Menu_Store: prepareStore(subPanelIdx); break;
+        case MainMenuType::Panel_SkillHandBook:
+            mUICtrl_SkillHandBook->OnFirstIn();
+            mUICtrl_SkillHandBook->SetData(UICtrl_SkillHandBook::Csv2List(GameConfig::curr->uiSkillInfo));
+            break;
         case MainMenuType::Menu_BlackTech:
         case MainMenuType::Menu_FleetUp:
         case MainMenuType::Menu_Battle:

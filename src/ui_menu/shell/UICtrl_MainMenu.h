@@ -17,7 +17,9 @@ class UICtrl_FeetSelector;
 class UICtrl_Gift;
 class UICtrl_IAP;
 class UICtrl_LiBao;
+class UICtrl_FeetUp;
 class UICtrl_MainMenuTipes;
+class UICtrl_SkillHandBook;
 class UICtrl_PayStore;
 class UICtrl_StartMission;
 
@@ -42,7 +44,9 @@ public:
     std::vector<MainMenuPanelVo> PanelAndMenu;
     Handle<UICtrl_StartMission> mUICtrl_StartMission;
     Handle<UICtrl_Battle> mUICtrl_Battle;
+    Handle<UICtrl_FeetUp> mUICtrl_FeetUp;
     Handle<UICtrl_FeetSelector> mUICtrl_FeetSelector;
+    Handle<UICtrl_SkillHandBook> mUICtrl_SkillHandBook;
     Handle<UICtrl_PayStore> mUICtrl_PayStore;
     Handle<UICtrl_Gift> mUICtrl_Gift;
     Handle<UICtrl_IAP> mUICtrl_IAP;
