@@ -101,7 +101,8 @@ void leave(const Words&) {
 const Step steps[] = {{"start mission", startMission},
                       {"start survival", startSurvival},
                       {"start battle", startBattle},
-                      {"leave", leave}};
+                      {"leave", leave},
+                      {"tab", [](const Words& words) { openTab(words.text(0)); }}};
 
 }  // namespace
 
