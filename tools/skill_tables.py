@@ -182,7 +182,7 @@ PLAYER = [
 
 # The computer's skills: (bullet damage, firing ships, cooldown in milliseconds) by mode.
 # A battle has a hundred mother-ships, and two ships that carry heavy weapons, so more of them fire at once.
-FIRING_SHIPS_IN_BATTLE = {"qishe": 60, "jiguangjuji": 12, "daodan": 2, "qijianzhupao": 2, "chuanciyu": 2,
+FIRING_SHIPS_IN_BATTLE = {"qishe": 60, "jiguangjuji": 8, "daodan": 2, "qijianzhupao": 2, "chuanciyu": 2,
                           "hedan": 2, "yushi": 2, "shuidi": 2}
 
 COMPUTER = {
