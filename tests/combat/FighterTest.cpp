@@ -10,7 +10,9 @@ using FighterTest = WarTest;
 TEST_F(FighterTest, AHangarMakesOneLaunchMoreThanItMayHaveOut) {
     const auto hangar = addShip("G2-FS-C")->figtherAuto;
     const auto enemy = addShip("G1-B-0", {0, 0, 900});
-    const auto launchOne = [&](int limit) { return hangar->LaunchFigther(enemy, limit, noFingerId, {50, 0, 70}, axis::right); };
+    const auto launchOne = [&](int limit) {
+        return hangar->LaunchFigther(enemy, limit, noFingerId, {50, 0, 70}, axis::right);
+    };
 
     EXPECT_FALSE(launchOne(0));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(launchOne(3), hangar->figtherAutos[i]);
@@ -26,6 +28,23 @@ TEST_F(FighterTest, AHangarMakesOneLaunchMoreThanItMayHaveOut) {
     EXPECT_EQ(launchOne(4), second);
 }
 
+TEST_F(FighterTest, ARevivedCarrierHasAllOfItsLaunchesAgain) {
+    const auto carrier = addShip("G1-B-1");
+    const auto enemy = addShip("G2-B-A", {0, 0, 900});
+    for (int life = 0; life < 3; ++life) {
+        runFrames(3);
+        int launches = 0;
+        while (const auto fighter =
+                   carrier->figtherAuto->LaunchFigther(enemy, 1, noFingerId, {}, axis::right)) {
+            fighter->killable->forceDead();
+            ++launches;
+        }
+        EXPECT_EQ(launches, 2) << "in life " << life;
+        carrier->Killable_->forceDead();
+        carrier->ResetCtrl();
+    }
+}
+
 TEST_F(FighterTest, BothSidesFightersFlyToAnEnemyShootItAndDieWithTheirCarrier) {
     for (const auto& [carrierName, enemyName] : {std::pair{"G2-FS-C", "G1-B-0"}, {"G1-B-1", "G2-B-A"}}) {
         SCOPED_TRACE(carrierName);
@@ -33,7 +52,8 @@ TEST_F(FighterTest, BothSidesFightersFlyToAnEnemyShootItAndDieWithTheirCarrier) 
         const auto enemy = addShip(enemyName, {700, 0, 0});
         runFrames(2);
         carrier->figtherAuto->onWeapon = [](BaseWeapon&, ZdCtrl& bullet) { bullet.damage = 7; };
-        const auto fighter = carrier->figtherAuto->LaunchFigther(enemy, 2, noFingerId, {-900, 0, 0}, axis::forward);
+        const auto fighter =
+            carrier->figtherAuto->LaunchFigther(enemy, 2, noFingerId, {-900, 0, 0}, axis::forward);
         runSeconds(1);
         EXPECT_EQ(enemy->Killable_->life, enemy->Killable_->initLife) << "out of range";
         runSeconds(9);
@@ -54,7 +74,8 @@ TEST_F(FighterTest, ThePlayersFightersComeHomeWhenNoEnemyIsLeft) {
     const auto carrier = addShip("G2-FS-C", {-1000, 0, 0});
     const auto enemy = addShip("G1-B-0", {1000, 0, 0});
     carrier->figtherAuto->onWeapon = [](BaseWeapon&, ZdCtrl&) {};
-    const auto fighter = carrier->figtherAuto->LaunchFigther(enemy, 1, noFingerId, {900, 0, 0}, axis::forward);
+    const auto fighter =
+        carrier->figtherAuto->LaunchFigther(enemy, 1, noFingerId, {900, 0, 0}, axis::forward);
     runSeconds(3);
     enemy->Killable_->forceDead();
     runSeconds(8);

@@ -1,6 +1,7 @@
 #include "combat/units/HurtUtils.h"
 #include "combat/units/MotherShips.h"
 #include "combat/units/Shields.h"
+#include "combat/units/ShipTriggers.h"
 #include "engine/physics/Physics.h"
 #include "support/WarTest.h"
 #include "weapons/bullets/HitEffects.h"
@@ -17,7 +18,8 @@ protected:
     std::vector<Evts> damageMessages() const {
         std::vector<Evts> names;
         for (const RvmMsg& message : heard.messages) {
-            if (message.name == Evts::MsgStr_Dead || message.name == Evts::MsgStr_UnitHit) names.push_back(message.name);
+            if (message.name == Evts::MsgStr_Dead || message.name == Evts::MsgStr_UnitHit)
+                names.push_back(message.name);
         }
         return names;
     }
@@ -38,7 +40,8 @@ TEST_F(UnitTest, EveryShipTemplateIsFitForWar) {
             EXPECT_GT(ship->Killable_->life, 0);
             EXPECT_TRUE(ship->boxCollider);
             EXPECT_TRUE(pool->GetObj(ship->Killable_->boomObj->name(), {}, offScreen));
-            EXPECT_FALSE(ship->shipType == ShipType::Boss && folder == "P/Survival/Ships") << "its death would win";
+            EXPECT_FALSE(ship->shipType == ShipType::Boss && folder == "P/Survival/Ships")
+                << "its death would win";
             if (ship->moveFrom) {
                 EXPECT_EQ(ship->moveFrom->colliderShip, ship->boxCollider);
             }
@@ -202,6 +205,9 @@ TEST_F(UnitTest, ARammerHurtsTheFlagshipAndDiesInEachOfItsLives) {
 
 TEST_F(UnitTest, TheVaultShipShedsGoldForWholeSharesOfDamage) {
     const auto bank = addShip("G1-FS-Bank");
+    for (const auto& trigger : bank->node().getAll<Trigger_HitDrogRes>()) {
+        trigger->damagePreDrop = trigger->dropType == DropType::Item ? 300 : 100000;
+    }
     runFrames(2);
     bank->tryKill(700, BuffId::none);
     runFrames(4);
@@ -309,12 +315,19 @@ TEST_F(UnitTest, ABattleMotherShipTakesUpItsRoleAtEveryReset) {
     ship->jujiCtrl->Action(first);
     ship->jujiCtrl->Action(second);
     runSeconds(0.2f);
-    EXPECT_THAT(copy->forward(), IsNear(axis::right, 0.01f)) << "it turns to its first target, which still lives";
+    EXPECT_THAT(copy->forward(), IsNear(axis::right, 0.01f))
+        << "it turns to its first target, which still lives";
     first->Killable_->forceDead();
     ship->jujiCtrl->Action(second);
     runSeconds(0.2f);
     EXPECT_THAT(copy->forward(), IsNear(-axis::right, 0.01f));
     EXPECT_THAT(copy->position(), IsNear(Vec3(0), 0.01f));
+
+    ship->Killable_->forceDead();
+    ship->ResetCtrl();
+    ship->jujiCtrl->Action(second);
+    runSeconds(0.2f);
+    EXPECT_THAT(copy->forward(), IsNear(-axis::right, 0.01f)) << "it still turns after a revival";
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ private:
 
 class PhysicsTest : public EngineTest {
 protected:
-    PhysicsTest() { writeAsset("Physics.json", R"({"layers": ["Default", "Ship", "Shot"], "contacts": {"Ship": ["Shot"]}})"); }
+    PhysicsTest() {
+        writeAsset("Physics.json",
+                   R"({"layers": ["Default", "Ship", "Shot"], "contacts": {"Ship": ["Shot"]}})");
+    }
 
     template <class Shape>
     static Handle<Shape> place(const char* name, const char* layer, Vec3 position, Vec3 scale = Vec3(1)) {
@@ -76,6 +79,20 @@ TEST_F(PhysicsTest, AChildTriggerFollowsLayersAndChangesOfSize) {
     EXPECT_THAT(parentFeeler->felt, IsEmpty());
 }
 
+TEST_F(PhysicsTest, EachOverlapIsToldOnceWhateverItsSizeAndPlace) {
+    const auto field = place<SphereCollider>("Field", "Shot", {-50, 0, 70});
+    field->radius = 9000;
+    field->isTrigger = true;
+    const auto feeler = field->node().add<Feeler>();
+    place<BoxCollider>("Wide", "Ship", {0, 0, 0}, {700, 10, 700});
+    place<BoxCollider>("Rim", "Ship", {-9000, 0, 70}, Vec3(10));
+    place<BoxCollider>("Vast", "Ship", {20000, 0, 0}, Vec3(30000));
+    place<BoxCollider>("Beyond", "Ship", {0, 0, 16384}, Vec3(10));
+    place<BoxCollider>("Lost", "Ship", {1e20f, 0, 0}, Vec3(10));
+    step();
+    EXPECT_THAT(feeler->felt, ElementsAre("enter Wide", "enter Rim", "enter Vast"));
+}
+
 TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndAnswerNearestFirst) {
     const auto far = place<BoxCollider>("Far", "Ship", {0, 0, 300}, Vec3(20));
     const auto near = place<SphereCollider>("Near", "Ship", {500, 0, 100}, Vec3(20));
@@ -100,8 +117,10 @@ TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndAnswerNearestFirst) {
 }
 
 TEST_F(PhysicsTest, RigidBodiesAnswerEachKindOfForce) {
-    const std::pair<ForceKind, float> speeds[] = {
-        {ForceKind::Force, 0.5f}, {ForceKind::Acceleration, 2}, {ForceKind::Impulse, 25}, {ForceKind::VelocityChange, 100}};
+    const std::pair<ForceKind, float> speeds[] = {{ForceKind::Force, 0.5f},
+                                                  {ForceKind::Acceleration, 2},
+                                                  {ForceKind::Impulse, 25},
+                                                  {ForceKind::VelocityChange, 100}};
     for (const auto& [kind, speed] : speeds) {
         const auto body = Node::create("Body")->add<RigidBody>();
         body->mass = 4;

@@ -2,10 +2,25 @@
 //   formation NAME SHIP COUNT [SHIP COUNT]...  a fleet of mission ships, laid out as in a war
 //   parade SPACING COLUMNS SHIP...             hulls side by side
 //   camera PRESET                              another of the camera's views
+// And those that call up, in a running war, what play shows only now and then:
+//   no-drops                                   no more pick-ups, so that no offer of skills covers the field
+//   skill ID                                   fires a skill, owned or not, at the first middle enemy
+//   aim X Y                                    holds the main gun's stick at that offset
+//   aura TYPE X Z                              a sturdy enemy with that aura, that far from the flagship
+//   field X Z                                  the field of an area skill, likewise
 
 #include "Playtest.h"
+#include "combat/buffs/SkillArea.h"
 #include "combat/camera/MainCameraCtrl.h"
 #include "combat/formation/InStageShipDomain.h"
+#include "combat/movement/ShipMover_Leader_Player.h"
+#include "combat/registry/UnitRegiterMgr.h"
+#include "combat/units/MotherShips.h"
+#include "framework/pool/ObjPool.h"
+#include "stage/drops/DropObj.h"
+#include "stage/drops/DropObjMgr.h"
+#include "weapons/bullets/ContainerZD.h"
+#include "weapons/skills/SkillTiggerMgr.h"
 
 namespace starwake::playtest {
 namespace {
@@ -63,6 +78,41 @@ const Step parade("parade", [](const Words& words) {
 });
 
 const Step camera("camera", [](const Words& words) { warCamera()->SetPos(parseInt(words.text(0))); });
+
+Vec3 besideFlagship(float x, float z) {
+    return Scene::find<ShipMover_Leader_Player>()->node().position() + Vec3(x, 0, z);
+}
+
+const Step noDrops("no-drops", [](const Words&) {
+    Scene::find<DropObjMgr>()->Enable_AllDrop = false;
+    for (const Handle<DropObj>& drop : Scene::findAll<DropObj>()) drop->node().setActive(false);
+});
+
+const Step skill("skill", [](const Words& words) {
+    const auto enemy = UnitRegiterMgr::instance->GetFirstLiveShip(Force::ForceComputer, {ShipType::M});
+    broadcast(SkillTiggerMgr::request(words.text(0), Force::ForcePlayer, enemy ? &enemy->node() : nullptr,
+                                      Scene::find<ShipMover_Leader_Player>()));
+});
+
+const Step aim("aim", [](const Words& words) {
+    broadcast({.name = Evts::MsgStr_Rocker_ZP_Drag, .dataObj_1 = Vec3(words.number(0), 0, words.number(1))});
+});
+
+const Step aura("aura", [](const Words& words) {
+    constexpr int sturdyLife = 1000000;
+    const auto ship = ObjPool::instance->GetObj("G1-M-0", {}, {}).as<GunShipCtrl_MissionMShip>();
+    ship->SetMgrs(ContainerZD::Instance, UnitRegiterMgr::instance);
+    ship->Init(true);
+    ship->Killable_->ResetHP(sturdyLife);
+    ship->ResetCtrl(besideFlagship(words.number(1), words.number(2)));
+    ship->ChangeTo(parseEnum<MissionMShipType>(words.text(0)).value());
+});
+
+const Step field("field", [](const Words& words) {
+    const Handle<Node> area = spawn("P/Survival/Objs/SkillArea");
+    area->setPosition(besideFlagship(words.number(0), words.number(1)));
+    area->get<SkillArea>()->SetR(SkillAreaMgr().areaR);
+});
 
 }  // namespace
 }  // namespace starwake::playtest

@@ -124,8 +124,9 @@ TEST_F(BulletTest, BeyondTheSlotsABulletMovesItselfAtTheSamePace) {
     for (int i = 0; i <= ContainerZD::maxZd; ++i) volley.push_back(shoot());
     EXPECT_THAT(bullets->list, ElementsAre(volley.back()));
     runFrames(30);
-    EXPECT_THAT(volley.front()->node().position(), IsNear(Vec3(0, 0, 1000), 1));
-    EXPECT_THAT(volley.back()->node().position(), IsNear(Vec3(0, 0, 1000), 1));
+    const Vec3 afterHalfASecond = axis::forward * volley.front()->mover->speed * 0.5f;
+    EXPECT_THAT(volley.front()->node().position(), IsNear(afterHalfASecond, 1));
+    EXPECT_THAT(volley.back()->node().position(), IsNear(afterHalfASecond, 1));
 
     Time::setScale(0);
     runSeconds(3);
@@ -176,7 +177,19 @@ TEST_F(BulletTest, ANukeShotDownTurnsOnItsOwnersAndStartsAfreshFromThePool) {
     const auto nuke = shoot({}, "G2_HeDan").as<ZdCtrl_NBomb>();
     runFrames(3);
     const float radius = nuke->sphereCollider->radius;
-    nuke->shipCtrl->tryKill(100000, 0);
+    const auto fireAtIt = [&](int damage) {
+        const Handle<ZdCtrl> shot = shoot(nuke->node().position() + axis::forward * 150.0f);
+        shot->node().setLayer(GunShipCtrl::GetZDLayerIdByForce(Force::ForceComputer));
+        shot->force = Force::ForceComputer;
+        shot->damage = damage;
+        shot->mover->direct = -axis::forward;
+        runFrames(5);
+    };
+    fireAtIt(10);
+    EXPECT_EQ(nuke->killable->life, nuke->killable->initLife - 10);
+    EXPECT_FALSE(nuke->isDead);
+    EXPECT_FALSE(registry->isLive(nuke->shipCtrl));
+    fireAtIt(100000);
     runSeconds(2);
     EXPECT_EQ(nuke->bombStatus, NBombStatus::Bombed);
     EXPECT_GT(damageTo(owner), 0);
@@ -248,7 +261,7 @@ TEST_F(BulletTest, AWaterDropHuntsSmallShipsOneAfterAnotherAndLeavesBigOnes) {
 
 TEST_F(BulletTest, ARammerDealsItsLifeAndDiesOnce) {
     const ShipList victims{addDummy("G2-M-A", {0, 0, 0}), addDummy("G2-M-A", {10, 0, 0})};
-    const Handle<GunShipCtrl> rammer = addShip("G1-S-0", {});
+    const Handle<GunShipCtrl> rammer = addShip("G1-S-0", victims[0]->boxCollider->center);
     rammer->plusPropertyATK = 0.5f;
     const int life = rammer->Killable_->life;
     runSeconds(0.2f);

@@ -114,9 +114,7 @@ TEST_P(EveryWeapon, HurtsAnEnemyAndDoesSoAgainWithItsBulletsReused) {
             11);
         EXPECT_THAT(bulletsInFlight(), IsEmpty());
     }
-    if (weapon.pooled) {
-        EXPECT_THAT(takeWarnings(), IsEmpty());
-    }
+    EXPECT_THAT(takeWarnings(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Real, EveryWeapon, testing::ValuesIn(weaponCases),

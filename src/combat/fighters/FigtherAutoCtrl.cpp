@@ -79,7 +79,9 @@ void FigtherAutoCtrl::start() {
 void FigtherAutoCtrl::OnEvt(RvmMsg& msg) {
     if (msg.name == Evts::MsgStr_ShipReset) {
         const auto unit = msg.dataObj_0.as<Handle<Component>>();
-        if (unit && &unit->node() == &node()) ResetCtrl();
+        if (!unit || &unit->node() != &node()) return;
+        currLaunched = 0;  // a revived or reused carrier is a new ship, with a full hangar
+        ResetCtrl();
     } else if (msg.name == Evts::ShipEditor_FigtherAutoCtrlCreate && msg.data == &node()) {
         figtherAutos.clear();
         InitFigther();

@@ -23,7 +23,7 @@ public:
     Handle<FigtherAutoMover> srcObj;  // the fighters' template
     int initCount = 100;
     OnWeaponFireDelegate onWeapon;  // of the skill that launched them; it gives their bullets their damage
-    int currLaunched = 0;           // every launch so far; never lowered
+    int currLaunched = 0;           // every launch since the carrier's last reset
     std::vector<ShipType> hitTypes{ShipType::FS, ShipType::B, ShipType::M, ShipType::S, ShipType::Boss};
 
     static void describe(Schema<FigtherAutoCtrl>& s);
@@ -32,7 +32,7 @@ public:
     /// Fills the hangar, unless it is filled. The fighters are roots of the scene, for the stage to own.
     void InitFigther();
     /// Launches one fighter, or answers none: at most `maxCount` are out at once, and a hangar makes at most
-    /// `maxCount` + 1 launches in its life.
+    /// `maxCount` + 1 launches in one life of its carrier.
     Handle<FigtherAutoMover> LaunchFigther(Handle<GunShipCtrl> shipCtrl, int maxCount, int fingerId,
                                            Vec3 startPos, Vec3 dir);
     /// Starts the fighters' fire anew.

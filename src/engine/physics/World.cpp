@@ -14,7 +14,7 @@ constexpr int layerCount = 32;
 /// A collider that moves farther than this in one step was put there, and touched nothing on the way.
 constexpr float longestSweep = 500;
 
-/// A collider's place in the search along x.
+/// The room that a collider has passed through in this step.
 struct Entry {
     Box swept;
     ColliderState* state;
@@ -27,10 +27,69 @@ struct Pair {
     bool isNew = false;
 };
 
+/// One layer's colliders, filed under the squares of the x-z plane that they cover. The squares repeat, so
+/// the plane needs no edge.
+class Grid {
+public:
+    void fill(std::span<const Entry> entries) {
+        heads_.fill(none);
+        links_.clear();
+        for (const Entry& entry : entries) {
+            forEachSquare(entry.swept, [&](int square) {
+                links_.push_back({&entry, std::exchange(heads_[square], static_cast<int>(links_.size()))});
+            });
+        }
+    }
+
+    /// Calls `visit` once with each entry that overlaps the box.
+    template <class Visit>
+    void forEachOverlap(const Box& box, Visit visit) const {
+        forEachSquare(box, [&](int square) {
+            for (int link = heads_[square]; link != none; link = links_[link].next) {
+                const Entry& entry = *links_[link].entry;
+                if (!box.overlaps(entry.swept)) continue;
+                // The two may share several squares: the one where their overlap begins counts.
+                const Vec3 corner = glm::max(box.low, entry.swept.low);
+                if (squareAt(stripOf(corner.x), stripOf(corner.z)) == square) visit(entry);
+            }
+        });
+    }
+
+private:
+    static constexpr int squareBits = 7;     // a square is 128 units wide
+    static constexpr int side = 64;          // squares before they repeat; a power of two
+    static constexpr float farthest = 2e9f;  // what an int still holds
+    static constexpr int none = -1;
+
+    struct Link {
+        const Entry* entry;
+        int next;
+    };
+
+    static int stripOf(float coordinate) {
+        return std::abs(coordinate) < farthest ? static_cast<int>(coordinate) >> squareBits : 0;
+    }
+    static int squareAt(int column, int row) { return (row & (side - 1)) * side + (column & (side - 1)); }
+
+    template <class Visit>
+    static void forEachSquare(const Box& box, Visit visit) {
+        const int firstColumn = stripOf(box.low.x), firstRow = stripOf(box.low.z);
+        const int lastColumn = std::min(stripOf(box.high.x), firstColumn + side - 1);
+        const int lastRow = std::min(stripOf(box.high.z), firstRow + side - 1);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) visit(squareAt(column, row));
+        }
+    }
+
+    std::array<int, side * side> heads_{};  // each square's first link
+    std::vector<Link> links_;
+};
+
 struct World {
     std::vector<ColliderState*> live;
     std::vector<Handle<Node>> moved;
     std::vector<Entry> layers[layerCount];
+    Grid grid;
     std::vector<Pair> pairs;  // those of the last step, by key
     std::uint32_t lastSerial = 0;
 };
@@ -42,7 +101,6 @@ std::uint64_t keyOf(const ColliderState& first, const ColliderState& second) {
 }
 
 void testPair(const Entry& a, const Entry& b, std::vector<Pair>& found) {
-    if (!a.swept.overlaps(b.swept)) return;
     const bool inOrder = a.state->serial < b.state->serial;
     const ColliderState &first = *(inOrder ? a : b).state, &second = *(inOrder ? b : a).state;
     if (&first.collider->node() == &second.collider->node()) return;
@@ -60,20 +118,15 @@ void testPair(const Entry& a, const Entry& b, std::vector<Pair>& found) {
     }
 }
 
-/// Tests `entry` against those of a list, sorted along x, that begin within its own stretch of x.
-void testAhead(const Entry& entry, std::span<const Entry> ahead, std::vector<Pair>& found) {
-    for (const Entry& other : ahead) {
-        if (other.swept.low.x > entry.swept.high.x) break;
-        testPair(entry, other, found);
-    }
-}
-
 void findPairs(std::span<const Entry> a, std::span<const Entry> b, std::vector<Pair>& found) {
+    if (b.size() < a.size()) std::swap(a, b);
+    if (a.empty()) return;
     const bool sameLayer = a.data() == b.data();
-    while (!a.empty() && !b.empty()) {
-        if (!sameLayer && b.front().swept.low.x < a.front().swept.low.x) std::swap(a, b);
-        testAhead(a.front(), sameLayer ? a.subspan(1) : b, found);
-        a = a.subspan(1);
+    world.grid.fill(a);
+    for (const Entry& entry : b) {
+        world.grid.forEachOverlap(entry.swept, [&](const Entry& other) {
+            if (!sameLayer || &other < &entry) testPair(other, entry, found);
+        });
     }
 }
 
@@ -87,10 +140,6 @@ void sortIntoLayers() {
         state->lastMove = sweeps ? move : Vec3(0);
         state->centerAtLastStep = state->solid.center;
         world.layers[state->layer].push_back({state->bounds.along(-state->lastMove), state});
-    }
-    for (std::vector<Entry>& layer : world.layers) {
-        std::ranges::sort(layer,
-                          [](const Entry& a, const Entry& b) { return a.swept.low.x < b.swept.low.x; });
     }
 }
 

@@ -110,7 +110,11 @@ bool ZdCtrl::Try2Dead() {
 }
 
 void ZdCtrl::Return2Pool() {
-    if (ObjPool::instance) ObjPool::instance->ReturnObj(this);
+    if (objName.empty()) {
+        node().destroy();  // a plain copy, such as a meteor: the pool names all that it makes
+    } else if (ObjPool::instance) {
+        ObjPool::instance->ReturnObj(this);
+    }
 }
 
 void ZdCtrl::onContactBegin(const Contact& contact) {

@@ -1,5 +1,6 @@
 #include "weapons/bullets/ZdCtrl_NBomb.h"
 
+#include "combat/registry/UnitRegiterMgr.h"
 #include "combat/units/GunShipCtrl.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Lines.h"
@@ -47,8 +48,15 @@ void ZdCtrl_NBomb::start() {
 
 void ZdCtrl_NBomb::StartFire(Handle<Node> shooter) {
     findParts();
-    if (shipCtrl) shipCtrl->force = force;
+    if (shipCtrl) openToFire();
     ZdCtrl::StartFire(shooter);
+}
+
+void ZdCtrl_NBomb::openToFire() {
+    shipCtrl->force = force;
+    shipCtrl->RemoveAllBuff();  // only those of live ships run out
+    UnitRegiterMgr::instance->RegShip(shipCtrl);
+    node().setLayer(Layers::index(force == Force::ForcePlayer ? "G2Bomb" : "G1Bomb"));
 }
 
 void ZdCtrl_NBomb::Ready2ReturnObj() {
@@ -79,7 +87,9 @@ void ZdCtrl_NBomb::onContactBegin(const Contact& contact) {
 
 void ZdCtrl_NBomb::OnMoveColl(const Contact& contact) {
     const Node& other = contact.otherNode();
-    if (other.get<GunShipCtrl>() && other.tag() != "ZD") BoomBoomBoom();
+    if (!other.get<GunShipCtrl>() || other.tag() == "ZD") return;
+    node().setLayer(GunShipCtrl::GetZDLayerIdByForce(force));  // or the blast would catch the enemy's shots
+    BoomBoomBoom();
 }
 
 void ZdCtrl_NBomb::BoomBoomBoom() {

@@ -44,6 +44,8 @@ public:
 
 protected:
     void Boom(Vec3 position) override {}
+    /// The shots that it is open to must not end it as a wall ends a bullet.
+    void OnNotShip() override {}
     virtual void OnBeKilled();
     /// Swaps the bomb's look for the blast's.
     virtual void ShowModel() { showBlast(true); }
@@ -52,6 +54,9 @@ protected:
 
 private:
     void findParts();
+    /// Lets the other side's bullets and blasts hit it. It does not count as a live ship, so nothing aims at
+    /// it.
+    void openToFire();
     void showBlast(bool blast);
     void OnMoveColl(const Contact& contact);
     void Froce2Unit(Node& obj, Vec3 point) const;

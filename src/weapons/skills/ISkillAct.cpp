@@ -6,12 +6,24 @@
 
 namespace starwake {
 
+namespace {
+
+ISkillAct::Ships passing(std::span<const Handle<GunShipCtrl>> ships, const ISkillAct::ChkSkill& chk) {
+    ISkillAct::Ships passed;
+    for (const Handle<GunShipCtrl>& ship : ships) {
+        if (ship && chk(*ship)) passed.push_back(ship);
+    }
+    return passed;
+}
+
+}  // namespace
+
 ISkillAct::ISkillAct(std::string baseId, Handle<UnitRegiterMgr> registry, Handle<ContainerZD> bullets)
     : buildingKill(registry), skillId(std::move(baseId)), containerZD(bullets) {}
 
 bool ISkillAct::Action(Handle<Node> target, Force srcforce, ShotQueue& queue, int fingerId) {
     const std::string key = GetStrategyID();
-    const Ships candidates = GetCanshoot(srcforce, readyWith(key), maxCandidates);
+    const Ships candidates = GetCanshootNotGC(srcforce, readyWith(key));
     if (candidates.empty()) return reportNoShip(fingerId);
 
     for (int shots = shooterCount(candidates); shots > 0; --shots) {
@@ -40,13 +52,16 @@ SkillProperty ISkillAct::AddProperty(const SkillProperty& property) {
     return *skillProperty;
 }
 
-ISkillAct::Ships ISkillAct::GetCanshoot(Force srcforce, const ChkSkill& chk, std::size_t limit) const {
+ISkillAct::Ships ISkillAct::GetCanshoot(Force srcforce, const ChkSkill& chk,
+                                        const std::vector<ShipType>& excludeShipType) const {
+    return passing(buildingKill->GetLiveShips(srcforce), [&](const GunShipCtrl& ship) {
+        return std::ranges::count(excludeShipType, ship.shipType) == 0 && chk(ship);
+    });
+}
+
+ISkillAct::Ships ISkillAct::GetCanshootNotGC(Force srcforce, const ChkSkill& chk) const {
     const Ships& live = buildingKill->GetLiveShips(srcforce);
-    Ships passed;
-    for (std::size_t i = 0; i < std::min(live.size(), limit); ++i) {
-        if (live[i] && chk(*live[i])) passed.push_back(live[i]);
-    }
-    return passed;
+    return passing(std::span(live).first(std::min(live.size(), maxCandidates)), chk);
 }
 
 ISkillAct::ChkSkill ISkillAct::readyWith(std::string key) {
@@ -57,6 +72,10 @@ ISkillAct::ChkSkill ISkillAct::readyWith(std::string key) {
 
 Handle<GunShipCtrl> ISkillAct::TryGetEmenyShipRan(Force force) const {
     return buildingKill->TryGetRanLiveShip(GunShipCtrl::GetEmenyForceByTargetForce(force));
+}
+
+Handle<GunShipCtrl> ISkillAct::TryGetEmenyShipRan(Force force, const std::vector<ShipType>& shipTypes) const {
+    return buildingKill->TryGetRanLiveShipByType(GunShipCtrl::GetEmenyForceByTargetForce(force), shipTypes);
 }
 
 Handle<Node> ISkillAct::targetOrAnyEnemy(Handle<Node> target, Force force) const {

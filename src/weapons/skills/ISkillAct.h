@@ -48,12 +48,16 @@ public:
     SkillProperty AddProperty(const SkillProperty& property);
 
 protected:
-    /// The side's live ships that pass `chk`, among the first `limit` of them.
-    Ships GetCanshoot(Force srcforce, const ChkSkill& chk, std::size_t limit = SIZE_MAX) const;
+    /// The side's live ships that pass `chk` and are of none of the excluded types.
+    Ships GetCanshoot(Force srcforce, const ChkSkill& chk,
+                      const std::vector<ShipType>& excludeShipType = {}) const;
+    /// Those that pass `chk` among the side's first `maxCandidates` live ships.
+    Ships GetCanshootNotGC(Force srcforce, const ChkSkill& chk) const;
     /// The test for a ship that carries the key and is not flying in.
     static ChkSkill readyWith(std::string key);
     /// A random live ship of the other side, or none.
     Handle<GunShipCtrl> TryGetEmenyShipRan(Force force) const;
+    Handle<GunShipCtrl> TryGetEmenyShipRan(Force force, const std::vector<ShipType>& shipTypes) const;
     /// `target`, or without one a random enemy's node, or none.
     Handle<Node> targetOrAnyEnemy(Handle<Node> target, Force force) const;
     /// A random enemy of the type that the shooter prefers.

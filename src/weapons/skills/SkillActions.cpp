@@ -39,7 +39,7 @@ bool Skill_G2_QiShe::Action(Handle<Node> target, Force force, ShotQueue& queue, 
     Handle<GunShipCtrl> flagship;
     Ships bigShips;
     Ships others;
-    for (const Handle<GunShipCtrl>& ship : GetCanshoot(force, readyWith(GetStrategyID()), maxCandidates)) {
+    for (const Handle<GunShipCtrl>& ship : GetCanshootNotGC(force, readyWith(GetStrategyID()))) {
         if (ship->shipType == ShipType::FS) flagship = ship;
         if (isInAction(*ship)) (ship->shipType == ShipType::B ? bigShips : others).push_back(ship);
     }

@@ -155,7 +155,7 @@ Handle<ZdCtrl> Weapon23::ShoutMainLaser(const Shot& shot) {
     } else {
         bullet.SetTarget(shot.target);
         bullet.moveAction =
-            flyStraight(bullet.mover, isLockTarget ? GetDirectByLockTarget() : node().forward());
+            flyStraight(bullet.mover, isLockTarget ? GetDirectByLockTarget() : GetDirect(node()));
     }
     if (shot.force == Force::ForcePlayer) broadcast({.name = Evts::MsgStr_CamShake});
     bullet.StartFire(src->node());

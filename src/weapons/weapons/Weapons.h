@@ -84,6 +84,7 @@ public:
     Handle<ZdCtrl> Fire(const Shot& shot, float useTime) override;
     /// Level; straight ahead when there is no target.
     Vec3 GetDirectByLockTarget() const;
+    static Vec3 GetDirect(const Node& muzzle) { return muzzle.forward(); }
 
     void OnEvt(RvmMsg& msg) override;
     bool Enable() override { return true; }
