@@ -127,8 +127,6 @@ void JujiCtrl::Action(Handle<GunShipCtrl> candidate) {
     if (!mShip || mShip->IsFlying() || !candidate || !slaveCtrl) return;
     if (!target || target->IsDead()) target = candidate;
     slaveCtrl->setEnabled(true);  // `Reset4Init` has switched it off, and it is what turns the ship
-    // Every reset but the first leaves the mover off, and it is the mover that turns the ship.
-    if (!mShip->Aning) slaveCtrl->setEnabled(true);
     slaveCtrl->speed = 0;
     slaveCtrl->LookAt(target->node());
 }
