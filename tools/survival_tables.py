@@ -9,7 +9,7 @@ A wave's flagship is of type FS, because the death of a ship of type Boss would 
 """
 
 from wave_tables import (AURA_MANTA, BROOD, CARRIER, CRAB, CRUISER, FRIGATE, GUNBOAT, LANCER, MITE, OUTPUT, RAIDER,
-                         SIEGE, SPINE, Wave, elite, swarm, table)
+                         SIEGE, SPINE, Wave, table)
 
 WARLORD, KRAKEN = "G1-FS-Boss-Warlord", "G1-FS-Boss-Kraken"
 
@@ -22,22 +22,22 @@ OPENING = [
     Wave(SHORT, {RAIDER: 24}),
     Wave(SHORT, {FRIGATE: 2, RAIDER: 7}),
     Wave(USUAL, {FRIGATE: 2, GUNBOAT: 7}),
-    swarm(USUAL, {MITE: 30}),
-    elite(USUAL, {CRUISER: 1, FRIGATE: 2, GUNBOAT: 4}),
+    Wave(USUAL, {MITE: 30}, "swarm"),
+    Wave(USUAL, {CRUISER: 1, FRIGATE: 2, GUNBOAT: 4}),
     Wave(USUAL, {AURA_MANTA: 3, MITE: 5}),
     Wave(USUAL, {RAIDER: 14, LANCER: 5}),
-    elite(USUAL, {CARRIER: 1, FRIGATE: 2, RAIDER: 4}),
-    swarm(USUAL, {MITE: 30}),
+    Wave(USUAL, {CARRIER: 1, FRIGATE: 2, RAIDER: 4}),
+    Wave(USUAL, {MITE: 30}, "swarm"),
     Wave(USUAL, {WARLORD: 1, FRIGATE: 3, GUNBOAT: 4}),
-    elite(USUAL, {CRAB: 1, AURA_MANTA: 2, MITE: 4}),
-    swarm(USUAL, {RAIDER: 26, LANCER: 4}),
-    elite(USUAL, {SIEGE: 1, FRIGATE: 2, GUNBOAT: 4}),
+    Wave(USUAL, {CRAB: 1, AURA_MANTA: 2, MITE: 4}),
+    Wave(USUAL, {RAIDER: 26, LANCER: 4}, "swarm"),
+    Wave(USUAL, {SIEGE: 1, FRIGATE: 2, GUNBOAT: 4}),
     Wave(USUAL, {AURA_MANTA: 4, MITE: 4}),
-    elite(USUAL, {BROOD: 1, AURA_MANTA: 2, MITE: 4}),
-    swarm(USUAL, {GUNBOAT: 26}),
+    Wave(USUAL, {BROOD: 1, AURA_MANTA: 2, MITE: 4}),
+    Wave(USUAL, {GUNBOAT: 26}, "swarm"),
     Wave(USUAL, {FRIGATE: 4, LANCER: 2}),
-    elite(USUAL, {SPINE: 1, AURA_MANTA: 2, MITE: 3}),
-    swarm(USUAL, {MITE: 24}),
+    Wave(USUAL, {SPINE: 1, AURA_MANTA: 2, MITE: 3}),
+    Wave(USUAL, {MITE: 24}, "swarm"),
     Wave(USUAL, {KRAKEN: 1, AURA_MANTA: 2, MITE: 3}),
 ]
 
@@ -48,12 +48,12 @@ def late_round(index):
     human, alien = LATE_WARSHIPS[index % len(LATE_WARSHIPS)]
     return [
         Wave(LONG, {RAIDER: 4}),
-        elite(LONG, {human: 1}),
+        Wave(LONG, {human: 1}),
         Wave(LONG, {FRIGATE: 2}),
         Wave(LONG, {LANCER: 2}),
         Wave(LONG, {WARLORD: 1, GUNBOAT: 2}),
         Wave(LONG, {MITE: 4}),
-        elite(LONG, {alien: 1}),
+        Wave(LONG, {alien: 1}),
         Wave(LONG, {AURA_MANTA: 2}),
         Wave(LONG, {GUNBOAT: 2}),
         Wave(LONG, {KRAKEN: 1, MITE: 2}),
@@ -61,7 +61,7 @@ def late_round(index):
 
 
 def experience_to_leave(level):
-    return 5 * round((25 + 14 * level + 1.1 * level * level) / 5)
+    return 5 * round((25 + 16 * level + 2 * level * level) / 5)
 
 
 def main():
