@@ -186,11 +186,11 @@ FIRING_SHIPS_IN_BATTLE = {"qishe": 60, "jiguangjuji": 8, "daodan": 2, "qijianzhu
                           "hedan": 2, "yushi": 2, "shuidi": 2}
 
 COMPUTER = {
-    "qishe": {MISSION: (9, 10, 800), SURVIVAL: (16, 9, 1000), BATTLE: (5, 60, 1000)},
-    "wurenji": {MISSION: (6, 5, 4000), SURVIVAL: (8, 6, 3500)},
+    "qishe": {MISSION: (9, 10, 800), SURVIVAL: (7, 6, 1000), BATTLE: (5, 60, 1000)},
+    "wurenji": {MISSION: (6, 5, 4000), SURVIVAL: (5, 5, 4000)},
     "jiguangjuji": dict.fromkeys(STAGES, (40, 2, 4000)),
     "daodan": dict.fromkeys(STAGES, (45, 1, 8000)),
-    "qijianzhupao": {MISSION: (380, 2, 14000), SURVIVAL: (450, 2, 13000), BATTLE: (1500, 1, 25000)},
+    "qijianzhupao": {MISSION: (380, 2, 14000), SURVIVAL: (260, 1, 12000), BATTLE: (1500, 1, 25000)},
     "chuanciyu": dict.fromkeys(STAGES, (25, 1, 9000)),
     "hedan": dict.fromkeys(STAGES, (150, 1, 60000)),
 }

@@ -16,13 +16,13 @@ WARLORD, KRAKEN = "G1-FS-Boss-Warlord", "G1-FS-Boss-Kraken"
 # The wave timer looks every five seconds, so a wave of 29 seconds lasts 30.
 SHORT, USUAL, LONG = 19, 29, 44
 LATE_ROUNDS = 6  # with the opening, 55 minutes: enough for the highest rank
-LEVELS = 220  # a skill point for every row of the skill table
+LEVELS = 300  # more than the skill table has rows
 
 OPENING = [
-    Wave(SHORT, {RAIDER: 24}),
-    Wave(SHORT, {FRIGATE: 2, RAIDER: 7}),
-    Wave(USUAL, {FRIGATE: 2, GUNBOAT: 7}),
-    Wave(USUAL, {MITE: 30}, "swarm"),
+    Wave(SHORT, {RAIDER: 20}),
+    Wave(SHORT, {FRIGATE: 2, RAIDER: 4}),
+    Wave(USUAL, {FRIGATE: 2, GUNBOAT: 4}),
+    Wave(USUAL, {MITE: 22}, "swarm"),
     Wave(USUAL, {CRUISER: 1, FRIGATE: 2, GUNBOAT: 4}),
     Wave(USUAL, {AURA_MANTA: 3, MITE: 5}),
     Wave(USUAL, {RAIDER: 14, LANCER: 5}),
@@ -61,7 +61,7 @@ def late_round(index):
 
 
 def experience_to_leave(level):
-    return 5 * round((25 + 16 * level + 2 * level * level) / 5)
+    return 5 * round((40 + 22 * level + 2 * level * level) / 5)
 
 
 def main():

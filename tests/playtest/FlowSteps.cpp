@@ -129,13 +129,22 @@ void untilState(FsmEnumStatus state, float limit) {
     }
 }
 
-void untilMessage(const Words& words) {
-    const auto message = parseEnum<Evts>(words.text(0));
+const int& countOf(const std::string& messageName) {
+    const auto message = parseEnum<Evts>(messageName);
     if (!message) fail("there is no such message");
-    const int& count = broadcastCounts[static_cast<int>(*message)];
+    return broadcastCounts[static_cast<int>(*message)];
+}
+
+void untilMessage(const Words& words) {
+    const int& count = countOf(words.text(0));
     const int before = count;
     if (!runUntil([&] { return count > before; }, words.numberOr(1, defaultLimit)))
         fail("it was not broadcast");
+}
+
+/// Passes when the message has been broadcast at any time of the run.
+void expectMessage(const Words& words) {
+    if (countOf(words.text(0)) == 0) fail("it has not been broadcast");
 }
 
 void logIn(const Words&) {
@@ -188,6 +197,7 @@ const Step steps[] = {
     {"until state",
      [](const Words& words) { untilState(stateNamed(words.text(0)), words.numberOr(1, defaultLimit)); }},
     {"until message", untilMessage},
+    {"expect message", expectMessage},
     {"expect state",
      [](const Words& words) {
          if (currentState() != stateNamed(words.text(0))) fail("the state is {0}", currentState());

@@ -34,7 +34,7 @@ constexpr float stickReach = 60;  // pixels
 
 // World units
 constexpr float rammerRange = 420;
-constexpr int levelForBosses = 15;
+constexpr int levelForBosses = 20;
 constexpr int rammersToFlee = 4;
 constexpr float hazardRange = 500;
 constexpr float engageRange = 1300;

@@ -65,17 +65,31 @@ protected:
 
     /// Returns as loading begins.
     void requestMission(int number, const std::string& subMode = {}) {
+        requestStage(FsmEvt::StageStart, StageType::Mission, formatText("mission-{0}", number), subMode);
+    }
+
+    void requestStage(FsmEvt start, StageType type, const std::string& stageId,
+                      const std::string& subMode = {}) {
         const EvtParamPtr params = T_FsmMgr::instance->GetCurrStatusParam();
-        params->Put("stageType", StageType::Mission);
-        params->Put("stageId", formatText("mission-{0}", number));
+        params->Put("stageType", type);
+        params->Put("stageId", stageId);
         params->Put("subModeName", subMode);
-        T_FsmMgr::instance->SendEvt({FsmEvt::StageStart, params});
+        T_FsmMgr::instance->SendEvt({start, params});
         war = T_FsmMgr::instance->GetCurrStatusObj().as<T_Statues_Stage>();
     }
 
     /// Returns when loading is over and the first wave has started.
     void startMission(int number = 1, const std::string& subMode = {}) {
         requestMission(number, subMode);
+        finishLoading();
+    }
+
+    void startSurvival() {
+        requestStage(FsmEvt::SurviveStageStart, StageType::Survival, "survival-1");
+        finishLoading();
+    }
+
+    void finishLoading() {
         runUntil([this] { return war->playerLeaderShip && !Scene::find<Loader>()->isTasking; });
         stage = war->stage;
         flagship = war->playerShip;

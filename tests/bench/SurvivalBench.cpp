@@ -1,0 +1,52 @@
+#include <malloc.h>
+
+#include <chrono>
+
+#include "Bench.h"
+#include "framework/fsm/WarTimer.h"
+#include "playtest/Playtest.h"
+#include "support/MissionTest.h"
+
+namespace starwake {
+namespace {
+
+constexpr float megabyte = 1 << 20;
+
+/// A war of survival with a flagship that cannot fall.
+class BenchSurvival : public MissionTest {
+public:
+    BenchSurvival() {
+        EventBus::onBroadcast.clear();
+        GameConfig::curr->DropObj = Assets::text("Cfg/DropObj").value();
+        player().ctrlMode = 0;
+        settings().warPlayer.fsHp[0] = 100000000;
+        startSurvival();
+    }
+
+private:
+    void TestBody() override {}
+};
+
+/// The heap in use and the cost of a frame, undrawn, over each third of half an hour. Both should level off
+/// once the enemy has stopped growing.
+void SurviveHalfAnHour(benchmark::State& state) {
+    BenchSurvival game;
+    for (auto _ : state) {
+        std::vector<std::string> thirds;
+        for (int third = 0; third < 3; ++third) {
+            const auto start = std::chrono::steady_clock::now();
+            const float realBefore = Time::real();
+            playtest::runLine("pilot 600");
+            const std::chrono::duration<float, std::milli> work = std::chrono::steady_clock::now() - start;
+            const float frames = (Time::real() - realBefore) * GameState::standardFrameRate;
+            thirds.push_back(formatText("at {0:F0} s: {1:F2} ms a frame, {2:F0} MB", WarTimer::now(),
+                                        work.count() / frames,
+                                        static_cast<float>(mallinfo2().uordblks) / megabyte));
+        }
+        state.SetLabel(join(thirds, "; "));
+    }
+}
+BENCHMARK(SurviveHalfAnHour)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace starwake

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The pilot plays each fleet until it falls, and uses the fleet's power on the way.
+set -euo pipefail
+playtest=$1
+
+for fleet in A B C D E F; do
+    "$playtest" --seed 2 --save tests/scenarios/saves/survivor.json - <<END
+login
+start survival $fleet
+pilot 2400
+expect state SurviveStageEstimate
+expect message MsgStr_Sur_ClearPower
+leave
+END
+done
