@@ -1,0 +1,88 @@
+// The steps that judge what a player sees and hears.
+//   review NAME         fails on a text that is spilling, tiny or raw; with --shots it also takes a
+//   screenshot expect music        a looping clip is playing expect sound NAME   that clip has been started
+//   since the last time this was asked print sounds        how often each clip has been started
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <map>
+
+#include "engine/audio/Audio.h"
+#include "engine/ui/ShownWidgets.h"
+#include "engine/ui/Text.h"
+#include "playtest/Playtest.h"
+
+namespace starwake::playtest {
+namespace {
+
+constexpr float smallestReadable = 20;  // canvas units: 13 pixels in a window 720 high
+constexpr float settlingSeconds = 0.6f;
+/// What is left of a language key, an unfilled pattern or a mistyped tag.
+constexpr std::string_view rawMarks[] = {"_", "{", "</", "\\n"};
+
+std::string shotFolder;
+std::map<std::string, int> startedClips;
+
+/// Empty for a text that reads well.
+std::string faultOf(const Text& text, Vec2 room) {
+    const TextBlock& block = text.block();
+    const std::string plain = block.plainText();
+    // The blank above the first line and below the last may stick out.
+    const Vec2 spill = block.size() - room - Vec2(1, text.shownSize() / 2);
+    if (spill.x > 0 || spill.y > 0 || block.splitsWord()) return "does not fit";
+    if (text.shownSize() < smallestReadable) return formatText("has shrunk to size {0}", text.shownSize());
+    const bool raw = std::ranges::any_of(rawMarks, [&](auto mark) { return containsText(plain, mark); });
+    return raw ? "is raw" : "";
+}
+
+void review(const Words& words) {
+    runSeconds(settlingSeconds);
+    if (!shotFolder.empty()) runLine(formatText("shot {0}/{1}.png", shotFolder, words.text(0)));
+    forEachShownWidget([&](const ShownWidget& widget) {
+        const Handle<Text> text = widget.node.get<Text>();
+        if (!text || !text->enabled() || text->text.empty() || text->color.a * widget.style.tint.a <= 0)
+            return;
+        const std::string fault = faultOf(*text, widget.area.size());
+        if (!fault.empty()) logError("{0}: \"{1}\" {2}", widget.node.path(), text->text, fault);
+    });
+    stepFrame();
+}
+
+void expectMusic(const Words&) {
+    const auto plays = [](Handle<AudioSource> source) {
+        return source->loop && source->isPlaying() && source->audibleVolume() > 0;
+    };
+    const auto count = std::ranges::count_if(Scene::findAll<AudioSource>(), plays);
+    if (count != 1) fail("{0} looping clips are playing", count);
+}
+
+const Extension reviewing({
+    .addOptions =
+        [](CLI::App& commandLine) {
+            commandLine.add_option("--shots", shotFolder, "Where each review step leaves a screenshot")
+                ->type_name("DIR");
+        },
+    .beforeStart =
+        [] {
+            AudioSource::onSoundStarted.add([](const AudioClip& clip, float volume) {
+                if (volume > 0) ++startedClips[clip.name];
+            });
+        },
+});
+
+const Step steps[] = {
+    {"review", review},
+    {"expect music", expectMusic},
+    {"expect sound",
+     [](const Words& words) {
+         if (!startedClips.erase(words.text(0))) fail("it has not been played");
+     }},
+    {"print sounds",
+     [](const Words&) {
+         for (const auto& [name, count] : startedClips) fmt::print("{} {}\n", name, count);
+     }},
+};
+
+}  // namespace
+}  // namespace starwake::playtest
