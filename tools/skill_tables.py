@@ -186,7 +186,7 @@ FIRING_SHIPS_IN_BATTLE = {"qishe": 60, "jiguangjuji": 8, "daodan": 2, "qijianzhu
                           "hedan": 2, "yushi": 2, "shuidi": 2}
 
 COMPUTER = {
-    "qishe": {MISSION: (9, 10, 800), SURVIVAL: (7, 6, 1000), BATTLE: (5, 60, 1000)},
+    "qishe": {MISSION: (6, 8, 800), SURVIVAL: (7, 6, 1000), BATTLE: (5, 60, 1000)},
     "wurenji": {MISSION: (6, 5, 4000), SURVIVAL: (5, 5, 4000)},
     "jiguangjuji": dict.fromkeys(STAGES, (40, 2, 4000)),
     "daodan": dict.fromkeys(STAGES, (45, 1, 8000)),

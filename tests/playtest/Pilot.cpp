@@ -1,9 +1,10 @@
 // The `pilot` step: it plays a war by touch, as a fair player would. It reads the scene for what a player
-// sees, and changes nothing in it directly.
+// sees, and changes nothing in it directly. The `idle` step only answers the dialogs that hold the war up.
 
 #include <iostream>
 
 #include "combat/movement/ShipMover_Leader_Player.h"
+#include "combat/movement/SpecialMovers.h"
 #include "combat/registry/UnitRegiterMgr.h"
 #include "data/player/PlayerData.h"
 #include "driver/T_FsmMgr.h"
@@ -25,20 +26,27 @@
 #include "ui_battle/skills/UICtrl_SkillInfo.h"
 #include "weapons/skills/SkillInfo.h"
 #include "weapons/skills/SkillTiggerMgr.h"
+#include "weapons/weapons/WeaponControl.h"
+#include "weapons/weapons/Weapons.h"
 
 namespace starwake::playtest {
 namespace {
 
 constexpr float reactionSeconds = 0.25f;
+constexpr float sidestepSeconds = 2;
+constexpr float aimingSeconds = 0.15f;
+constexpr int mainGunDamage = 900;
+constexpr int rammersToFlee = 5;
+constexpr int levelForBosses = 20;
 constexpr float stickReach = 60;  // pixels
 
 // World units
-constexpr float rammerRange = 420;
-constexpr int levelForBosses = 20;
-constexpr int rammersToFlee = 4;
+constexpr float rammerRange = 300;
+constexpr float rammerRangeUnarmed = 650;
+constexpr float mainGunRadius = 190;
 constexpr float hazardRange = 500;
-constexpr float engageRange = 1300;
-constexpr float lootRangeInFight = 700;
+constexpr float engageRange = 1000;
+constexpr float lootRangeInFight = 600;
 constexpr float lootRange = 1800;
 
 /// The buttons that move a dialog on, by the method that they call, the most wanted first.
@@ -66,6 +74,8 @@ int appealOf(const SkillInfo& skill) {
     return isNew ? 4 : 3;
 }
 
+enum class Effort { Fair, Idle };
+
 /// Keeps the nearest of the points offered to it.
 struct Nearest {
     Vec3 from;
@@ -82,7 +92,7 @@ struct Nearest {
 
 class Pilot {
 public:
-    explicit Pilot(Handle<WarState> war) : war_(war) {}
+    Pilot(Handle<WarState> war, Effort effort) : war_(war), effort_(effort) {}
 
     /// One look at the screen, and what follows from it.
     void act() {
@@ -90,9 +100,12 @@ public:
             stick_.reset();
             trigger_.reset();
             answerDialog();
+        } else if (effort_ == Effort::Idle) {
+            return;
         } else if (war_.as<T_Statues_Battle>()) {
             commandBattle();
         } else if (war_->playerLeaderShip && war_->playerShip && !war_->playerShip->IsDead()) {
+            watchMainGuns();
             steer(chooseCourse());
             fire();
             callBoss();
@@ -141,16 +154,31 @@ private:
         return !open.empty();
     }
 
+    /// A charging main gun has taken its aim, so a few seconds across its line are enough.
+    void watchMainGuns() {
+        if (WarTimer::now() < sidestepEnd_) return;
+        for (const Handle<Weapon23>& gun : Scene::findAll<Weapon23>()) {
+            const Handle<WeaponControl> mount = gun->node().get<WeaponControl>();
+            if (mount->state != WeaponState::EnergyStorage || mount->shipCtrl->force != Force::ForceComputer)
+                continue;
+            const Vec3 line = war_->playerShip->node().position() - gun->node().position();
+            sidestep_ = {line.z, 0, -line.x};
+            sidestepEnd_ = WarTimer::now() + sidestepSeconds;
+        }
+    }
+
     /// Where to fly; nothing means to hold still, which lets the flagship turn its guns on the target.
     std::optional<Vec3> chooseCourse() const {
         const Vec3 here = war_->playerShip->node().position();
         if (const std::optional<Vec3> escape = escapeFrom(here)) return escape;
+        if (WarTimer::now() < sidestepEnd_) return sidestep_;
 
         Nearest enemy{here, std::numeric_limits<float>::max()};
         bool fighting = false;
         for (const Handle<GunShipCtrl>& ship : war_->unitRegiterMgr->GetLiveShips(Force::ForceComputer)) {
             if (ship->IsDead()) continue;
-            enemy.offer(ship->node().position());
+            const bool isQuarry = ship->node().get<BossMover>() && !ship->node().get<Bomber>();
+            enemy.offer(ship->node().position(), isQuarry ? 4 : 1);
             fighting =
                 fighting || (ship->IsInScreen() && distance(ship->node().position(), here) < engageRange);
         }
@@ -160,7 +188,11 @@ private:
         for (const Handle<DropObj>& drop : Scene::findAll<DropObj>()) {
             const bool precious = drop->info.type == DropType::SkillSelector ||
                                   (drop->info.type == DropType::HpFull && hull.life * 3 < hull.initLife * 2);
-            if (!drop->targetObj) loot.offer(drop->node().position(), precious ? 2.5f : 1);
+            // The guns fire straight ahead, so loot on the way to the enemy costs no shots.
+            const Vec3 position = drop->node().position();
+            const bool onTheWay =
+                enemy.way && dot(normalized(position - here), normalized(*enemy.way)) > 0.8f;
+            if (!drop->targetObj) loot.offer(position, precious ? 2.5f : onTheWay ? 2 : 1);
         }
         if (const auto egg = Scene::find<EggCtrl>()) loot.offer(egg->node().position(), 2);
         if (loot.way) return loot.way;
@@ -173,11 +205,13 @@ private:
             const Vec3 away = flat(here - hazard->node().position());
             if (length(away) < (mine && mine->boomed ? mine->range * 1.2f : hazardRange)) return away;
         }
+        const bool mainGunOnly = war_->playerSkillMgr->canShoutSkills.has_value();
+        const float tooClose = mainGunOnly ? rammerRangeUnarmed : rammerRange;
         Vec3 away;
         int rammers = 0;
         for (const Handle<GunShipCtrl>& ship : war_->unitRegiterMgr->GetLiveShips(Force::ForceComputer)) {
             const Vec3 offset = flat(here - ship->node().position());
-            if (ship->shipType != ShipType::S || length(offset) > rammerRange) continue;
+            if (ship->shipType != ShipType::S || length(offset) > tooClose) continue;
             away += normalized(offset);
             ++rammers;
         }
@@ -206,7 +240,13 @@ private:
         for (int slot = 1; controls && slot < UICtrl_Skill::slotCount; ++slot) {
             const SkillInfoPtr skill = controls->handSkills[slot];
             if (!skill || controls->shoter->IsCD(skill->Id)) continue;
-            if (const auto point = findWidget(controls->skillBtn[slot]->node())) tapAt(*point);
+            const std::optional<Vec2> point = findWidget(controls->skillBtn[slot]->node());
+            if (!point) continue;
+            if (slot == UICtrl_Skill::mainGunSlot) {
+                aimMainGun(*point);
+            } else {
+                tapAt(*point);
+            }
         }
     }
 
@@ -221,9 +261,34 @@ private:
         if (const auto point = findWidget(*controls->Bth_Boss)) tapAt(*point);
     }
 
+    /// Fires along the line on which the shot does the most damage.
+    void aimMainGun(Vec2 button) const {
+        std::vector<std::pair<Vec3, int>> targets;
+        for (const Handle<GunShipCtrl>& ship : war_->unitRegiterMgr->GetLiveShips(Force::ForceComputer)) {
+            if (ship->IsDead() || !ship->IsInScreen()) continue;
+            targets.emplace_back(flat(ship->node().position() - war_->playerShip->node().position()),
+                                 std::min(ship->Killable_->life, mainGunDamage));
+        }
+        const auto damageTowards = [&targets](const std::pair<Vec3, int>& aim) {
+            const Vec3 line = normalized(aim.first);
+            int damage = 0;
+            for (const auto& [offset, life] : targets) {
+                const float along = dot(offset, line);
+                if (along > 0 && distance(offset, line * along) < mainGunRadius) damage += life;
+            }
+            return damage;
+        };
+        if (targets.empty()) return;
+        const Vec3 line = normalized(std::ranges::max(targets, {}, damageTowards).first);
+        dragAt(button, button + Vec2(line.x, line.z) * stickReach, aimingSeconds);
+    }
+
     static constexpr float spinSeconds = 5;
 
     Handle<WarState> war_;
+    Effort effort_;
+    Vec3 sidestep_;
+    float sidestepEnd_ = 0;
     std::optional<Finger> stick_;
     Vec2 stickCenter_;
     std::optional<Finger> trigger_;
@@ -233,22 +298,47 @@ Handle<WarState> currentWar() {
     return T_FsmMgr::instance->GetCurrStatusObj().as<WarState>();
 }
 
-void play(const Words& words) {
-    const float end = Time::real() + words.number(0);
+/// How busy the screen has been.
+class Crowd {
+public:
+    void count(UnitRegiterMgr& registry) {
+        const auto seen = std::ranges::count_if(registry.GetLiveShips(Force::ForceComputer),
+                                                [](Handle<GunShipCtrl> ship) { return ship->IsInScreen(); });
+        ++looks_;
+        ships_ += static_cast<int>(seen);
+        emptyLooks_ += seen == 0;
+    }
+
+    std::string summary() const {
+        const int looks = std::max(looks_, 1);
+        return formatText("{0} enemies in view, none for {1}% of the time", ships_ / looks,
+                          100 * emptyLooks_ / looks);
+    }
+
+private:
+    int looks_ = 0;
+    int ships_ = 0;
+    int emptyLooks_ = 0;
+};
+
+void playWar(Effort effort, float limit) {
+    const float end = Time::real() + limit;
     if (!runUntil([] { return static_cast<bool>(currentWar()); }, 1)) fail("no war is running");
 
     const Handle<WarState> war = currentWar();
-    Pilot pilot(war);
+    Pilot pilot(war, effort);
+    Crowd crowd;
     std::string standing;
     while (currentWar() && Time::real() < end) {
         if (const auto battle = war.as<T_Statues_Battle>()) {
             standing = battleStanding(*battle);
         } else if (war->playerLeaderShip && war->playerShip) {
             const Killable& hull = *war->playerShip->Killable_;
-            standing = formatText("{0} s, wave {1}, level {2}, life {3}/{4}, {5} kills",
+            if (Time::scale() > 0) crowd.count(*war->unitRegiterMgr);
+            standing = formatText("{0} s, wave {1}, level {2}, life {3}/{4}, {5} kills, {6}",
                                   truncateToInt(WarTimer::now()), war->stage->tempData.CurrWaveIdx,
                                   war->stage->tempDataPlayer.CurrLv, hull.life, hull.initLife,
-                                  war->analysisMgr->killCount);
+                                  war->analysisMgr->killCount, crowd.summary());
         }
         pilot.act();
         runSeconds(reactionSeconds);
@@ -257,10 +347,11 @@ void play(const Words& words) {
     const std::string outcome =
         currentWar() ? "Unfinished"
                      : enumName(T_FsmMgr::instance->GetCurrStatusParam()->Get<StageResult>("StageResult"));
-    std::cout << formatText("pilot: {0} {1} ({2})\n", war->stage->id, outcome, standing);
+    std::cout << formatText("{0}: {1} {2} ({3})\n", effort == Effort::Idle ? "idle" : "pilot", war->stage->id, outcome, standing);
 }
 
-const Step piloting("pilot", play);
+const Step steps[] = {{"pilot", [](const Words& words) { playWar(Effort::Fair, words.number(0)); }},
+                      {"idle", [](const Words& words) { playWar(Effort::Idle, words.number(0)); }}};
 
 }  // namespace
 }  // namespace starwake::playtest
