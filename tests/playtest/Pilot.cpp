@@ -36,25 +36,31 @@ constexpr float reactionSeconds = 0.25f;
 constexpr float sidestepSeconds = 2;
 constexpr float aimingSeconds = 0.15f;
 constexpr int mainGunDamage = 900;
-constexpr int rammersToFlee = 5;
+constexpr int rammersToFlee = 7;
 constexpr int levelForBosses = 20;
 constexpr float stickReach = 60;  // pixels
 
 // World units
-constexpr float rammerRange = 300;
-constexpr float rammerRangeUnarmed = 650;
+constexpr float rammerRange = 520;
+constexpr float rammerRangeUnarmed = 1400;
 constexpr float mainGunRadius = 190;
 constexpr float hazardRange = 500;
+constexpr float blastMargin = 220;
+constexpr float chaseRange = 600;
 constexpr float engageRange = 1000;
 constexpr float lootRangeInFight = 600;
 constexpr float lootRange = 1800;
 
 /// The buttons that move a dialog on, by the method that they call, the most wanted first.
-constexpr std::string_view dialogAnswers[] = {"OnBtnStart",  "OnBtnClose",  "OnClick_Auto",
+constexpr std::string_view dialogAnswers[] = {"OnBtnStart",  "OnBtnClose",  "OnClick_Close", "OnClick_Auto",
                                               "OnClickPass", "OnClickBoss", "OnClick"};
 
 Vec3 flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
+}
+
+Vec3 across(Vec3 line) {
+    return {line.z, 0, -line.x};
 }
 
 bool calls(const Reachable& reachable, std::string_view method) {
@@ -128,7 +134,7 @@ private:
         }
     }
 
-    static bool pickSkill(const std::vector<Reachable>& controls) {
+    bool pickSkill(const std::vector<Reachable>& controls) const {
         const Reachable* best = nullptr;
         int bestAppeal = -1;
         for (const Reachable& control : controls) {
@@ -137,6 +143,7 @@ private:
                 continue;
             bestAppeal = appealOf(*card->skillInfo);
             best = &control;
+            if (effort_ == Effort::Idle) break;
         }
         if (best) tapAt(best->point);
         return best != nullptr;
@@ -162,9 +169,16 @@ private:
             if (mount->state != WeaponState::EnergyStorage || mount->shipCtrl->force != Force::ForceComputer)
                 continue;
             const Vec3 line = war_->playerShip->node().position() - gun->node().position();
-            sidestep_ = {line.z, 0, -line.x};
+            sidestep_ = across(line);
             sidestepEnd_ = WarTimer::now() + sidestepSeconds;
         }
+    }
+
+    /// The vault ship and the freighters of the daily mutations fly past and on.
+    bool isGettingAway(const GunShipCtrl& ship, Vec3 here) const {
+        const Node& node = ship.node();
+        return war_->stage->mBYData && node.get<BossMover>() && !node.get<Bomber>() &&
+               dot(node.forward(), here - node.position()) < chaseRange;
     }
 
     /// Where to fly; nothing means to hold still, which lets the flagship turn its guns on the target.
@@ -174,14 +188,17 @@ private:
         if (WarTimer::now() < sidestepEnd_) return sidestep_;
 
         Nearest enemy{here, std::numeric_limits<float>::max()};
+        Nearest quarry = enemy;
         bool fighting = false;
         for (const Handle<GunShipCtrl>& ship : war_->unitRegiterMgr->GetLiveShips(Force::ForceComputer)) {
             if (ship->IsDead()) continue;
-            const bool isQuarry = ship->node().get<BossMover>() && !ship->node().get<Bomber>();
-            enemy.offer(ship->node().position(), isQuarry ? 4 : 1);
+            enemy.offer(ship->node().position());
+            if (isGettingAway(*ship, here)) quarry.offer(ship->node().position());
             fighting =
                 fighting || (ship->IsInScreen() && distance(ship->node().position(), here) < engageRange);
         }
+
+        if (quarry.way) return quarry.range > chaseRange ? quarry.way : std::nullopt;
 
         const Killable& hull = *war_->playerShip->Killable_;
         Nearest loot{here, fighting ? lootRangeInFight : lootRange};
@@ -199,23 +216,30 @@ private:
         return fighting ? std::nullopt : enemy.way;
     }
 
+    /// Away from hazards, and from rammers once there are too many to shoot down.
     std::optional<Vec3> escapeFrom(Vec3 here) const {
+        Vec3 fromHazards;
         for (const Handle<IRanObjs>& hazard : Scene::findAll<IRanObjs>()) {
             const auto mine = hazard.as<RanObj_BigBomb>();
             const Vec3 away = flat(here - hazard->node().position());
-            if (length(away) < (mine && mine->boomed ? mine->range * 1.2f : hazardRange)) return away;
+            const float reach = mine && mine->boomed ? mine->range + blastMargin : hazardRange;
+            if (length(away) < reach) fromHazards += normalized(away) * (reach - length(away));
         }
+        if (fromHazards != Vec3()) return fromHazards;
+
         const bool mainGunOnly = war_->playerSkillMgr->canShoutSkills.has_value();
         const float tooClose = mainGunOnly ? rammerRangeUnarmed : rammerRange;
-        Vec3 away;
+        Vec3 fromRammers;
         int rammers = 0;
         for (const Handle<GunShipCtrl>& ship : war_->unitRegiterMgr->GetLiveShips(Force::ForceComputer)) {
-            const Vec3 offset = flat(here - ship->node().position());
-            if (ship->shipType != ShipType::S || length(offset) > tooClose) continue;
-            away += normalized(offset);
+            const Vec3 away = flat(here - ship->node().position());
+            if (ship->shipType != ShipType::S || length(away) > tooClose) continue;
+            fromRammers += normalized(away) * (tooClose - length(away));
             ++rammers;
         }
-        return rammers >= rammersToFlee ? std::optional(away) : std::nullopt;
+        // Circling bunches the pursuers up for the main gun, and makes their rockets miss.
+        if (mainGunOnly && rammers > 0) return fromRammers + across(fromRammers);
+        return rammers >= rammersToFlee ? std::optional(fromRammers) : std::nullopt;
     }
 
     void steer(std::optional<Vec3> course) {
@@ -347,7 +371,8 @@ void playWar(Effort effort, float limit) {
     const std::string outcome =
         currentWar() ? "Unfinished"
                      : enumName(T_FsmMgr::instance->GetCurrStatusParam()->Get<StageResult>("StageResult"));
-    std::cout << formatText("{0}: {1} {2} ({3})\n", effort == Effort::Idle ? "idle" : "pilot", war->stage->id, outcome, standing);
+    std::cout << formatText("{0}: {1} {2} ({3})\n", effort == Effort::Idle ? "idle" : "pilot", war->stage->id,
+                            outcome, standing);
 }
 
 const Step steps[] = {{"pilot", [](const Words& words) { playWar(Effort::Fair, words.number(0)); }},

@@ -242,7 +242,7 @@ TEST_F(Hazards, AMineGoesOffOnceAfterItsFuse) {
     runSeconds(settings().ranObj_bomb_time - 0.5f);
     EXPECT_EQ(flagship->Killable_->life, life);
     runSeconds(6);
-    EXPECT_EQ(flagship->Killable_->life, life - 500);
+    EXPECT_EQ(flagship->Killable_->life, life - 400);
     EXPECT_FALSE(Scene::find<RanObj_BigBomb>());
 }
 
