@@ -3,6 +3,7 @@
 #include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
 #include "driver/T_FsmMgr.h"
+#include "engine/render/Display.h"
 #include "engine/system/Settings.h"
 #include "flow/StateSteps.h"
 #include "framework/audio/SoundMgr.h"
@@ -66,6 +67,7 @@ void T_Statues_Login::logIn(const std::string& userId) {
     const MainCfg& cfg = *MainCfg::instance;
     PlayerData::Load(userId, cfg.initG, cfg.initD, cfg.initTimeD, makeDueGrants);
     PlayerData::curr->onSavedEvt.add(reportSaved);
+    Display::bloom = PlayerData::curr->hdr;
     T_FsmMgr::instance->SendEvt({FsmEvt::LoginSuccess, evtParams});
 }
 

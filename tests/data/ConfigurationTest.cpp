@@ -1,6 +1,6 @@
 #include "data/config/GameConfig.h"
 #include "data/config/MainCfg.h"
-#include "data/legacy/PlayerBag.h"
+#include "data/legacy/CfgTo.h"
 #include "data/player/PlayerData.h"
 #include "data/services/IapService.h"
 #include "data/services/TributeSerivce.h"
@@ -115,11 +115,12 @@ TEST_F(TributeTest, OpeningIsCappedAndTheRestWaitsUntilMidnight) {
 TEST_F(ConfigurationTest, LegacySignInFillsTheBagDayByDay) {
     CfgTo::curr = std::make_shared<CfgTo>(
         CfgTo::Load(R"({"signInItems": ["skin_ember", "skin_ghost"], "signGetItemDays": [1, 2]})"));
+    loadLanguage(Language::Chinese);
     const auto bag = Node::create("Bag")->add<PlayerBag>();
     bag->Init(*CfgTo::curr);
 
     DayGetItem::TrySign(DateTime::of(2026, 1, 1, 23, 59));
-    EXPECT_EQ(DayGetItem::TryGetSignItem().value().id, "skin_ember");
+    EXPECT_EQ(DayGetItem::TryGetSignItem().value().name, "余烬");
     EXPECT_FALSE(DayGetItem::TryGetSignItem());
     DayGetItem::TrySign(DateTime::of(2026, 1, 2, 0, 1));
     EXPECT_EQ(DayGetItem::TryGetSignItem().value().id, "skin_ghost");

@@ -79,9 +79,12 @@ TEST_F(RenderTest, BadPicturesAndMeshesReadAsNoneAndNameTheirFile) {
     EXPECT_FALSE(Assets::load<Picture>("T/Absent"));
     EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("T/Absent")));
 
-    const char* parts[] = {R"({"box": [1, 1, 1], "paint": "plaid"})", R"({"paint": "#ffffff"})",
-                           R"({"loft": [[0, 1, 1]]})", R"({"use": "Bad3"})",
-                           R"({"ball": [1, 1, 1], "sides": 0})"};
+    const char* parts[] = {R"({"box": [1, 1, 1], "paint": "plaid"})",
+                           R"({"paint": "#ffffff"})",
+                           R"({"loft": [[0, 1, 1]]})",
+                           R"({"use": "Bad3"})",
+                           R"({"ball": [1, 1, 1], "sides": 0})",
+                           R"({"box": [1, 1, 1], "paint": "#ffffff", "miror": true})"};
     for (std::size_t i = 0; i < std::size(parts); ++i) {
         const std::string path = "Bad" + std::to_string(i);
         writeAsset(path + ".mesh.json", R"({"parts": [)" + std::string(parts[i]) + "]}");
@@ -215,6 +218,25 @@ TEST_F(RenderTest, ScreenAndRenderTextureShowTheSameSideUp) {
     expectRedOnlyAtTopRight(Window::offscreen().capture());
     camera->target = std::make_shared<Texture>(200, 100);
     expectRedOnlyAtTopRight(Window::offscreen().capture(*camera));
+}
+
+TEST_F(RenderTest, BloomSpillsOnlyFromWhatIsBright) {
+    // Squares of about 16 pixels, 50 to the left and to the right of the middle.
+    for (const char* cube : {R"([-1000, 0, 0], "MeshRenderer": {"material": {"color": "#ff0000")",
+                             R"([1000, 0, 0], "MeshRenderer": {"material": {"color": "#600000")"}) {
+        spawnJson(R"({"scale": [320, 320, 1], "position": )" + std::string(cube) +
+                  R"(, "shading": "Unlit"}, "mesh": "Look/Meshes/Cube"}})");
+    }
+    const Pixels plain = Window::offscreen().capture();
+    Display::bloom = true;
+    const Pixels bloomed = Window::offscreen().capture();
+    const auto gainAt = [&](int x) {
+        const int red = (50 * plain.width + x) * 4;
+        return bloomed.bytes[red] - plain.bytes[red];
+    };
+    EXPECT_GT(gainAt(59), 30);
+    EXPECT_EQ(gainAt(100), 0);
+    EXPECT_EQ(gainAt(159), 0);
 }
 
 }  // namespace

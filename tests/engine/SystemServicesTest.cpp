@@ -166,5 +166,28 @@ TEST(HttpTest, ReportsBodyErrorStatusAndTimeOut) {
     EXPECT_FALSE(fetch("file:///dev/null").succeeded());
 }
 
+TEST(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+    // The certificate is right in every other way. The server names its port and ends after one connection.
+    const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(R"(
+        exec 2>/dev/null
+        folder=$(mktemp -d)
+        openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \
+            -keyout "$folder/key" -out "$folder/certificate"
+        timeout 60 openssl s_server -accept 127.0.0.1:0 -naccept 1 -www \
+            -key "$folder/key" -cert "$folder/certificate"
+        rm -r "$folder")",
+                                                             "r"),
+                                                       pclose);
+    int port = 0;
+    for (char line[256]; port == 0 && std::fgets(line, sizeof line, server.get());) {
+        std::sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
+    }
+    ASSERT_NE(port, 0);
+
+    const HttpRequest request = fetch("https://127.0.0.1:" + std::to_string(port) + "/");
+    EXPECT_FALSE(request.succeeded());
+    EXPECT_NE(request.error().find("certificate"), std::string::npos) << request.error();
+}
+
 }  // namespace
 }  // namespace starwake

@@ -3,6 +3,7 @@
 #include "data/player/SaveLoadManager.h"
 #include "driver/T_FsmMgr.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Display.h"
 #include "framework/config/GameProperty.h"
 #include "platform/local/LocalHost.h"
 #include "support/EngineTest.h"
@@ -53,7 +54,8 @@ protected:
 };
 
 TEST_F(StartUpTest, LoginMakesTheGrantsThatAreDue) {
-    PlayerData::storeSave("local", SaveEncryption::EncryptSave(R"({"currStageNo": 4, "warCount": 3,
+    PlayerData::storeSave("local",
+                          SaveEncryption::EncryptSave(R"({"currStageNo": 4, "warCount": 3, "hdr": true,
         "items": {"20200": 1}, "skillAddtionItems": [{"id": 1, "skillIds": ["G2.daodan.0"]}]})"));
     boot();
     pressLogin();
@@ -62,6 +64,7 @@ TEST_F(StartUpTest, LoginMakesTheGrantsThatAreDue) {
     EXPECT_EQ(player.items, (OrderedMap<int, int>{{20200, 1}, {20201, 1}}));
     EXPECT_EQ(player.GetSkillSkillAddtionItemCount(), 6);
     EXPECT_NE(player.skillAddtionItem4Ship.at("ShipA")[0], player.skillAddtionItem4Ship.at("ShipB")[0]);
+    EXPECT_TRUE(Display::bloom);
 }
 
 TEST_F(StartUpTest, DamagedSaveIsExplainedAndLeftAlone) {

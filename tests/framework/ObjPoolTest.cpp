@@ -13,10 +13,14 @@ using testing::HasSubstr;
 class PooledProbe : public IPoolable {
 public:
     std::string hooks;
+    bool failsOnReturn = false;
 
     void InitedByPool() override { hooks += "made "; }
     void ResetPoolObj() override { hooks += "taken "; }
-    void Ready2ReturnObj() override { hooks += "returned "; }
+    void Ready2ReturnObj() override {
+        if (failsOnReturn) fail("stuck");
+        hooks += "returned ";
+    }
 };
 
 REGISTER_COMPONENT(PooledProbe);
@@ -103,6 +107,15 @@ TEST_F(ObjPoolTest, DestroyAllEndsIdleAndBusyObjects) {
     pool->DestroyAll();
     runFrames(2);
     EXPECT_FALSE(busy || idle || ObjPool::instance);
+}
+
+TEST_F(ObjPoolTest, AnObjectWhoseReturnHookFailsIsPutAwayAllTheSame) {
+    const auto ship = take("Ship");
+    ship->failsOnReturn = true;
+    pool->ReturnObj(ship);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("stuck")));
+    EXPECT_FALSE(ship->node().activeInTree());
+    EXPECT_EQ(take("Ship", true), ship);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "data/widgets/WalletWidgets.h"
 #include "engine/render/Scenery.h"
 #include "engine/ui/Controls.h"
 #include "framework/audio/SoundMgr.h"
@@ -77,6 +78,19 @@ TEST_F(SoundTest, AButtonClicksEvenWhenItClosesItsPanel) {
     panel->getInChildren<Button>()->clicked();
     runFrames(1);
     EXPECT_FALSE(panel->active());
+    EXPECT_THAT(files, ElementsAre(EndsWith("Click.ogg")));
+}
+
+TEST_F(SoundTest, APriceButtonKeepsItsOneClickWhenItsListenerIsReplaced) {
+    const Handle<Node> panel = spawnJson(R"({"UICtrl_Mid": {}, "children": {
+        "Buy": {"Button": {}, "UICtrl_ResBuyBtn": {}}}})");
+    panel->get<UIIniter>()->Init();
+    runFrames(1);
+    const Handle<UICtrl_ResBuyBtn> price = panel->getInChildren<UICtrl_ResBuyBtn>();
+    price->SetLinstener({});
+    price->SetLinstener({});
+    price->btn->clicked();
+    runFrames(1);
     EXPECT_THAT(files, ElementsAre(EndsWith("Click.ogg")));
 }
 

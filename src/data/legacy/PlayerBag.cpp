@@ -1,7 +1,9 @@
 #include "data/legacy/PlayerBag.h"
 
+#include "data/legacy/CfgTo.h"
 #include "data/player/PlayerData.h"
 #include "engine/system/Settings.h"
+#include "framework/localisation/LocalizationManager.h"
 
 namespace starwake {
 namespace {
@@ -9,8 +11,6 @@ namespace {
 constexpr std::string_view bagKey = "save";
 constexpr std::string_view signDayKey = "SignDay";
 constexpr std::string_view signTimeKey = "SignTime";
-
-const FrameHook resetting(FramePhase::Reset, [] { CfgTo::curr.reset(); });
 
 std::string coinKey(CoinType type) {
     return formatText("coin_{0}", type);
@@ -53,13 +53,6 @@ void Serialization::describe(Schema<Serialization>& s) {
     s.field("values", &Serialization::values);
 }
 
-void CfgTo::describe(Schema<CfgTo>& s) {
-    s.field("signInItems", &CfgTo::signInItems);
-    s.field("signGetItemDays", &CfgTo::signGetItemDays);
-    s.field("bingoIds", &CfgTo::bingoIds);
-    s.field("bag", &CfgTo::bag);
-}
-
 OrderedMap<std::string, Item> Serialization::ToDictionary() const {
     OrderedMap<std::string, Item> target;
     for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) target.add(keys[i], values[i]);
@@ -81,8 +74,9 @@ void PlayerBag::Load(const CfgTo& cfg) {
 }
 
 void PlayerBag::LoadHandbook() {
-    const std::optional<std::string> text = Assets::text("Data/handbook");
+    std::optional<std::string> text = Assets::text("Data/handbook");
     if (!text) fail("Data/handbook is missing");
+    if (LocalizationManager::Instance) text = LocalizationManager::Instance->LoadAndSetString(false, *text);
     handbook = fromJson<Serialization>(*text).ToDictionary();
 }
 

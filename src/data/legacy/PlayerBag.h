@@ -34,19 +34,7 @@ struct Serialization {
     static void describe(Schema<Serialization>& s);
 };
 
-/// The replaceable settings of the bag and the sign-in.
-struct CfgTo {
-    static inline std::shared_ptr<CfgTo> curr;
-
-    std::optional<std::vector<std::string>> signInItems;  // one bag item for each day
-    std::optional<std::vector<int>> signGetItemDays;
-    std::vector<std::string> bingoIds;  // the preferred order of random items
-    Serialization bag;                  // what every player has
-
-    static CfgTo Load(std::string_view v) { return fromJson<CfgTo>(v); }
-
-    static void describe(Schema<CfgTo>& s);
-};
+struct CfgTo;
 
 /// The player's collectables, and the handbook of all that exist.
 class PlayerBag : public Component {

@@ -4,6 +4,7 @@
 #include <map>
 #include <typeindex>
 
+#include "engine/assets/StrictReading.h"
 #include "engine/assets/Templates.h"
 #include "engine/system/Frame.h"
 #include "engine/system/Log.h"
@@ -31,7 +32,8 @@ const FrameHook resetting(FramePhase::Reset, [] { library().resources.clear(); }
 
 void requireInside(std::string_view path) {
     const std::vector<std::string> steps = split(replaceAll(path, "\\", "/"), '/');
-    if (path.starts_with('/') || std::ranges::count(steps, "..")) fail("the path \"{0}\" leaves the assets folder", path);
+    if (path.starts_with('/') || std::ranges::count(steps, ".."))
+        fail("the path \"{0}\" leaves the assets folder", path);
 }
 
 }  // namespace
@@ -50,7 +52,9 @@ void Assets::setFolder(const fs::path& folder) {
     addFolder(folder);
 }
 
-const fs::path& Assets::folder() { return library().folder; }
+const fs::path& Assets::folder() {
+    return library().folder;
+}
 
 void Assets::addFolder(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
@@ -87,9 +91,11 @@ std::optional<std::string> Assets::text(std::string_view path) {
 }
 
 std::shared_ptr<void> Assets::detail::load(const std::type_info& type, std::string_view path,
-                                           std::span<const std::string_view> extensions, Loader loader, bool warn) {
+                                           std::span<const std::string_view> extensions, Loader loader,
+                                           bool warn) {
     const std::pair key{std::type_index(type), lowerCase(path)};
-    if (const auto found = library().resources.find(key); found != library().resources.end()) return found->second;
+    if (const auto found = library().resources.find(key); found != library().resources.end())
+        return found->second;
     const std::optional<AssetFile> file = find(path, extensions);
     if (!file) {
         if (warn) logWarning("missing resource \"{0}\" ({1})", path, typeName(type));
@@ -97,6 +103,7 @@ std::shared_ptr<void> Assets::detail::load(const std::type_info& type, std::stri
     }
     std::shared_ptr<void> resource;
     try {
+        const StrictReading strict;
         resource = loader(*file);
     } catch (const std::exception& error) {
         logError("{0}{1}: {2}", file->path, file->extension, error.what());

@@ -3,14 +3,18 @@
 #include <charconv>
 
 #include "engine/assets/Schema.h"
+#include "engine/assets/StrictReading.h"
 #include "engine/system/Log.h"
 
 namespace starwake {
 
-void CloneMap::seal() { std::ranges::sort(pairs_, {}, &std::pair<const Object*, Object*>::first); }
+void CloneMap::seal() {
+    std::ranges::sort(pairs_, {}, &std::pair<const Object*, Object*>::first);
+}
 
 Object* CloneMap::find(const Object* original) const {
-    const auto found = std::ranges::lower_bound(pairs_, original, {}, &std::pair<const Object*, Object*>::first);
+    const auto found =
+        std::ranges::lower_bound(pairs_, original, {}, &std::pair<const Object*, Object*>::first);
     return found != pairs_.end() && found->first == original ? found->second : nullptr;
 }
 
@@ -33,7 +37,9 @@ struct Palette {
     static constexpr std::string_view extensions[] = {".json"};
     Json colors;
 
-    static std::shared_ptr<Palette> load(const AssetFile& file) { return std::make_shared<Palette>(Json::parse(file.read())); }
+    static std::shared_ptr<Palette> load(const AssetFile& file) {
+        return std::make_shared<Palette>(Json::parse(file.read()));
+    }
 };
 
 template <glm::length_t N>
@@ -52,12 +58,24 @@ void readPlain(glm::vec<N, float>& value, const Json& json) {
     }
 }
 
-void readPlain(bool& value, const Json& json) { value = json.asBool(); }
-void readPlain(int& value, const Json& json) { value = json.asInt(); }
-void readPlain(std::int64_t& value, const Json& json) { value = json.asInt64(); }
-void readPlain(float& value, const Json& json) { value = json.asFloat(); }
-void readPlain(double& value, const Json& json) { value = json.asDouble(); }
-void readPlain(Json& value, const Json& json) { value = json; }
+void readPlain(bool& value, const Json& json) {
+    value = json.asBool();
+}
+void readPlain(int& value, const Json& json) {
+    value = json.asInt();
+}
+void readPlain(std::int64_t& value, const Json& json) {
+    value = json.asInt64();
+}
+void readPlain(float& value, const Json& json) {
+    value = json.asFloat();
+}
+void readPlain(double& value, const Json& json) {
+    value = json.asDouble();
+}
+void readPlain(Json& value, const Json& json) {
+    value = json;
+}
 
 void readPlain(std::string& value, const Json& json) {
     value = json.isNull() ? "" : json.isNumber() ? json.dump() : json.asString();
@@ -76,20 +94,24 @@ void readPlain(Color& value, const Json& json) {
     }
     const std::vector<Json> parts = json.items();
     if (parts.size() != 3 && parts.size() != 4) fail("expected a colour");
-    value = {parts[0].asFloat(), parts[1].asFloat(), parts[2].asFloat(), parts.size() == 4 ? parts[3].asFloat() : 1};
+    value = {parts[0].asFloat(), parts[1].asFloat(), parts[2].asFloat(),
+             parts.size() == 4 ? parts[3].asFloat() : 1};
 }
 
 void readPlain(LayerMask& value, const Json& json) {
     value = {};
     for (const Json& name : json.isString() ? std::vector{json} : json.items()) {
-        value = value | (name.asString() == "all" ? LayerMask::all() : LayerMask::of(Layers::index(name.asString())));
+        value = value |
+                (name.asString() == "all" ? LayerMask::all() : LayerMask::of(Layers::index(name.asString())));
     }
 }
 
 template <class T>
 class PlainCodec final : public Codec {
 public:
-    void read(void* value, const Json& json, ReadContext&) const override { readPlain(*static_cast<T*>(value), json); }
+    void read(void* value, const Json& json, ReadContext&) const override {
+        readPlain(*static_cast<T*>(value), json);
+    }
 
     void write(const void* place, JsonWriter& writer) const override {
         [[maybe_unused]] const T& value = *static_cast<const T*>(place);
@@ -112,7 +134,9 @@ public:
         }
     }
 
-    void copy(void* to, const void* from, const CloneMap&) const override { *static_cast<T*>(to) = *static_cast<const T*>(from); }
+    void copy(void* to, const void* from, const CloneMap&) const override {
+        *static_cast<T*>(to) = *static_cast<const T*>(from);
+    }
     void bindByName(void*, std::string_view, Node&) const override {}
 };
 
@@ -167,7 +191,9 @@ template const Codec& plainCodec<Color>();
 template const Codec& plainCodec<LayerMask>();
 template const Codec& plainCodec<Json>();
 
-void refuse(std::string_view reason) { fail(reason); }
+void refuse(std::string_view reason) {
+    fail(reason);
+}
 
 int readEnum(const Json& json, const EnumTable& table) {
     if (!json.isString()) return json.asInt();
@@ -185,7 +211,8 @@ void readAt(std::string key, const Codec& codec, void* value, const Json& json, 
 void readRecord(void* record, const ClassInfo& type, const Json& json, ReadContext& context) {
     for (const auto& [key, value] : json.members()) {
         const FieldInfo* field = findField(type, key, true);
-        if (!field && context.node) fail("{0} has no field \"{1}\"", type.name, key);
+        if (!field && (context.node || StrictReading::isActive()))
+            fail("{0} has no field \"{1}\"", type.name, key);
         if (!field) field = findField(type, key, false);
         if (field) readAt(key, *field->codec, field->in(record), value, context);
     }

@@ -8,6 +8,9 @@ public:
     static constexpr int defaultWidth = 1280;
     static constexpr int defaultHeight = 720;
 
+    /// Whether what is bright in the world gets a halo. The interface never does.
+    static inline bool bloom = false;
+
     static int width() { return width_; }
     static int height() { return height_; }
 

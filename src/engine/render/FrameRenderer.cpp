@@ -52,6 +52,10 @@ FrameCost FrameRenderer::drawFrame() {
         if (camera->target && std::ranges::any_of(painter_.batches(), showsIt)) drawTarget(*camera);
     }
     drawScreenCameras();
+    if (Display::bloom) {
+        if (!bloom_) bloom_.emplace();
+        cost_.drawCalls += bloom_->applyTo(*frame_);
+    }
     drawInterface();
     return cost_;
 }

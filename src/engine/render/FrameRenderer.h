@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/Bloom.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Painter.h"
@@ -59,6 +60,7 @@ private:
     FrameCost cost_;
 
     SceneryPainter scenery_;
+    std::optional<Bloom> bloom_;  // made when first asked for
     GpuProgram spriteProgram_;
     GpuProgram flatProgram_;
     std::optional<GpuProgram> meshPrograms_[2][2];  // by shell and by picture

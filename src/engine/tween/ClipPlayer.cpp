@@ -1,6 +1,7 @@
 #include "engine/tween/ClipPlayer.h"
 
 #include "engine/Core.h"
+#include "engine/assets/Templates.h"
 
 namespace starwake {
 namespace {
@@ -35,6 +36,17 @@ int floatCountOf(const Codec* codec) {
     if (codec == &codecOf<Vec4>() || codec == &codecOf<Color>()) return 4;
     return 0;
 }
+
+const ContentCheck clips("the clips", [] {
+    for (const AssetFile& file : Assets::list()) {
+        if (!Templates::isConcrete(file)) continue;
+        runLogged(file.path, [&] {
+            for (const auto& clip :
+                 Assets::loadTemplate(file.path)->getAllInChildren<ClipPlayer>(Inactive::Include))
+                clip->checkTracks();
+        });
+    }
+});
 
 }  // namespace
 
@@ -148,6 +160,10 @@ void ClipPlayer::sample(float time) {
     for (std::size_t i = 0; i < tracks.size(); ++i) apply(bindings_[i], tracks[i], time);
 }
 
+void ClipPlayer::checkTracks() const {
+    for (const ClipTrack& track : tracks) bind(track);
+}
+
 ClipPlayer::Binding ClipPlayer::bind(const ClipTrack& track) const {
     using Kind = Binding::Kind;
     Binding binding{.node = track.target ? track.target : Handle(&node())};
@@ -157,7 +173,8 @@ ClipPlayer::Binding ClipPlayer::bind(const ClipTrack& track) const {
     if (binding.part >= 0) names.pop_back();
 
     const auto as = [&](Kind kind, int partCount) {
-        if (binding.part >= partCount) fail("{0}: clip property {1} has no such part", node().path(), track.property);
+        if (binding.part >= partCount)
+            fail("{0}: clip property {1} has no such part", node().path(), track.property);
         binding.kind = kind;
         binding.partCount = partCount;
         return binding;

@@ -70,6 +70,8 @@ public:
     float length() const;
     /// Puts the properties where they are at that time, without events.
     void sample(float time);
+    /// Throws for a track whose property cannot be animated, as playing would.
+    void checkTracks() const;
 
     void onEnable() override;
     void onDisable() override { stop(); }

@@ -76,7 +76,8 @@ void checkKeysInUse(const Table& table) {
     for (const CodeKeys key : enumValues<CodeKeys>()) require(enumName(key), "The code");
 
     const std::regex configurationKey("KEY_[A-Za-z0-9_]+");
-    for (const AssetFile& file : Assets::list("Cfg/")) {
+    for (const AssetFile& file : Assets::list()) {
+        if (!file.path.starts_with("Cfg/") && !file.path.starts_with("Data/")) continue;
         const std::string text = file.read();
         for (std::sregex_iterator match(text.begin(), text.end(), configurationKey), end; match != end;
              ++match) {

@@ -11,6 +11,11 @@ namespace {
 
 constexpr std::size_t firstLanguageColumn = 2;
 
+/// A text loses every double quote, not only those that enclose its cell.
+std::string Clean(std::string_view cell) {
+    return replaceAll(cell, "\"", "");
+}
+
 }  // namespace
 
 std::vector<std::string> LanguageTables::listedFiles() {
@@ -49,7 +54,7 @@ void LanguageTables::add(std::string_view fileText) {
             if (table->contains(key)) {
                 logInfo("第  {0}  行Key值重复   {1}", line, key);
             } else {
-                table->add(key, std::string(trimmed(replaceAll(rows[line][column], "\"", ""))));
+                table->add(key, std::string(trimmed(Clean(rows[line][column]))));
             }
         }
     }

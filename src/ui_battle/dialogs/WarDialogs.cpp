@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerData.h"
 #include "data/widgets/WalletWidgets.h"
+#include "engine/render/Display.h"
 #include "engine/ui/Ui.h"
 #include "framework/config/GameProperty.h"
 #include "framework/host/PlatformFuncs.h"
@@ -47,6 +48,7 @@ void UICtrl_PauseDig::btnClickSoundOnOff() {
 
 void UICtrl_PauseDig::btnClickHDROnOff() {
     PlayerData::curr->hdr = !PlayerData::curr->hdr;
+    Display::bloom = PlayerData::curr->hdr;
     PlayerData::curr->Save();
     ReflushButtion();
 }

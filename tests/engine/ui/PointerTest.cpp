@@ -1,11 +1,22 @@
+#include "InterfaceTest.h"
 #include "engine/system/Application.h"
 #include "engine/tween/ClipPlayer.h"
-#include "InterfaceTest.h"
+#include "engine/ui/DebugPanel.h"
 
 namespace starwake {
 namespace {
 
 using testing::ElementsAre;
+
+class DebugSwitch : public Component {
+public:
+    int presses = 0;
+
+    void update() override {
+        DebugPanel::label("A line above");
+        presses += DebugPanel::button("Press");
+    }
+};
 
 class PointerTest : public InterfaceTest {
 protected:
@@ -15,7 +26,8 @@ protected:
 
     /// A view 400 wide over content 1400 wide, which is one large button.
     ScrollView& scrollView(const std::string& limit) {
-        canvas(R"("View": {"Rect": {"size": 400}, "Mask": {}, "ScrollView": {"vertical": false, "limit": ")" + limit + R"("},
+        canvas(R"("View": {"Rect": {"size": 400}, "Mask": {}, "ScrollView": {"vertical": false, "limit": ")" +
+               limit + R"("},
                   "children": {"content": {"Rect": {"anchor": "left", "size": [1400, 400]}, "Button": {}}}})");
         countClicks("content");
         return widget<ScrollView>("View");
@@ -72,7 +84,9 @@ TEST_F(PointerTest, AClickNeedsPressAndReleaseOnALiveButton) {
     EXPECT_EQ(clicks, 1);
 
     const std::function<void()> interruptions[] = {
-        [] { touch(TouchPhase::Ended, {10, 10}); },
+        [] {
+            touch(TouchPhase::Ended, {10, 10});
+        },
         [] { touch(TouchPhase::Canceled, middle); },
         [] { Input::feedFocusLost(); },
         [] { widget<Button>("B").interactable = false; },
@@ -146,13 +160,15 @@ TEST_F(PointerTest, PullingPastTheEndFollowsTheLimit) {
     const struct {
         std::string limit;
         float least, most, rest;
-    } cases[] = {{"Clamped", 0, 0, 0}, {"Elastic", 50, 200, 0}, {"Tethered", 270, 270, 0}, {"Free", 270, 270, 270}};
+    } cases[] = {
+        {"Clamped", 0, 0, 0}, {"Elastic", 50, 200, 0}, {"Tethered", 270, 270, 0}, {"Free", 270, 270, 270}};
     for (const auto& [limit, least, most, rest] : cases) {
         SCOPED_TRACE(limit);
         ScrollView& view = scrollView(limit);
         view.inertia = false;
         pull(middle, middle + Vec2(300, 0));
-        EXPECT_THAT(view.content->anchoredPosition().x, testing::AllOf(testing::Ge(least - 0.1f), testing::Le(most + 0.1f)));
+        EXPECT_THAT(view.content->anchoredPosition().x,
+                    testing::AllOf(testing::Ge(least - 0.1f), testing::Le(most + 0.1f)));
         touch(TouchPhase::Ended, middle + Vec2(300, 0));
         runSeconds(1);
         EXPECT_THAT(view.content->anchoredPosition(), IsAt(rest, 0));
@@ -198,6 +214,19 @@ TEST_F(PointerTest, TypingGoesToTheBoxThatWasTapped) {
     EXPECT_EQ(finished, "a12b");
     EXPECT_EQ(widget<Text>("label").text, "a12b");
     EXPECT_FALSE(box.hasFocus());
+}
+
+TEST_F(PointerTest, ADebugButtonAnswersOnceForAPressOnItsOwnLineAndGoesWithItsOwner) {
+    const Handle<DebugSwitch> owner = Node::create("Switch")->add<DebugSwitch>();
+    tap({100, 1065});
+    EXPECT_EQ(owner->presses, 0);
+    pull({100, 1037}, {110, 1037});
+    EXPECT_EQ(owner->presses, 1);
+    EXPECT_GT(paint().area, 0);
+
+    owner->setEnabled(false);
+    runFrames(1);
+    EXPECT_EQ(paint().area, 0);
 }
 
 }  // namespace
