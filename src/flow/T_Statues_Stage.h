@@ -162,7 +162,7 @@ private:
 
     RoutineId pendingExit_;
     bool offerOpen_ = false;
-    Evts lastHpStatus_ = Evts::MsgStr_PlayerHpNotLow;
+    Evts lastHpStatus = Evts::MsgStr_PlayerHpNotLow;
 };
 
 }  // namespace starwake

@@ -121,7 +121,7 @@ void T_Statues_Stage::onMagnetSwitched(bool on, bool lasting) const {
 void T_Statues_Stage::OnPlayerHpLow(int hp, int maxHp) {
     const bool healthy = static_cast<float>(hp) / static_cast<float>(maxHp) > lowLifeShare;
     const Evts status = healthy ? Evts::MsgStr_PlayerHpNotLow : Evts::MsgStr_PlayerHpLow;
-    if (std::exchange(lastHpStatus_, status) != status) broadcast({.name = status});
+    if (std::exchange(lastHpStatus, status) != status) broadcast({.name = status});
 }
 
 // The stage's events

@@ -28,7 +28,7 @@ enum Column {
 };
 
 /// None for a line that is too short or lacks a required number.
-std::optional<StaegeDaoSimpleData> parseRow(std::string_view line) {
+std::optional<StaegeDaoSimpleData> ToObjs(std::string_view line) {
     const std::vector<std::string> cells = CsvHelper::SplitCsvLine(line);
     if (cells.size() < ColumnCount) return std::nullopt;
     const auto stageNo = tryParseInt(cells[StageNo]);
@@ -110,7 +110,7 @@ Routine GameStageMgr::LoadFromCVS(std::string stageList) {
         const std::string_view line = trimmed(lines[index]);
         if (line.empty()) continue;
         co_await nextFrame();
-        if (const auto row = parseRow(line)) {
+        if (const auto row = ToObjs(line)) {
             rows.push_back(*row);
             report(firstLineCheckPoint + static_cast<int>(index));
         } else {

@@ -129,7 +129,7 @@ void SkillAreaMgr::OnDead(const GunShipCtrl& unit) {
     currArea = copy->get<SkillArea>();
     currArea->mEvtOnFixedUpdate =
         guarded(this, [this](const UnitColl<GunShipCtrl>& inside) { OnFixedUpdate(inside); });
-    currArea->mEvtOnShipExit = [](GunShipCtrl& leaver) { leaver.RemoveAllBuff(); };
+    currArea->mEvtOnShipExit = OnShipExit;
     currArea->SetR(areaR + radiusPerSkill * GetAreaTypeCount());
     currArea->et = WarTimer::now() + areaTtl;
 }
@@ -155,6 +155,10 @@ void SkillAreaMgr::update() {
     if (!currArea || currArea->et >= WarTimer::now()) return;
     currArea->node().destroy();
     currArea = nullptr;
+}
+
+void SkillAreaMgr::OnShipExit(GunShipCtrl& unit) {
+    unit.RemoveAllBuff();
 }
 
 void SkillAreaMgr::OnFixedUpdate(const UnitColl<GunShipCtrl>& inside) const {

@@ -60,6 +60,7 @@ public:
     void Init() override;
     void OnDead(const GunShipCtrl& unit);
     void OnFixedUpdate(const UnitColl<GunShipCtrl>& inside) const;
+    static void OnShipExit(GunShipCtrl& unit);
 
     void OnEvt(RvmMsg& msg) override;
     bool Enable() override { return node().activeInTree(); }

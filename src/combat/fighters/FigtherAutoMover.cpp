@@ -38,7 +38,7 @@ void FigtherAutoMover::OnInit() {
     mShipCtrl = node().get<GunShipCtrl>();
     killable = node().get<KillableWithEvt>();
     killable->onDeadEvt = guarded(this, [this] { ResetShip(); });
-    lastPoint_ = node().position();
+    lastPoint = node().position();
     ResetShip();
 }
 
@@ -68,7 +68,7 @@ void FigtherAutoMover::Launch(Handle<GunShipCtrl> enemy, Vec3 startPos, Vec3 dir
     // The reset stills the body and shows the fighter, so it comes before the push.
     mShipCtrl->ResetCtrl(startPos);
     node().setRotation(lookRotation(direction));
-    lastPoint_ = startPos;
+    lastPoint = startPos;
     push(normalized(direction));
     run(runPhases());
 }
@@ -142,16 +142,16 @@ void FigtherAutoMover::accelerate() {
 
 void FigtherAutoMover::faceTravel() {
     const Vec3 position = node().position();
-    node().lookAt(position + (position - std::exchange(lastPoint_, position)));
+    node().lookAt(position + (position - std::exchange(lastPoint, position)));
 }
 
 // Shooting
 
 void FigtherAutoMover::Try2Lock() {
     if (attackTarget) return;
-    std::array<Handle<Collider>, lockColliderLimit> colliders;
+    std::array<Handle<Collider>, lockColliderLimit> cols;
     const LayerMask enemies = LayerMask::of(GunShipCtrl::GetShipLayerIdByForce(emenyForce));
-    for (const Handle<GunShipCtrl>& unit : HurtUtils::unitsNear(node().position(), sc, colliders, enemies)) {
+    for (const Handle<GunShipCtrl>& unit : HurtUtils::unitsNear(node().position(), sc, cols, enemies)) {
         if (unit->force == mShipCtrl->force || unit->IsDead()) continue;
         attackTarget = unit;
         return;

@@ -77,7 +77,7 @@ protected:
 private:
     Routine runPhases();
 
-    Vec3 lastPoint_;
+    Vec3 lastPoint;
 };
 
 /// The computer's fighter, which pulls back hard as it turns to its target.

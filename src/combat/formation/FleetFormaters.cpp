@@ -18,13 +18,13 @@ constexpr float gridPairOffset = 200;
 constexpr float spherePairOffset = 300;
 
 /// Lays each template out in the shape, around every one of `centers`, or once around `fallback` if there are
-/// none. `share` is the part of each wanted count that is placed.
+/// none. `countPercent` is the part of each wanted count that is placed; 1 is all.
 Slots layer(const ShipCounts& ships, const Slots& centers, const Shape& shape, const SetForce& root,
-            float share = 1, Vec3 fallback = {}) {
+            float countPercent = 1, Vec3 fallback = {}) {
     Slots slots;
     const auto layOutAround = [&](Vec3 center) {
         for (const auto& [name, wanted] : ships) {
-            const int count = truncateToInt(static_cast<float>(wanted.count) * share);
+            const int count = truncateToInt(static_cast<float>(wanted.count) * countPercent);
             for (const Vec3& point : shape(center, count)) slots.push_back({point, root.node(), wanted.obj});
         }
     };

@@ -30,14 +30,15 @@ void announceAutoFire(bool allowed) {
 }  // namespace
 
 void PositionHistory::UpdatePosition(Vec3 position, Quat rotation) {
-    poses_[currentIndex_] = {position, rotation};
-    currentIndex_ = (currentIndex_ + 1) % static_cast<int>(poses_.size());
+    positions[currentIndex] = position;
+    quaternions[currentIndex] = rotation;
+    currentIndex = (currentIndex + 1) % static_cast<int>(positions.size());
 }
 
-const PositionHistory::Pose& PositionHistory::at(int delayFrame) const {
-    const int size = static_cast<int>(poses_.size());
-    const int index = (currentIndex_ - delayFrame - 1) % size;
-    return poses_[index < 0 ? index + size : index];
+int PositionHistory::indexOf(int delayFrame) const {
+    const int size = static_cast<int>(positions.size());
+    const int index = (currentIndex - delayFrame - 1) % size;
+    return index < 0 ? index + size : index;
 }
 
 Mat4 CoordinateMath::CreateNewCoordinateSystem(const Node& target, const Node& camera) {
@@ -61,7 +62,7 @@ REGISTER_COMPONENT(ShipMover_Leader_Player);
 void ShipMover_Leader_Player::Init(const std::vector<Handle<GunShipCtrl>>& ships) {
     ShipMover_Leader::Init(ships);
     AutoFireMode = prefersAutomaticFire();
-    positionHistory_ = PositionHistory(historyLength);
+    positionHistory = PositionHistory(historyLength);
 }
 
 void ShipMover_Leader_Player::OnEvt(RvmMsg& msg) {
@@ -126,11 +127,11 @@ void ShipMover_Leader_Player::update() {
     if (isDrag) followStick();
     Ani2Target(currLookAtTarget, turnToTargetRate);
     const Vec3 position = node().position();
-    if (lengthSquared(position - lastPos_) >= negligibleSquared) {
-        positionHistory_.UpdatePosition(position, node().rotation());
+    if (lengthSquared(position - lastPos) >= negligibleSquared) {
+        positionHistory.UpdatePosition(position, node().rotation());
         UpdateOptions();
     }
-    lastPos_ = position;
+    lastPos = position;
 }
 
 void ShipMover_Leader_Player::followStick() {
@@ -154,8 +155,8 @@ void ShipMover_Leader_Player::UpdateOptions() {
     for (const Handle<ShipMoverOption>& pod : options) {
         delay += movesBetweenPods;
         if (pod)
-            pod->MoveToPosition(positionHistory_.GetHistoricalPosition(delay),
-                                positionHistory_.GetQuaternion(delay));
+            pod->MoveToPosition(positionHistory.GetHistoricalPosition(delay),
+                                positionHistory.GetQuaternion(delay));
     }
 }
 

@@ -11,23 +11,19 @@ class ShipMoverOption;
 /// A ring buffer of past poses. An entry that was never written is the origin, unturned.
 class PositionHistory {
 public:
-    explicit PositionHistory(int historySize) : poses_(historySize) {}
+    explicit PositionHistory(int historySize) : positions(historySize), quaternions(historySize) {}
 
     void UpdatePosition(Vec3 position, Quat rotation);
     /// A delay of 0 is the newest entry; delays wrap round the buffer.
-    Vec3 GetHistoricalPosition(int delayFrame) const { return at(delayFrame).position; }
-    Quat GetQuaternion(int delayFrame) const { return at(delayFrame).rotation; }
+    Vec3 GetHistoricalPosition(int delayFrame) const { return positions[indexOf(delayFrame)]; }
+    Quat GetQuaternion(int delayFrame) const { return quaternions[indexOf(delayFrame)]; }
 
 private:
-    struct Pose {
-        Vec3 position;
-        Quat rotation;
-    };
+    int indexOf(int delayFrame) const;
 
-    const Pose& at(int delayFrame) const;
-
-    std::vector<Pose> poses_;
-    int currentIndex_ = 0;
+    std::vector<Vec3> positions;
+    std::vector<Quat> quaternions;
+    int currentIndex = 0;
 };
 
 /// The frame in which a drag on the screen is a direction on the war plane.
@@ -80,8 +76,8 @@ private:
     void releaseAim();
     void cancelAim();
 
-    PositionHistory positionHistory_{historyLength};
-    Vec3 lastPos_;
+    PositionHistory positionHistory{historyLength};
+    Vec3 lastPos;
 };
 
 /// A player leader that also drops the interface's skill target when a drag begins.

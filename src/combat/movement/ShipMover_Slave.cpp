@@ -41,19 +41,19 @@ Handle<ShipMover_Leader> ShipMover_Slave::lockedLeader() const {
 }
 
 void ShipMover_Slave::SetInitTargetTo(Handle<Node> slotMarker, Handle<Node> facingMarker) {
-    targetPos = initialSlotMarker_ = slotMarker;
-    targetObjF = initialFacingMarker_ = facingMarker;
+    targetPos = bakByInit.slot = slotMarker;
+    targetObjF = bakByInit.facing = facingMarker;
 }
 
 // The initial markers, because what the escort faces at the moment may be another ship.
 void ShipMover_Slave::ClearInitTargetTo() {
-    if (initialSlotMarker_) initialSlotMarker_->destroy();
-    if (initialFacingMarker_) initialFacingMarker_->destroy();
+    if (bakByInit.slot) bakByInit.slot->destroy();
+    if (bakByInit.facing) bakByInit.facing->destroy();
     SetInitTargetTo({}, {});
 }
 
 void ShipMover_Slave::Reset2Init() {
-    SetInitTargetTo(initialSlotMarker_, initialFacingMarker_);
+    SetInitTargetTo(bakByInit.slot, bakByInit.facing);
 }
 
 REGISTER_COMPONENT(ShipMover_Slave_TargetLock);

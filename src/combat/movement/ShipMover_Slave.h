@@ -46,8 +46,12 @@ protected:
     void chase(int idx, const Node& target);
 
 private:
-    Handle<Node> initialSlotMarker_;
-    Handle<Node> initialFacingMarker_;
+    struct Markers {
+        Handle<Node> slot;
+        Handle<Node> facing;
+    };
+
+    Markers bakByInit;
 };
 
 /// An escort that closes on the leader that its own leader has locked.

@@ -37,10 +37,10 @@ void UnitRegiterMgr::Init() {
 void UnitRegiterMgr::RegShip(Handle<GunShipCtrl> unit) {
     if (!unit) return;
     if (!unit->Killable_) fail("{0}的Killable为空", unit->node().name());
-    if (gunShips_.Contains(unit)) return;
-    gunShips_.Add(unit);
+    if (gunShips.Contains(unit)) return;
+    gunShips.Add(unit);
     for (const Handle<Component>& part : unit->idxList) {
-        if (part) unitIdxByComponent_[unit->force][part->className()].Add(unit);
+        if (part) UnitIdxByComponent[unit->force][part->className()].Add(unit);
     }
 }
 
@@ -69,7 +69,7 @@ void UnitRegiterMgr::OnShipReset(Handle<GunShipCtrl> unit) {
     // A sub-unit shares its ship's mover, which must still run only once in a frame.
     if (!escort || escort->GetId() != unit->GetId()) return;
     if (!escort->UseJobs) {
-        listNotUseJobs_.Add(escort);
+        listNotUseJobs.Add(escort);
     } else if (Add2JobList(unit) >= 0) {
         escort->mMoveActonFuncEvts = guarded(
             this, [this](int slot, Vec3 direction, float speed, float) { MoveFunc(slot, direction, speed); });
@@ -80,7 +80,7 @@ void UnitRegiterMgr::OnShipDead(Handle<GunShipCtrl> unit) {
     if (!unit) return;
     LiveShip[unit->force].Remove(unit);
     LiveShipByShipType[unit->force][unit->shipType].Remove(unit);
-    listNotUseJobs_.Remove(listNotUseJobs_.GetById(unit->GetId()));
+    listNotUseJobs.Remove(listNotUseJobs.GetById(unit->GetId()));
 }
 
 // Lookups
@@ -90,7 +90,7 @@ Handle<GunShipCtrl> UnitRegiterMgr::unitOf(Handle<Node> object) {
 }
 
 Handle<GunShipCtrl> UnitRegiterMgr::Try2GetByObj(Handle<Node> object) const {
-    return gunShips_.GetById(object.id());
+    return gunShips.GetById(object.id());
 }
 
 const ShipList& UnitRegiterMgr::liveOfType(Force force, ShipType type) const {
@@ -100,7 +100,7 @@ const ShipList& UnitRegiterMgr::liveOfType(Force force, ShipType type) const {
 }
 
 const ShipList& UnitRegiterMgr::indexedBy(Force force, const std::string& className) const {
-    const auto& byClass = unitIdxByComponent_[force];
+    const auto& byClass = UnitIdxByComponent[force];
     const auto units = byClass.find(className);
     return units == byClass.end() ? noShips : units->second.GetList();
 }
@@ -114,11 +114,11 @@ bool UnitRegiterMgr::isLive(Handle<GunShipCtrl> unit) const {
 }
 
 const ShipList& UnitRegiterMgr::GetDeadShips(Force force, const std::vector<ShipType>& types) {
-    deads_.clear();
-    for (const Handle<GunShipCtrl>& unit : gunShips_) {
-        if (isOneOf(unit, types) && unit->force == force && unit->IsDead()) deads_.push_back(unit);
+    deads.clear();
+    for (const Handle<GunShipCtrl>& unit : gunShips) {
+        if (isOneOf(unit, types) && unit->force == force && unit->IsDead()) deads.push_back(unit);
     }
-    return deads_;
+    return deads;
 }
 
 Handle<GunShipCtrl> UnitRegiterMgr::GetFirstLiveShip(Force force, const std::vector<ShipType>& types) const {
@@ -141,7 +141,7 @@ bool UnitRegiterMgr::HaveLiveShipsByWeapon(Force force, const std::string& strat
 std::vector<Handle<Killable>> UnitRegiterMgr::findNeed(Handle<Node> source, Vec3 contact,
                                                        float distance) const {
     std::vector<Handle<Killable>> found;
-    for (const Handle<GunShipCtrl>& unit : gunShips_) {
+    for (const Handle<GunShipCtrl>& unit : gunShips) {
         if (!unit || source == &unit->node()) continue;
         if (length(unit->node().position() - contact) <= distance) found.push_back(unit->Killable_);
     }
@@ -217,7 +217,7 @@ void UnitRegiterMgr::moveJobEscorts() {
 }
 
 void UnitRegiterMgr::moveOtherEscorts() {
-    for (const Handle<ShipMover_Slave>& escort : listNotUseJobs_) {
+    for (const Handle<ShipMover_Slave>& escort : listNotUseJobs) {
         if (escort && escort->isLive()) escort->OnUpdate(-1);
     }
 }

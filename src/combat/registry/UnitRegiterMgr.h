@@ -55,7 +55,7 @@ public:
     void OnShipDead(Handle<GunShipCtrl> unit);
 
     Handle<GunShipCtrl> Try2GetByObj(Handle<Node> object) const;
-    const ShipList& GetAllRegShip() const { return gunShips_.GetList(); }
+    const ShipList& GetAllRegShip() const { return gunShips.GetList(); }
     /// The registry's own list. It changes only when the bus delivers, so its ships may be killed in a walk.
     const ShipList& GetLiveShips(Force force) const { return LiveShip[force].GetList(); }
     int GetLiveShipsCount(Force force, ShipType type) const;
@@ -98,12 +98,12 @@ private:
     void moveJobEscorts();
     void moveOtherEscorts();
 
-    UnitColl<GunShipCtrl> gunShips_;
-    ForceTable<std::map<std::string, UnitColl<GunShipCtrl>>> unitIdxByComponent_;
-    ShipList deads_;
+    UnitColl<GunShipCtrl> gunShips;
+    ForceTable<std::map<std::string, UnitColl<GunShipCtrl>>> UnitIdxByComponent;
+    ShipList deads;
     ShipList listUseJob_;  // by slot; both lists grow to the highest slot ever used
     std::vector<MoveSlot> moveSlots_;
-    UnitColl<ShipMover_Slave> listNotUseJobs_;
+    UnitColl<ShipMover_Slave> listNotUseJobs;
 };
 
 }  // namespace starwake

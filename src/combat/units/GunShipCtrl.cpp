@@ -89,7 +89,7 @@ void GunShipCtrl::SetMgrs(Handle<ContainerZD> bullets, Handle<UnitRegiterMgr> re
 }
 
 void GunShipCtrl::Init(bool isRoot) {
-    if (!initComponents_) findComponents();
+    if (!initComponents) findComponents();
     findUnlessSet(slaveCtrl, node());
     recordPose();
     for (const Handle<WeaponControl>& mount : weaponControls) {
@@ -124,7 +124,7 @@ void GunShipCtrl::findComponents() {
         idxList.push_back(figtherAuto);
     Killable_->shipType = shipType;
     Killable_->force = force;
-    initComponents_ = true;
+    initComponents = true;
 }
 
 void GunShipCtrl::recordPose() {

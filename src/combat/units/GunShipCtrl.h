@@ -150,7 +150,7 @@ private:
     void RotateBy(Vec3 turns, float ttl);
     void enableTrails(bool enable);
 
-    bool initComponents_ = false;
+    bool initComponents = false;
     CallId flyInCall_;
 };
 

@@ -70,13 +70,13 @@ void GunShipCtrl_MissionMShip::fixedUpdate() {
 
 std::vector<Handle<GunShipCtrl>> GunShipCtrl_MissionMShip::GetNeedShip(int buffId) const {
     if (!IsInScreen()) return {};
-    std::array<Handle<Collider>, auraColliderLimit> colliders;
+    std::array<Handle<Collider>, auraColliderLimit> cols;
     const LayerMask ownSide = LayerMask::of(GetShipLayerIdByForce(Force::ForceComputer));
-    auto units = HurtUtils::unitsNear(node().position(), auraRadius, colliders, ownSide);
-    std::erase_if(units, [&](const Handle<GunShipCtrl>& unit) {
+    auto needShip = HurtUtils::unitsNear(node().position(), auraRadius, cols, ownSide);
+    std::erase_if(needShip, [&](const Handle<GunShipCtrl>& unit) {
         return unit == this || unit->shipType != ShipType::S || unit->HasBuff(buffId);
     });
-    return units;
+    return needShip;
 }
 
 void GunShipCtrl_MissionMShip::AddBuffJiaSu() {
@@ -99,7 +99,7 @@ REGISTER_COMPONENT(ChongjiMover);
 void ChongjiMover::Action(float chargeSpeed, int hp) {
     setEnabled(true);
     speed = chargeSpeed;
-    bakByInit_ = Backup{mShip->Killable_->life, mShip->boxCollider->size};
+    bakByInit = Backup{mShip->Killable_->life, mShip->boxCollider->size};
     mShip->Killable_->life = hp;
     mShip->boxCollider->size *= 2;
 }
@@ -114,7 +114,7 @@ void ChongjiMover::update() {
 void ChongjiMover::Reset4Init() {
     setEnabled(false);
     distance = 0;
-    if (const auto backup = std::exchange(bakByInit_, std::nullopt)) {
+    if (const auto backup = std::exchange(bakByInit, std::nullopt)) {
         mShip->Killable_->life = backup->life;
         mShip->boxCollider->size = backup->boxSize;
     }
@@ -151,12 +151,31 @@ void GunShipCtrl_BattleMShip::describe(Schema<GunShipCtrl_BattleMShip>& s) {
 REGISTER_COMPONENT(GunShipCtrl_BattleMShip);
 
 void GunShipCtrl_BattleMShip::Init(bool isRoot) {
-    using Self = GunShipCtrl_BattleMShip;
     GunShipCtrl::Init(isRoot);
-    const std::array handlers{&Self::takeAimingRole, &Self::takeChargingRole, &Self::takeAimingRole,
-                              &Self::takeJammingRole};
-    for (std::size_t role = 0; role < handlers.size(); ++role)
-        mBattleMShipInfo.at(role).OnResetCtrEvt = handlers[role];
+    InitResetEvt_HW();
+    InitResetEvt_CJ();
+    InitResetEvt_JJ();
+    InitResetEvt_GR();
+}
+
+BattleMShipInfo& GunShipCtrl_BattleMShip::infoOf(BattleMShipType type) {
+    return mBattleMShipInfo.at(static_cast<std::size_t>(type));
+}
+
+void GunShipCtrl_BattleMShip::InitResetEvt_HW() {
+    infoOf(BattleMShipType::Huwei).OnResetCtrEvt = &GunShipCtrl_BattleMShip::takeAimingRole;
+}
+
+void GunShipCtrl_BattleMShip::InitResetEvt_CJ() {
+    infoOf(BattleMShipType::Chongji).OnResetCtrEvt = &GunShipCtrl_BattleMShip::takeChargingRole;
+}
+
+void GunShipCtrl_BattleMShip::InitResetEvt_JJ() {
+    infoOf(BattleMShipType::Juji).OnResetCtrEvt = &GunShipCtrl_BattleMShip::takeAimingRole;
+}
+
+void GunShipCtrl_BattleMShip::InitResetEvt_GR() {
+    infoOf(BattleMShipType::Ganrao).OnResetCtrEvt = &GunShipCtrl_BattleMShip::takeJammingRole;
 }
 
 void GunShipCtrl_BattleMShip::SetBattleMShipType(BattleMShipType type) {
@@ -164,7 +183,7 @@ void GunShipCtrl_BattleMShip::SetBattleMShipType(BattleMShipType type) {
     for (const BattleMShipInfo& role : mBattleMShipInfo) {
         if (role.obj) role.obj->setActive(role.type == type);
     }
-    OnResetCtrEvt = mBattleMShipInfo.at(static_cast<std::size_t>(type)).OnResetCtrEvt;
+    OnResetCtrEvt = infoOf(type).OnResetCtrEvt;
 }
 
 void GunShipCtrl_BattleMShip::ResetCtrl() {

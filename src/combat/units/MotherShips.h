@@ -62,7 +62,7 @@ private:
         Vec3 boxSize;
     };
 
-    std::optional<Backup> bakByInit_;
+    std::optional<Backup> bakByInit;
 };
 
 /// Stops a mother-ship and turns it towards a target.
@@ -114,6 +114,14 @@ public:
     void ResetCtrl() override;
 
 private:
+    BattleMShipInfo& infoOf(BattleMShipType type);
+
+    // Each gives one role its handler.
+    void InitResetEvt_HW();
+    void InitResetEvt_CJ();
+    void InitResetEvt_JJ();
+    void InitResetEvt_GR();
+
     void takeAimingRole();
     void takeChargingRole();
     void takeJammingRole();

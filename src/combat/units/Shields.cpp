@@ -121,7 +121,7 @@ void ShieldGroupMgr::describe(Schema<ShieldGroupMgr>& s) {
 REGISTER_COMPONENT(ShieldGroupMgr);
 
 void ShieldGroupMgr::RestShield(Force force, Handle<GunShipCtrl> ship, float dir, Handle<Node> wall) {
-    Handle<ShieldGroup>& group = sgs_[{force, ship->GetId()}];
+    Handle<ShieldGroup>& group = sgs[{force, ship->GetId()}];
     if (!group) group = CreatShield(force, ship, wall);
     group->node().setPosition(ship->node().position() + ship->node().forward() * dir);
     group->node().setRotation(ship->node().rotation());
@@ -138,7 +138,7 @@ Handle<ShieldGroup> ShieldGroupMgr::CreatShield(Force force, Handle<GunShipCtrl>
 }
 
 void ShieldGroupMgr::Clear() {
-    for (const auto& [owner, group] : std::exchange(sgs_, {})) {
+    for (const auto& [owner, group] : std::exchange(sgs, {})) {
         if (group) group->node().destroy();
     }
 }

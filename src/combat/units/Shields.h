@@ -85,7 +85,7 @@ public:
     void Clear();
 
 private:
-    std::map<std::pair<Force, int>, Handle<ShieldGroup>> sgs_;  // by side and ship id
+    std::map<std::pair<Force, int>, Handle<ShieldGroup>> sgs;  // by side and ship id
 };
 
 }  // namespace starwake

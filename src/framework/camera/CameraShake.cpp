@@ -5,7 +5,6 @@
 namespace starwake {
 
 namespace {
-constexpr float joltUnit = 0.005f;           // share of the screen
 constexpr float firstJoltHeadStart = 0.03f;  // seconds
 constexpr float viewShakeRange = 200;
 constexpr float blastShakeRange = 80;
@@ -35,8 +34,8 @@ void CamViewShake::OnEvt(RvmMsg& msg) {
 void CamViewShake::ShakeStart() {
     if (isShake) return;
     isShake = true;
-    secondsLeft_ = shakeTime;
-    secondsSinceJolt_ = firstJoltHeadStart;
+    _shakeTime = shakeTime;
+    _frameTime = firstJoltHeadStart;
 }
 
 void CamViewShake::ShakeEnd() {
@@ -46,13 +45,13 @@ void CamViewShake::ShakeEnd() {
 
 void CamViewShake::update() {
     if (!isShake) return;
-    secondsLeft_ -= Time::realDelta();
-    secondsSinceJolt_ += Time::realDelta();
-    if (secondsLeft_ < 0) {
+    _shakeTime -= Time::realDelta();
+    _frameTime += Time::realDelta();
+    if (_shakeTime < 0) {
         ShakeEnd();
-    } else if (secondsSinceJolt_ > 1 / shakeFps) {
-        secondsSinceJolt_ = 0;
-        const auto jolt = [this] { return joltUnit * (shakeLevel * Random::value() - 1); };
+    } else if (_frameTime > 1 / shakeFps) {
+        _frameTime = 0;
+        const auto jolt = [this] { return _shakeDelta * (shakeLevel * Random::value() - 1); };
         cam->viewport = Vec4{jolt(), jolt(), 1, 1};
     }
 }
@@ -79,9 +78,9 @@ void ShakeCamera::Shake(float seconds, float divisor) {
 void ShakeCamera::update() {
     if (!running) return;
     running = Time::real() - startTime_ < len;
-    const Vec3 rest = running ? node().localPosition() - shakePos_ : Vec3(0);
-    shakePos_ = running ? Random::insideUnitSphere() / d : Vec3(0);
-    node().setLocalPosition(rest + shakePos_);
+    const Vec3 rest = running ? node().localPosition() - shakePos : Vec3(0);
+    shakePos = running ? Random::insideUnitSphere() / d : Vec3(0);
+    node().setLocalPosition(rest + shakePos);
 }
 
 }  // namespace starwake

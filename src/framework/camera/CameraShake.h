@@ -29,8 +29,10 @@ public:
     void update() override;
 
 private:
-    float secondsLeft_ = 0;
-    float secondsSinceJolt_ = 0;
+    static constexpr float _shakeDelta = 0.005f;  // the unit of a jolt, as a share of the screen
+
+    float _shakeTime = 0;  // seconds left
+    float _frameTime = 0;  // seconds since the last jolt
 };
 
 /// Rattles its node about its place, and leaves it at its parent's origin.
@@ -49,7 +51,7 @@ public:
     void update() override;
 
 private:
-    Vec3 shakePos_;
+    Vec3 shakePos;
     float startTime_ = 0;
 };
 

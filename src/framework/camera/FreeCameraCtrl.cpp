@@ -119,11 +119,11 @@ void CamViewZoom::ViewZoom() {
 void CamViewZoom::ViewZoomTouch() {
     const std::vector<Touch>& fingers = Input::touches();
     if (!target || fingers.size() != 2) return;
-    const float width = distance(fingers[0].position, fingers[1].position);
+    const float newdis = distance(fingers[0].position, fingers[1].position);
     if (fingers[1].phase == TouchPhase::Began) {
-        pinchWidth_ = width;
+        olddis = newdis;
     } else if (fingers[0].phase == TouchPhase::Moved || fingers[1].phase == TouchPhase::Moved) {
-        zoomBy(stepOf(width - std::exchange(pinchWidth_, width)) * scrolSpeedTouch * pinchStepShare);
+        zoomBy(stepOf(newdis - std::exchange(olddis, newdis)) * scrolSpeedTouch * pinchStepShare);
     }
 }
 

@@ -43,8 +43,10 @@ private:
 /// Moves its node towards and away from a target, by the mouse wheel or a pinch.
 class CamViewZoom : public Component {
 public:
-    std::function<void()> scrollMaxEvent;  // a zoom has met that limit
-    std::function<void()> scrollMinEvent;
+    using ScrollEvent = std::function<void()>;
+
+    ScrollEvent scrollMaxEvent;  // a zoom has met that limit
+    ScrollEvent scrollMinEvent;
     Handle<Node> target;
     float scrolMaxDis = 100, scrolMinDis = 10;
     float scrolSpeed = 100, scrolSpeedTouch = 100;
@@ -61,7 +63,7 @@ public:
 private:
     void zoomBy(float step);
 
-    float pinchWidth_ = 0;  // pixels
+    float olddis = 0;  // the last width of the pinch, in pixels
 };
 
 /// Puts a camera's holder in a position, at once or gliding.

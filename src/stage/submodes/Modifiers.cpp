@@ -31,7 +31,8 @@ Handle<GunShipCtrl> bigEnemyHit(const RvmMsg& msg) {
 void SubMode_CQ_BZ::OnEvt(RvmMsg& msg) {
     if (const Handle<GunShipCtrl> hit = bigEnemyHit(msg); hit && !hit->IsDead()) {
         const Killable& hull = *hit->Killable_;
-        if (static_cast<float>(hull.life) / static_cast<float>(hull.initLife) < woundedShare) showCircle(*hit);
+        if (static_cast<float>(hull.life) / static_cast<float>(hull.initLife) < woundedShare)
+            showCircle(*hit);
     } else if (msg.name == Evts::MsgStr_Dead) {
         const Handle<GunShipCtrl> dead = UnitRegiterMgr::unitOf(msg.data);
         if (dead && dead->force == Force::ForceComputer && dead->shipType == ShipType::B) explode(*dead);
@@ -67,7 +68,8 @@ void SubMode_CQ_BZ::explode(GunShipCtrl& ship) {
 void SubMode_CQ_KB::OnEvt(RvmMsg& msg) {
     if (!bigEnemyHit(msg)) return;
     const auto escort = UnitRegiterMgr::instance->TryGetRanLiveShipByType(Force::ForceComputer, ShipType::S);
-    if (!escort || escort->IsDead() || escort->IsFlying() || !escort->IsInScreen() || escort == lastKB) return;
+    if (!escort || escort->IsDead() || escort->IsFlying() || !escort->IsInScreen() || escort == lastKB)
+        return;
     const auto chaser = escort->slaveCtrl.as<ShipMover_Slave_TargetLock_SF>();
     if (!chaser || Random::range(0, 100) >= dashChancePercent) return;
     chaser->SetMaxSpeedTemp(chaser->maxSpeed * dashSpeedFactor, dashSeconds);
@@ -98,22 +100,22 @@ void Sub_ModeGroup_CQ::InitSubModeGroup() {
 }
 
 std::vector<Handle<Node>> Sub_ModeGroup_CQ::LoadUI() {
-    return {subModeSelectUI_.load(guarded(this, [this] { confirmChoice(); }))};
+    return {subModeSelectUI.load(guarded(this, [this] { confirmChoice(); }))};
 }
 
 void Sub_ModeGroup_CQ::OnStarted(StagePtr stage, Handle<ShipMover_Leader> leader) {
     ISub_ModeGroup::OnStarted(stage, leader);
-    subModeSelectUI_.fill(stage, SubModePanelType::SelectMode,
-                          [](const MssionByCfg& entry) { return entry.type == selectableRule; });
+    subModeSelectUI.fill(stage, SubModePanelType::SelectMode,
+                         [](const MssionByCfg& entry) { return entry.type == selectableRule; });
 }
 
 void Sub_ModeGroup_CQ::confirmChoice() {
-    const std::vector<std::string> chosen = subModeSelectUI_.chosenNames();
+    const std::vector<std::string> chosen = subModeSelectUI.chosenNames();
     for (const auto& mode : modes) {
         mode->Enable = std::ranges::find(chosen, mode->Name) != chosen.end();
         logInfo("selected:{0}", mode->Name);
     }
-    subModeSelectUI_.show(false);
+    subModeSelectUI.show(false);
 }
 
 }  // namespace starwake

@@ -72,13 +72,13 @@ public:
 
     std::vector<Handle<Node>> LoadUI() override;
     void OnStarted(StagePtr stage, Handle<ShipMover_Leader> leader) override;
-    void OnStartPanelHide() override { subModeSelectUI_.show(true); }
+    void OnStartPanelHide() override { subModeSelectUI.show(true); }
 
 private:
     void InitSubModeGroup() override;
     void confirmChoice();
 
-    SubModePanel subModeSelectUI_;
+    SubModePanel subModeSelectUI;
 };
 
 }  // namespace starwake

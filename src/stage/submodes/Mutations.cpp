@@ -33,13 +33,13 @@ float convoyDistance() {
 }  // namespace
 
 std::vector<Handle<Node>> ISubMode_DG_BY::LoadUI() {
-    return {subModeInfoUI_.load(guarded(this, [this] { subModeInfoUI_.show(false); }))};
+    return {subModeInfoUI.load(guarded(this, [this] { subModeInfoUI.show(false); }))};
 }
 
 void ISubMode_DG_BY::OnStarted(StagePtr stage, Handle<ShipMover_Leader> leader) {
     ISubMode::OnStarted(stage, leader);
-    subModeInfoUI_.fill(stage, SubModePanelType::InfoMode,
-                        [this](const MssionByCfg& entry) { return entry.subModeName == Name; });
+    subModeInfoUI.fill(stage, SubModePanelType::InfoMode,
+                       [this](const MssionByCfg& entry) { return entry.subModeName == Name; });
 }
 
 void ISubMode_DG_BY::OnWin(StagePtr stage) {
@@ -58,8 +58,8 @@ void SubMode_DG_1::CreateShips(Handle<ShipMover_Leader> leader) {
     DropObjMgr::instance->Enable_DeadDrop = false;
 }
 
-Handle<GunShipCtrl> SubMode_DG_1::Try2CreateBoss(const std::string& templateName, Handle<ShipMover_Leader> leader,
-                                                 float radius) {
+Handle<GunShipCtrl> SubMode_DG_1::Try2CreateBoss(const std::string& templateName,
+                                                 Handle<ShipMover_Leader> leader, float radius) {
     const Handle<GunShipCtrl> boss = spawnBoss(*currStage, templateName, leader->node(), radius);
     if (!boss) fail("Try2CreateBoss:poolable is null, id:{0}", templateName);
     return boss;
@@ -83,8 +83,8 @@ Routine SubMode_DG_2::OnStartLoaded(StagePtr stage) {
 }
 
 void SubMode_DG_2::OnInitSkills(InStageSkillDomain& playerSkills, InStageSkillDomain&) {
-    for (const char* skillId : {"G2.qijianzhupao.0", "G2.speed.0", "G2.speed.1", "G2.speed.2", "G2.qijianzhupao.6",
-                                "G2.qijianzhupao.7", "G2.qijianzhupao.8"}) {
+    for (const char* skillId : {"G2.qijianzhupao.0", "G2.speed.0", "G2.speed.1", "G2.speed.2",
+                                "G2.qijianzhupao.6", "G2.qijianzhupao.7", "G2.qijianzhupao.8"}) {
         playerSkills.GetNewSkill(skillId, true);
     }
 }
@@ -99,11 +99,12 @@ void SubMode_DG_2::OnStarted(StagePtr stage, Handle<ShipMover_Leader> leader) {
 }
 
 void SubMode_DG_2::CreateShips(Handle<ShipMover_Leader> leader) {
-    for (int made = 0; made < minelayerCount; ++made) Try2CreateBoss("G1-FS-BuLei", leader, minelayerDistance);
+    for (int made = 0; made < minelayerCount; ++made)
+        Try2CreateBoss("G1-FS-BuLei", leader, minelayerDistance);
 }
 
-Handle<GunShipCtrl> SubMode_DG_2::Try2CreateBoss(const std::string& templateName, Handle<ShipMover_Leader> leader,
-                                                 float radius) {
+Handle<GunShipCtrl> SubMode_DG_2::Try2CreateBoss(const std::string& templateName,
+                                                 Handle<ShipMover_Leader> leader, float radius) {
     const Handle<GunShipCtrl> boss = SubMode_DG_1::Try2CreateBoss(templateName, leader, radius);
     startBomber(*boss, leader->node());
     return boss;
@@ -127,7 +128,8 @@ void SubMode_DG_3::OnEvt(RvmMsg& msg) {
     if (!Enable || msg.name != Evts::MsgStr_Dead) return;
     const Handle<GunShipCtrl> dead = UnitRegiterMgr::unitOf(msg.data);
     if (!dead || dead->force != Force::ForceComputer || dead->shipType != ShipType::B) return;
-    if (std::ranges::all_of(huochuanList, [](const Handle<GunShipCtrl>& ship) { return !ship || ship->IsDead(); })) {
+    if (std::ranges::all_of(huochuanList,
+                            [](const Handle<GunShipCtrl>& ship) { return !ship || ship->IsDead(); })) {
         EndGameAndPayGold(0);
     }
 }

@@ -14,12 +14,12 @@ public:
 
     std::vector<Handle<Node>> LoadUI() override;
     void OnStarted(StagePtr stage, Handle<ShipMover_Leader> leader) override;
-    void OnStartPanelHide() override { subModeInfoUI_.show(true); }
+    void OnStartPanelHide() override { subModeInfoUI.show(true); }
     void OnWin(StagePtr stage) override;
     void OnLose(StagePtr stage) override { stage->ClearItem(); }
 
 private:
-    SubModePanel subModeInfoUI_;
+    SubModePanel subModeInfoUI;
 };
 
 /// Sinking a bank ship wins the war; other ships drop nothing.
@@ -37,8 +37,8 @@ protected:
     virtual void EndGameAndPayGold(int gold);
     virtual void CreateShips(Handle<ShipMover_Leader> leader);
     /// Throws when the pool lacks the template.
-    virtual Handle<GunShipCtrl> Try2CreateBoss(const std::string& templateName, Handle<ShipMover_Leader> leader,
-                                               float radius);
+    virtual Handle<GunShipCtrl> Try2CreateBoss(const std::string& templateName,
+                                               Handle<ShipMover_Leader> leader, float radius);
 };
 
 /// Minelayers hound a player who has only the main gun; the win pays by the mission's number.

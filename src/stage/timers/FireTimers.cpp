@@ -68,8 +68,8 @@ void FsmStatusTimer_Player::Run() {
 void FsmStatusTimer_Player::TryShot(float period, Handle<ShipMover_Leader> leader) {
     if (skillDomain->mSkillHadList.empty() || !isDue(lastRunTimeTryShot, period)) return;
     const int found = Physics::overlapSphere(leader->node().position(), searchRangeFactor * leader->hitRang,
-                                             hitColliders_, emenyLayer);
-    TryShot(GetNeedestOne(std::span(hitColliders_).first(found)));
+                                             hitColliders, emenyLayer);
+    TryShot(GetNeedestOne(std::span(hitColliders).first(found)));
 }
 
 Handle<GunShipCtrl> FsmStatusTimer_Player::GetNeedestOne(std::span<const Handle<Collider>> colliders) const {

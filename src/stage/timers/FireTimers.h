@@ -51,7 +51,7 @@ protected:
     Handle<GunShipCtrl> GetNeedestOne(std::span<const Handle<Collider>> colliders) const;
 
 private:
-    std::array<Handle<Collider>, 50> hitColliders_;
+    std::array<Handle<Collider>, 50> hitColliders;
 };
 
 /// All that the computer decides: it warns of its main gun, keeps its waves after the player, fires, and

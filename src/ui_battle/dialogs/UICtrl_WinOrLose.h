@@ -12,6 +12,8 @@ class UICtrl_ResBuyBtn;
 /// offers of a revive. It never pauses the war, and leaves ending it to the state.
 class UICtrl_WinOrLose : public UIIniter {
 public:
+    using DELE_OnBtnWinExit = std::function<void()>;
+
     Handle<Node> win;
     Handle<Node> lose;
     Handle<Button> btnLose;       // revives for an advert
@@ -24,7 +26,7 @@ public:
     Handle<UICtrl_ResBuyBtn> ResBuyBtn;
     Handle<Slider> mCountDownSlider;
     Handle<Slider> mCountDownSliderTimeD;
-    std::function<void()> OnBtnWinExitEvt;
+    DELE_OnBtnWinExit OnBtnWinExitEvt;
 
     static void describe(Schema<UICtrl_WinOrLose>& s);
 

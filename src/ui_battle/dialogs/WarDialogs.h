@@ -17,8 +17,11 @@ inline constexpr int stick = 1;
 /// Go on or leave, with the switches for music and HDR. Neither of the two buttons hides it.
 class UICtrl_PauseDig : public WarDialog {
 public:
-    std::function<void()> mEvtOnExit;
-    std::function<void()> mEvtOnGoOn;
+    using EvtOnExit = std::function<void()>;
+    using EvtOnGoOn = std::function<void()>;
+
+    EvtOnExit mEvtOnExit;
+    EvtOnGoOn mEvtOnGoOn;
     Handle<Button> btnClickSound;
     Handle<Button> btnClickHDR;
 
@@ -46,9 +49,11 @@ public:
 /// The offer of the magnet, for an advert or for time gems.
 class UICtrl_MagnetDig : public WarDialog {
 public:
+    using EvtOnOK = std::function<void()>;
+
     Handle<UICtrl_ResBuyBtn> ResIconBtn;
-    std::function<void()> mEvtOnOK;
-    std::function<void()> mEvtOnOK_TimeD;
+    EvtOnOK mEvtOnOK;
+    EvtOnOK mEvtOnOK_TimeD;
     std::function<void()> mEvtOnCannel;
 
     static void describe(Schema<UICtrl_MagnetDig>& s);

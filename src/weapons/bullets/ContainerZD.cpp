@@ -9,7 +9,7 @@ REGISTER_COMPONENT(ContainerZD);
 
 void ContainerZD::RegZD(Handle<ZdCtrl> zd) {
     if (!zd) return;
-    zdCtrlMap_.try_emplace(zd->node().instanceId(), zd);
+    zdCtrlMap.try_emplace(zd->node().instanceId(), zd);
     ZdMover& mover = *zd->mover;
     if (mover.UseJobs && Add2ZdJobList(zd)) {
         // Only this container steps the mover, so the callback cannot outlive it.
@@ -23,8 +23,8 @@ void ContainerZD::RegZD(Handle<ZdCtrl> zd) {
 }
 
 Handle<ZdCtrl> ContainerZD::Try2GetZD(Handle<Node> obj) const {
-    const auto entry = zdCtrlMap_.find(obj.id());
-    return entry == zdCtrlMap_.end() ? nullptr : entry->second;
+    const auto entry = zdCtrlMap.find(obj.id());
+    return entry == zdCtrlMap.end() ? nullptr : entry->second;
 }
 
 bool ContainerZD::Add2ZdJobList(Handle<ZdCtrl> newOne) {

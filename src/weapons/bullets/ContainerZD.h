@@ -37,7 +37,7 @@ private:
     bool stepListed(Handle<ZdCtrl> zd, int idx);
     void stepSlots();
 
-    std::unordered_map<int, Handle<ZdCtrl>> zdCtrlMap_;  // by the instance id of the bullet's node
+    std::unordered_map<int, Handle<ZdCtrl>> zdCtrlMap;  // by the instance id of the bullet's node
     std::vector<MoveSlot> moveSlots_ = std::vector<MoveSlot>(maxZd);
 };
 

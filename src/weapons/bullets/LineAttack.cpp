@@ -46,12 +46,12 @@ void BlitzkriegAction::AttckAsLine(Ray ray) const {
 }
 
 std::vector<Handle<Node>> BlitzkriegAction::GetGameObjByLine(Ray ray) const {
-    std::vector<Handle<Node>> touched;
+    std::vector<Handle<Node>> lineHited;
     for (const CastHit& hit : Physics::castBox(ray, halfExtents, Quat())) {
-        if (touched.size() == maxHits) break;
-        touched.emplace_back(hit.node());
+        if (lineHited.size() == maxHits) break;
+        lineHited.emplace_back(hit.node());
     }
-    return touched;
+    return lineHited;
 }
 
 void BlitzkriegAction::HurtShip(Handle<GunShipCtrl> ship) const {

@@ -162,25 +162,25 @@ bool ZdCtrl::HitUnit(Vec3 hitPoint, GunShipCtrl& ship) {
     int dealt = damage;
     int buffId = BuffId::none;
     ship.Buffs.OnHit(dealt, buffId, *this);
-    bool kills = ship.Killable_->WillKill(dealt);
-    if (kills) OnTargetWillKill(ship, hitPoint);
+    bool isTargetKill = ship.Killable_->WillKill(dealt);
+    if (isTargetKill) OnTargetWillKill(ship, hitPoint);
     if (damageWait != 0) {
         ship.killIt(damageWait, dealt, buffId, this);
     } else {
-        kills = ship.tryKill(dealt, buffId, this);
+        isTargetKill = ship.tryKill(dealt, buffId, this);
     }
-    if (kills && AddForceTo > 0 && ship.IsCanAddForce) {
+    if (isTargetKill && AddForceTo > 0 && ship.IsCanAddForce) {
         ship.ForceFrom(src ? src->position() : node().position(), killSpin, AddForceTo, damageWait);
     }
 
     if (ship.bounce) {
         Bounce();
-        return kills;
+        return isTargetKill;
     }
-    if (missAfterHit || (!kills && !ship.penetratable)) ForceDead();
+    if (missAfterHit || (!isTargetKill && !ship.penetratable)) ForceDead();
     ++damageCount;
     if (maxDamageCount > 0 && damageCount >= maxDamageCount) ForceDead();
-    return kills;
+    return isTargetKill;
 }
 
 void ZdCtrl::Boom(Vec3 position) {

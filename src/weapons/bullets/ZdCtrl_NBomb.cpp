@@ -85,8 +85,8 @@ void ZdCtrl_NBomb::onContactBegin(const Contact& contact) {
     }
 }
 
-void ZdCtrl_NBomb::OnMoveColl(const Contact& contact) {
-    const Node& other = contact.otherNode();
+void ZdCtrl_NBomb::OnMoveColl(const Contact& collision) {
+    const Node& other = collision.otherNode();
     if (!other.get<GunShipCtrl>() || other.tag() == "ZD") return;
     node().setLayer(GunShipCtrl::GetZDLayerIdByForce(force));  // or the blast would catch the enemy's shots
     BoomBoomBoom();
@@ -114,11 +114,11 @@ void ZdCtrl_NBomb::showBlast(bool blast) {
     if (nBoom) nBoom->setActive(blast);
 }
 
-void ZdCtrl_NBomb::OnBombingColl(const Contact& contact) {
-    Node& other = contact.otherNode();
+void ZdCtrl_NBomb::OnBombingColl(const Contact& collision) {
+    Node& other = collision.otherNode();
     if (other.get<ZdMover>() || !other.get<Killable>()) return;
-    Froce2Unit(other, contact.point);
-    OnHitFx(contact.point);
+    Froce2Unit(other, collision.point);
+    OnHitFx(collision.point);
 }
 
 void ZdCtrl_NBomb::Froce2Unit(Node& obj, Vec3 point) const {

@@ -49,7 +49,7 @@ protected:
     virtual void OnBeKilled();
     /// Swaps the bomb's look for the blast's.
     virtual void ShowModel() { showBlast(true); }
-    virtual void OnBombingColl(const Contact& contact);
+    virtual void OnBombingColl(const Contact& collision);
     virtual Routine Bombing();
 
 private:
@@ -58,7 +58,7 @@ private:
     /// it.
     void openToFire();
     void showBlast(bool blast);
-    void OnMoveColl(const Contact& contact);
+    void OnMoveColl(const Contact& collision);
     void Froce2Unit(Node& obj, Vec3 point) const;
     void OnHitFx(Vec3 point) const;
 
@@ -82,7 +82,7 @@ public:
 protected:
     void OnBeKilled() override {}
     void ShowModel() override {}
-    void OnBombingColl(const Contact& contact) override { bombStatus = NBombStatus::Bombed; }
+    void OnBombingColl(const Contact& collision) override { bombStatus = NBombStatus::Bombed; }
     Routine Bombing() override { co_await nextFrame(); }
 
 private:

@@ -121,24 +121,24 @@ void Vexel::Init() {
 }
 
 void Movement::start() {
-    body_ = node().get<RigidBody>();
-    if (body_ && parent->m_moveType == MoveTypes::Translate) body_->frozenPosition = Vec3(1);
-    speed_ = Random::range(parent->m_minSpeed, parent->m_maxSpeed);
-    power_ = Random::range(parent->m_minPower, parent->m_maxPower);
-    forwardDirection_ = vectorOf(parent->m_direction);
+    m_rb = node().get<RigidBody>();
+    if (m_rb && parent->m_moveType == MoveTypes::Translate) m_rb->frozenPosition = Vec3(1);
+    m_speed = Random::range(parent->m_minSpeed, parent->m_maxSpeed);
+    m_power = Random::range(parent->m_minPower, parent->m_maxPower);
+    m_forwardDirection = vectorOf(parent->m_direction);
     parent->AfterPosition = node().position();
 }
 
 void Movement::fixedUpdate() {
     Vexel& rocket = *parent;
     rocket.BeforePosition = rocket.AfterPosition;
-    const Vec3 heading = node().rotation() * forwardDirection_;
+    const Vec3 heading = node().rotation() * m_forwardDirection;
     if (!rocket.IsFall && rocket.IsInSight && rocket.IsFollowStart && rocket.FollowTarget) steer(heading);
 
     if (rocket.m_moveType == MoveTypes::AddForce) {
-        body_->addForce(heading * power_, rocket.m_forceMode);
+        m_rb->addForce(heading * m_power, rocket.m_forceMode);
     } else {
-        node().translate(forwardDirection_ * speed_);
+        node().translate(m_forwardDirection * m_speed);
     }
     rocket.AfterPosition = node().position();
     rocket.MoveVector = rocket.AfterPosition - rocket.BeforePosition;
@@ -153,14 +153,14 @@ void Movement::steer(Vec3 heading) {
         const float share = angle > 0 ? rocket.m_anglePerSecond * Time::delta() / angle : 1;
         node().setRotation(slerpClamped(node().rotation(), lookRotation(toAim), share));
     } else if (rocket.m_rotType == RotateTypes::Torque) {
-        body_->addTorque(cross(node().forward() * speed_, toAim) * rocket.m_torquePower);
+        m_rb->addTorque(cross(node().forward() * m_speed, toAim) * rocket.m_torquePower);
     }
 }
 
 void CreateAvoidanceNode::onCreate() {
     VexelBase::onCreate();
-    holder_ = Scene::findNode(holderName);
-    if (!holder_) holder_ = Node::create(holderName);
+    m_parentNode = Scene::findNode(holderName);
+    if (!m_parentNode) m_parentNode = Node::create(holderName);
 }
 
 void CreateAvoidanceNode::Initialize() {
@@ -168,14 +168,14 @@ void CreateAvoidanceNode::Initialize() {
         if (point) point->destroy();
     }
     m_nodes.clear();
-    sincePlanning_ = 0;
+    m_interval = 0;
 }
 
 void CreateAvoidanceNode::update() {
     if (!parent->m_enableAvoid || !parent->MainFollowTarget) return;
-    sincePlanning_ += Time::delta();
-    if (sincePlanning_ <= parent->m_createInterval) return;
-    sincePlanning_ = 0;
+    m_interval += Time::delta();
+    if (m_interval <= parent->m_createInterval) return;
+    m_interval = 0;
     plan();
 }
 
@@ -183,16 +183,16 @@ void CreateAvoidanceNode::plan() {
     const Handle<Node> goal = parent->MainFollowTarget;
     const std::optional<CastHit> hit = castBetween(node().position(), goal->position());
     if (!hit || goal == &hit->node()) {
-        justCreated_ = false;
+        m_isCreate = false;
         Initialize();
         parent->FollowTarget = goal;
         return;
     }
-    if (!justCreated_) {
+    if (!m_isCreate) {
         Initialize();
         createNodes(hit->collider->bounds());
     }
-    justCreated_ = !justCreated_;
+    m_isCreate = !m_isCreate;
     chooseRoute();
 }
 
@@ -219,7 +219,7 @@ void CreateAvoidanceNode::createNodes(const Collider::Bounds& obstacle) {
     for (const Vec3& point : pointsAround(obstacle, (obstacle.center.y + rocket.y) / 2)) {
         if (angleBetween(obstacle.center - point, rocket - point) >= widestDetourAngle) continue;
         if (castBetween(rocket, point)) continue;
-        const Handle<Node> marker = Node::create("", holder_);
+        const Handle<Node> marker = Node::create("", m_parentNode);
         marker->setName(formatText("Node_{0}", marker->instanceId()));
         marker->setPosition(point);
         m_nodes.push_back(marker);

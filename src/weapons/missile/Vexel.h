@@ -157,10 +157,10 @@ public:
 private:
     void steer(Vec3 heading);
 
-    Handle<RigidBody> body_;
-    float speed_ = 0;
-    float power_ = 0;
-    Vec3 forwardDirection_;
+    Handle<RigidBody> m_rb;
+    float m_speed = 0;
+    float m_power = 0;
+    Vec3 m_forwardDirection;
 };
 
 /// Leads the rocket round an obstacle between it and its target, by way of detour points.
@@ -181,9 +181,9 @@ private:
     void createNodes(const Collider::Bounds& obstacle);
     void chooseRoute();
 
-    bool justCreated_ = false;  // the points are from the last planning, and are kept for one more
-    float sincePlanning_ = 0;
-    Handle<Node> holder_;
+    bool m_isCreate = false;    // the points are from the last planning, and are kept for one more
+    float m_interval = 0;       // seconds since the last planning
+    Handle<Node> m_parentNode;  // of the detour points
 };
 
 }  // namespace starwake::Kesh

@@ -26,14 +26,14 @@ void SearchTarget::start() {
 void SearchTarget::update() {
     Vexel& rocket = *parent;
     if (!rocket.IsFollowStart) {
-        sinceLaunch_ += Time::delta();
-        rocket.IsFollowStart = sinceLaunch_ >= rocket.m_activeFollowInterval;
+        m_activeInterval += Time::delta();
+        rocket.IsFollowStart = m_activeInterval >= rocket.m_activeFollowInterval;
     } else if (rocket.m_canResearch) {
-        if (sinceSearch_ >= rocket.m_searchInterval) {
+        if (m_nowSearchInterval >= rocket.m_searchInterval) {
             search();
-            sinceSearch_ = 0;
+            m_nowSearchInterval = 0;
         }
-        sinceSearch_ += Time::delta();
+        m_nowSearchInterval += Time::delta();
     }
     if (!rocket.FollowTarget) return;
     const Vec3 way = rocket.FollowTarget->position() - node().position();
@@ -57,9 +57,9 @@ void SearchTarget::search() {
 }
 
 void Offset::update() {
-    sincePick_ += Time::delta();
-    if (sincePick_ <= parent->m_randomOffsetInterval) return;
-    sincePick_ = 0;
+    m_timeCount += Time::delta();
+    if (m_timeCount <= parent->m_randomOffsetInterval) return;
+    m_timeCount = 0;
     pick();
 }
 
@@ -80,22 +80,22 @@ void Offset::pick() {
 
 void DestroyMissile::start() {
     if (parent->m_destroyTimeMin != Vexel::never && parent->m_destroyTimeMax != Vexel::never) {
-        lifeSeconds_ = Random::range(parent->m_destroyTimeMin, parent->m_destroyTimeMax);
+        m_destroyTime = Random::range(parent->m_destroyTimeMin, parent->m_destroyTimeMax);
     }
     parent->IsFall = false;
 }
 
 void DestroyMissile::update() {
-    if (lifeSeconds_) {
-        aliveTime_ += Time::delta();
-        if (aliveTime_ >= *lifeSeconds_) {
-            aliveTime_ = 0;
+    if (m_destroyTime) {
+        m_aliveTime += Time::delta();
+        if (m_aliveTime >= *m_destroyTime) {
+            m_aliveTime = 0;
             DestroyExplosion();
         }
     }
     if (parent->m_canFallFlag) {
-        fallTime_ += Time::delta();
-        if (fallTime_ >= parent->m_fallStartTime) fall();
+        m_fallTime += Time::delta();
+        if (m_fallTime >= parent->m_fallStartTime) fall();
     }
 }
 
@@ -127,7 +127,7 @@ void DestroyMissile::DestroyExplosion() {
 }
 
 void Fuse::update() {
-    sinceLaunch_ += Time::delta();
+    m_timeCount += Time::delta();
     if (isDue()) node().get<DestroyMissile>()->DestroyExplosion();
 }
 
@@ -136,7 +136,7 @@ bool Fuse::isDue() const {
     const Vec3 position = node().position();
     switch (rocket.m_fuseType) {
         case FuseTypes::SuperQuick: return false;
-        case FuseTypes::Time: return sinceLaunch_ > rocket.m_time;
+        case FuseTypes::Time: return m_timeCount > rocket.m_time;
         case FuseTypes::Proximity:
             return rocket.FollowTarget &&
                    distance(rocket.FollowTarget->position(), position) < rocket.m_targetDistance;
@@ -149,18 +149,18 @@ bool Fuse::isDue() const {
 }
 
 void MissileCollider::start() {
-    box_ = node().getOrAdd<BoxCollider>();
-    box_->setEnabled(false);
-    box_->isTrigger = true;
+    m_boxCollider = node().getOrAdd<BoxCollider>();
+    m_boxCollider->setEnabled(false);
+    m_boxCollider->isTrigger = true;
 }
 
 void MissileCollider::update() {
-    if (parent->m_enableCollision && !armed_) {
-        sinceLaunch_ += Time::delta();
-        armed_ = sinceLaunch_ >= parent->m_enableCollisionInterval;
-        box_->setEnabled(armed_);
+    if (parent->m_enableCollision && !m_isActiveCollider) {
+        m_collisionInterval += Time::delta();
+        m_isActiveCollider = m_collisionInterval >= parent->m_enableCollisionInterval;
+        m_boxCollider->setEnabled(m_isActiveCollider);
     }
-    if (!armed_) return;
+    if (!m_isActiveCollider) return;
     for (const CastHit& hit : castLastStep()) {
         if (!counts(hit.node())) continue;
         parent->HitPosition = hit.point;

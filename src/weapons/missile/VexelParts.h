@@ -14,8 +14,8 @@ public:
 private:
     void search();
 
-    float sinceSearch_ = 0;
-    float sinceLaunch_ = 0;
+    float m_nowSearchInterval = 0;  // seconds since the last search
+    float m_activeInterval = 0;     // seconds since the launch
 };
 
 /// Makes the rocket wobble, by moving its aim point now and then.
@@ -27,7 +27,7 @@ public:
 private:
     void pick();
 
-    float sincePick_ = 0;
+    float m_timeCount = 0;  // seconds since the last pick
 };
 
 /// Destroys the rocket when its time is over, or lets it fall.
@@ -42,9 +42,9 @@ public:
 private:
     void fall();
 
-    std::optional<float> lifeSeconds_;
-    float aliveTime_ = 0;
-    float fallTime_ = 0;
+    std::optional<float> m_destroyTime;  // seconds of life; none for no limit
+    float m_aliveTime = 0;
+    float m_fallTime = 0;
 };
 
 /// Sets the rocket off by time, nearness or height.
@@ -55,7 +55,7 @@ public:
 private:
     bool isDue() const;
 
-    float sinceLaunch_ = 0;
+    float m_timeCount = 0;  // seconds since the launch
 };
 
 /// Arms the rocket's collider after a while, and records what it hits.
@@ -69,9 +69,9 @@ private:
     std::vector<CastHit> castLastStep() const;
     bool counts(const Node& other) const;
 
-    Handle<BoxCollider> box_;
-    float sinceLaunch_ = 0;
-    bool armed_ = false;
+    Handle<BoxCollider> m_boxCollider;
+    float m_collisionInterval = 0;  // seconds since the launch
+    bool m_isActiveCollider = false;
 };
 
 /// Gives the rocket its smoke, and a blast when it is destroyed.

@@ -23,11 +23,11 @@ ISkillAct::ISkillAct(std::string baseId, Handle<UnitRegiterMgr> registry, Handle
 
 bool ISkillAct::Action(Handle<Node> target, Force srcforce, ShotQueue& queue, int fingerId) {
     const std::string key = GetStrategyID();
-    const Ships candidates = GetCanshootNotGC(srcforce, readyWith(key));
-    if (candidates.empty()) return reportNoShip(fingerId);
+    const Ships canshoot = GetCanshootNotGC(srcforce, readyWith(key));
+    if (canshoot.empty()) return reportNoShip(fingerId);
 
-    for (int shots = shooterCount(candidates); shots > 0; --shots) {
-        const Handle<GunShipCtrl> shooter = randomOf(candidates);
+    for (int shots = shooterCount(canshoot); shots > 0; --shots) {
+        const Handle<GunShipCtrl> shooter = randomOf(canshoot);
         const Handle<GunShipCtrl> enemy =
             target ? buildingKill->Try2GetByObj(target) : GetTargetByShip(*shooter);
         if (!enemy) continue;

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(KizunaSys);
 void KizunaSys::OnEvt(RvmMsg& msg) {
     if (msg.name != Evts::MSgStr_HaveNewSkill2Select) return;
     SkillInfo::OnSkillGetedMsg(msg, [this](const SkillInfoPtr& row) {
-        if (!row->isPlayer || !row->needsNoOtherRow() || !skillQuChong_.insert(row->Id).second) return;
+        if (!row->isPlayer || !row->needsNoOtherRow() || !skillQuChong.insert(row->Id).second) return;
         CountSkill(SkillIDTemplate::ToIDTemplate(row->Id));
         OnSkillClassCount(CountSkillClass());
     });
@@ -23,7 +23,7 @@ const std::string& KizunaSys::ToSkillClassTypeId(const std::string& skillBaseId)
 
 SkillClassCounts KizunaSys::CountSkillClass() const {
     SkillClassCounts counts;
-    for (const auto& [baseId, times] : skillCount_) {
+    for (const auto& [baseId, times] : skillCount) {
         const std::string& classId = ToSkillClassTypeId(baseId);
         if (!mSkillClassTypeData.at(classId).jb.empty()) ++counts[classId];
     }

@@ -31,18 +31,18 @@ public:
     /// The actions of the steps that the count reaches.
     static std::vector<std::string> IsTiggerKizuna(
         const OrderedMap<std::string, SkillClassTypeDataJbInfo>& jb, int currCount);
-    bool IsKizunaRuned(const std::string& actionId) const { return actionedList_.contains(actionId); }
+    bool IsKizunaRuned(const std::string& actionId) const { return actionedList.contains(actionId); }
 
 private:
-    void CountSkill(const std::string& skillBaseId) { ++skillCount_[skillBaseId]; }
+    void CountSkill(const std::string& skillBaseId) { ++skillCount[skillBaseId]; }
     SkillClassCounts CountSkillClass() const;
     void OnSkillClassCount(const SkillClassCounts& counts);
     void Try2ActionKizuna(const std::vector<std::string>& actionIds);
-    void SaveActioned(const std::string& actionId) { actionedList_.insert(actionId); }
+    void SaveActioned(const std::string& actionId) { actionedList.insert(actionId); }
 
-    std::set<std::string> skillQuChong_;  // the rows that were counted
-    OrderedMap<std::string, int> skillCount_;
-    std::set<std::string> actionedList_;
+    std::set<std::string> skillQuChong;  // the rows that were counted
+    OrderedMap<std::string, int> skillCount;
+    std::set<std::string> actionedList;
 };
 
 }  // namespace starwake

@@ -37,15 +37,15 @@ bool Skill_G2_QiShe::isInAction(const GunShipCtrl& ship) {
 
 bool Skill_G2_QiShe::Action(Handle<Node> target, Force force, ShotQueue& queue, int fingerId) {
     Handle<GunShipCtrl> flagship;
-    Ships bigShips;
-    Ships others;
+    Ships BShips;
+    Ships canShoutShips;
     for (const Handle<GunShipCtrl>& ship : GetCanshootNotGC(force, readyWith(GetStrategyID()))) {
         if (ship->shipType == ShipType::FS) flagship = ship;
-        if (isInAction(*ship)) (ship->shipType == ShipType::B ? bigShips : others).push_back(ship);
+        if (isInAction(*ship)) (ship->shipType == ShipType::B ? BShips : canShoutShips).push_back(ship);
     }
-    for (int picks = shooterCount(others); picks > 0; --picks)
-        ShoutIt(target, force, fingerId, randomOf(others));
-    for (const Handle<GunShipCtrl>& ship : bigShips) ShoutIt(target, force, fingerId, ship);
+    for (int picks = shooterCount(canShoutShips); picks > 0; --picks)
+        ShoutIt(target, force, fingerId, randomOf(canShoutShips));
+    for (const Handle<GunShipCtrl>& ship : BShips) ShoutIt(target, force, fingerId, ship);
     ShoutIt(target, force, fingerId, flagship);
     return true;
 }
@@ -91,13 +91,13 @@ bool Skill_G2_QijianZhuPao::ShoutShipMainLeser(Handle<Node> target, Force force,
                                                int fingerId) {
     if (!EventBus::instance) return false;
     const Handle<Node> aim = targetOrAnyEnemy(target, force);
-    const Ships candidates = GetCanshoot(force, readyWith(StrategyID::Strategy23));
-    if (candidates.empty()) return reportNoShip(fingerId);
+    const Ships canshoot = GetCanshoot(force, readyWith(StrategyID::Strategy23));
+    if (canshoot.empty()) return reportNoShip(fingerId);
 
-    const int total = shooterCount(candidates);
-    const bool allFire = total == std::ssize(candidates);
+    const int total = shooterCount(canshoot);
+    const bool allFire = total == std::ssize(canshoot);
     for (int i = 0; i < std::min(total, maxShots); ++i) {
-        ShoutIt(aim, force, queue, fingerId, allFire ? candidates[i] : randomOf(candidates));
+        ShoutIt(aim, force, queue, fingerId, allFire ? canshoot[i] : randomOf(canshoot));
     }
     return true;
 }

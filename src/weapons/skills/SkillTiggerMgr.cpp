@@ -30,7 +30,7 @@ RvmMsg SkillTiggerMgr::request(const std::string& skillBaseId, Force side, Handl
 
 void SkillTiggerMgr::Init(const SkillList& skillInfos) {
     listenOn(EventBus::DefaultTopic, this);
-    containerZD = Scene::find<ContainerZD>();
+    containerZDMono = Scene::find<ContainerZD>();
     if (!unitMgr) unitMgr = Scene::find<UnitRegiterMgr>();
 
     mSkillCD.clear();
@@ -50,7 +50,7 @@ void SkillTiggerMgr::Init(const SkillList& skillInfos) {
 
 template <class Action>
 void SkillTiggerMgr::addAction(const std::string& id) {
-    mSkillExecor.add(id, std::make_shared<Action>(id, unitMgr, containerZD));
+    mSkillExecor.add(id, std::make_shared<Action>(id, unitMgr, containerZDMono));
 }
 
 void SkillTiggerMgr::addActions() {
@@ -135,7 +135,7 @@ SkillProperty SkillTiggerMgr::OnSkillGeted(const SkillInfo& skill) {
     const SkillProperty sum = mSkillExecor.AddSkillProperty(baseId, force, skill.Property);
 
     const float addedMilliseconds = skill.Property.skillCD.value_or(0);
-    if (float* parked = oldSkillCD_.find(baseId)) {
+    if (float* parked = oldSkillCD.find(baseId)) {
         *parked += addedMilliseconds / 1000;
     } else {
         SkillCD& cooldown = mSkillCD.at(baseId);
@@ -197,7 +197,7 @@ Routine SkillTiggerMgr::ChangeCDIE(std::string skillid, float percent, float tim
     logInfo("ChangeCDIE skillId={0}  percent={1}%  timeLen={2}", skillid, percent * 100, timeLen);
     const std::string id = Ids::ToIDTemplate(skillid);
     const float length = GetMaxCD(id);
-    if (!oldSkillCD_.contains(id)) oldSkillCD_.add(id, length);
+    if (!oldSkillCD.contains(id)) oldSkillCD.add(id, length);
     logInfo("ChangeCDIE skillId={0}  newCD={1}", id, length * percent);
     mSkillCD.at(id).dLen = length * percent;
     ResetCD(id);
@@ -205,9 +205,9 @@ Routine SkillTiggerMgr::ChangeCDIE(std::string skillid, float percent, float tim
     co_await waitSeconds(timeLen);
 
     // Of overlapping changes, the first to end restores the length.
-    if (!oldSkillCD_.contains(id)) co_return;
-    mSkillCD.at(id).dLen = oldSkillCD_.at(id);
-    oldSkillCD_.erase(id);
+    if (!oldSkillCD.contains(id)) co_return;
+    mSkillCD.at(id).dLen = oldSkillCD.at(id);
+    oldSkillCD.erase(id);
     logInfo("ChangeCDIE skillId={0} reset timeLen={1}", id, GetMaxCD(id));
 }
 

@@ -16,7 +16,7 @@ public:
     static constexpr int shotsPerFrame = 10;
 
     Force force = Force::ForcePlayer;
-    Handle<ContainerZD> containerZD;
+    Handle<ContainerZD> containerZDMono;
     Handle<UnitRegiterMgr> unitMgr;  // none: the war's registry
     OrderedMap<std::string, SkillCD> mSkillCD;
     SkillExecor mSkillExecor;
@@ -70,7 +70,7 @@ private:
     Routine ChangeCDIE(std::string skillid, float percent, float timeLen);
 
     ShotQueue queue_;
-    OrderedMap<std::string, float> oldSkillCD_;  // the lengths to go back to after `ChangeCD`
+    OrderedMap<std::string, float> oldSkillCD;  // the lengths to go back to after `ChangeCD`
 };
 
 }  // namespace starwake

@@ -231,7 +231,7 @@ Handle<ZdCtrl> Weapon25::Fire(const Shot& shot, float useTime) {
     return {};
 }
 
-Routine Weapon25::launchFighters() {
+Routine Weapon25::_launchFigther() {
     for (int launched = 0; launched < fly_count; ++launched) {
         co_await waitSeconds(time_span);
         if (maxCount <= 0 || !fac) {

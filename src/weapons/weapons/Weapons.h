@@ -125,7 +125,7 @@ public:
     void StartUp(Handle<Node> newTarget, float useTime) override;
     Handle<ZdCtrl> Fire(const Shot& shot, float useTime) override;
     void CD(Handle<Node> newTarget, float useTime) override;
-    void LaunchFigther() { run(launchFighters()); }
+    void LaunchFigther() { run(_launchFigther()); }
 
     void OnEvt(RvmMsg& msg) override;
     /// Also while its carrier lies in the pool, where every message of the war would pile up otherwise.
@@ -133,7 +133,7 @@ public:
     void onDestroy() override;
 
 private:
-    Routine launchFighters();
+    Routine _launchFigther();
 };
 
 /// Sends a meteor at the target from below the camera.
