@@ -8,8 +8,8 @@ grows fast only at first, and later the life that it gains each minute makes the
 A wave's flagship is of type FS, because the death of a ship of type Boss would win the war.
 """
 
-from wave_tables import (AURA_MANTA, BROOD, CARRIER, CRAB, CRUISER, FRIGATE, GUNBOAT, LANCER, MITE, OUTPUT, RAIDER,
-                         SIEGE, SPINE, Wave, table)
+from wave_tables import (AURA_MANTA, BROOD, CARRIER, CRAB, CRUISER, FRIGATE, GUNBOAT, LANCER, MAIN_GUN, MITE,
+                         OUTPUT, RAIDER, SIEGE, SPINE, Wave, table)
 
 WARLORD, KRAKEN = "G1-FS-Boss-Warlord", "G1-FS-Boss-Kraken"
 
@@ -20,7 +20,7 @@ LEVELS = 300  # more than the skill table has rows
 
 OPENING = [
     Wave(SHORT, {RAIDER: 20}),
-    Wave(SHORT, {FRIGATE: 2, RAIDER: 4}),
+    Wave(SHORT, {FRIGATE: 2, RAIDER: 4}, "skill", MAIN_GUN),  # a fleet power and a bond need it
     Wave(USUAL, {FRIGATE: 2, GUNBOAT: 4}),
     Wave(USUAL, {MITE: 22}, "swarm"),
     Wave(USUAL, {CRUISER: 1, FRIGATE: 2, GUNBOAT: 4}),

@@ -21,6 +21,7 @@ constexpr int mineHazard = 0;
 constexpr int blackHoleHazard = 1;
 constexpr int revivalsPerTick = 3;
 constexpr float recordSeconds = 60;
+constexpr float secondsToDoubleSize = 600;
 
 /// Bosses are of type FS, and stay dead.
 constexpr ShipType rebornType4Emeny[] = {ShipType::S, ShipType::M, ShipType::B};
@@ -194,6 +195,13 @@ void FsmStatusTimer_Sur_Loop::revive(Handle<GunShipCtrl> ship) {
     if (ship->leaderCtrl) return;
     if (!firstWave) fail("A revived ship needs a first wave to join, and a table of one wave has none");
     firstWave->RegShipGameObjInWar(ship);
+}
+
+void FsmStatusTimer_Sur_Loop::SetScaleByHp(const GunShipCtrl& ship) {
+    const Handle<Node> model = ship.TryGetCurrModel();
+    if (ship.shipType != ShipType::S || !model) return;
+    const Vec3 first = firstScales_.try_emplace(model->instanceId(), model->localScale()).first->second;
+    model->setLocalScale(first * std::min(WarTimer::now() / secondsToDoubleSize + 1, 2.0f));
 }
 
 void FsmStatusTimer_Sur_Loop::Try2AddMissionMShipType() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "framework/events/EventBus.h"
 #include "stage/timers/FireTimers.h"
 #include "stage/timers/MissionTimers.h"
@@ -67,6 +69,8 @@ public:
     void OnUpdate(float toNextTimeLen) override { Try2ResetShipsPerFrame(); }
     void OnEvt(RvmMsg& msg) override;
     Handle<Node> GetObj() override;
+    /// Grows a small ship's model with the war's time, to twice its first size after ten minutes.
+    void SetScaleByHp(const GunShipCtrl& ship);
 
 private:
     void SaveDeadObjName(const GunShipCtrl& ship);
@@ -76,6 +80,8 @@ private:
     void revive(Handle<GunShipCtrl> ship);
     void Try2AddMissionMShipType();
     void Try2CreateBoss(const std::string& templateId, const std::string& bossName) const;
+
+    std::unordered_map<int, Vec3> firstScales_;  // of the grown models, by instance id
 };
 
 }  // namespace starwake

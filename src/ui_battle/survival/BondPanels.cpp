@@ -89,6 +89,12 @@ int UICtrl_JB_SmallPanel::GetNextJBlv(int curr, const std::string& skillClassId)
     return curr;
 }
 
+int UICtrl_JB_SmallPanel::GetNextJBMaxLv(const std::string& skillClassId) {
+    int most = 0;
+    for (const auto& [threshold, bond] : classOf(skillClassId).jb) most = std::max(most, parseInt(threshold));
+    return most;
+}
+
 void UICtrl_JB_SmallPanel::OnEvt(RvmMsg& msg) {
     if (msg.name == Evts::MsgStr_SkillClassCountChanged) SetData(msg.dataObj.as<SkillClassCounts>());
 }

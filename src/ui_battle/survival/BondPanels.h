@@ -52,6 +52,8 @@ public:
     static void describe(Schema<UICtrl_JB_SmallPanel>& s);
     /// The skills that the class's next bond takes; `curr` when none is left.
     static int GetNextJBlv(int curr, const std::string& skillClassId);
+    /// The skills that the class's last bond takes.
+    static int GetNextJBMaxLv(const std::string& skillClassId);
 
     void OnEvt(RvmMsg& msg) override;
     void SetData(const SkillClassCounts& counts);

@@ -62,7 +62,7 @@ void UICtrl_SurviveStage::update() {
 
 void UICtrl_SurviveStage::fixedUpdate() {
     UICtrl_Stage::fixedUpdate();
-    // The battle clock also runs while the war loads and after the flagship is lost; neither is time
+    // The battle clock also runs while the war loads, and after the flagship is lost; neither is time
     // survived.
     if (!stage->GetCurrWave() || !playerLeader || !playerLeader->node().activeInTree()) return;
     UpdateTimePass();

@@ -40,6 +40,11 @@ void Action_Wdlc::show(bool on) {
     hundun_quanshen->setActive(on);
 }
 
+void FrenzyGlow::describe(Schema<FrenzyGlow>& s) {
+    s.field("flames", &FrenzyGlow::flames);
+}
+REGISTER_COMPONENT(FrenzyGlow);
+
 void HurtZone::describe(Schema<HurtZone>& s) {
     s.field("victims", &HurtZone::victims);
     s.field("radius", &HurtZone::radius);

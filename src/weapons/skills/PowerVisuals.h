@@ -51,6 +51,18 @@ private:
     void show(bool on) override;
 };
 
+/// The glow that shows how long Frenzied Fire lasts.
+class FrenzyGlow : public PowerVisual {
+public:
+    Handle<Node> flames;
+
+    FrenzyGlow() : PowerVisual(SkillIDTemplate::Kysj) {}
+    static void describe(Schema<FrenzyGlow>& s);
+
+private:
+    void show(bool on) override { flames->setActive(on); }
+};
+
 /// Hurts the enemy's ships within `radius` of its node at short intervals. It is what makes a power's objects
 /// and the black hole's disc dangerous.
 class HurtZone : public Component {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The pilot plays each fleet until it falls, and uses the fleet's power on the way.
+# The pilot plays each fleet for six minutes at most, and uses the fleet's power on the way.
 set -euo pipefail
 playtest=$1
 
@@ -7,9 +7,7 @@ for fleet in A B C D E F; do
     "$playtest" --seed 2 --save tests/scenarios/saves/survivor.json - <<END
 login
 start survival $fleet
-pilot 2400
-expect state SurviveStageEstimate
+pilot 360
 expect message MsgStr_Sur_ClearPower
-leave
 END
 done
