@@ -62,7 +62,8 @@ TEST_F(Waves, TheLastComesAtTheOriginAndARingWaveSurroundsThePlayer) {
 
     settings().cirRanPosWeight = 100;
     settings().warEmeny.maxEmeny = 1000;
-    for (const auto& [id, ship] : skipToWave(3)->shipsInWave) {
+    stage->tempData.SetCurrWaveIdx(1);
+    for (const auto& [id, ship] : skipToWaveThat(&WaveDAO::isSwarm)->shipsInWave) {
         EXPECT_NEAR(distance(ship->node().position(), home()), settings().cirRanPosR, 30);
     }
     EXPECT_EQ(heard.named(Evts::MsgStr_Warnning_Other).at(0).dataStr, "Swarm incoming");
@@ -72,15 +73,15 @@ TEST_F(Waves, AurasAndHazardsOpenWithThePlayersProgress) {
     settings().shipSpecialSpawnChance = 100;
     settings().ranObjPerSecond = 1;
     startMission();
-    const auto auraOfWave = [this](int number) {
-        return skipToWave(number)
+    const auto auraOfWave = [this] {
+        return skipToWaveWith("-M-")
             ->shipsInWave.begin()
             ->second.as<GunShipCtrl_MissionMShip>()
             ->missionMShipType;
     };
-    EXPECT_EQ(auraOfWave(2), MissionMShipType::Normal);
+    EXPECT_EQ(auraOfWave(), MissionMShipType::Normal);
     player().currStageNo = settings().shipSpecialNeedStageNo;
-    EXPECT_EQ(auraOfWave(3), MissionMShipType::SanBi);
+    EXPECT_EQ(auraOfWave(), MissionMShipType::SanBi);
     runSeconds(2.1f);
     EXPECT_EQ(heard.count(Evts::MsgStr_RanObjCreate), 0);
 
@@ -153,7 +154,7 @@ protected:
 };
 
 TEST_F(Drops, AreCappedAndMakeRoomWhenTheyExpire) {
-    while (liveDrops() < 100) ASSERT_TRUE(drop(DropInfo(1), farAway));
+    while (liveDrops() < manager->count) ASSERT_TRUE(drop(DropInfo(1), farAway));
     EXPECT_FALSE(drop(DropInfo(1), farAway));
     runSeconds(33);
     EXPECT_EQ(liveDrops(), 0);
@@ -187,7 +188,7 @@ TEST_F(Drops, OneCaughtInMidGlideDoesNotGlideOnWhenItIsReused) {
 }
 
 TEST_F(Drops, ComeFromDeathsUnlessSwitchedOffAndFromForcedDropsAlways) {
-    skipToWave(5);
+    skipToWaveWith("-B-");
     const Handle<GunShipCtrl> cruiser = enemies(ShipType::B).at(0);
     const Vec3 wreck = cruiser->node().position();
     kill(cruiser);

@@ -151,7 +151,7 @@ TEST_F(SubModes, AHitOnABigShipSendsAnEscortDashingButNotTwiceRunning) {
     Sub_ModeGroup_CQ& group = start<Sub_ModeGroup_CQ>(8);
     confirm({"SubMode_CQ_KB"});
     settings().cirRanPosWeight = 0;
-    skipToWave(3);
+    skipToWaveWith("-B-");
     const Handle<GunShipCtrl> escort = enemies(ShipType::S).at(0);
     for (const Handle<GunShipCtrl>& other : enemies(ShipType::S)) {
         if (other != escort) other->Killable_->forceDead();

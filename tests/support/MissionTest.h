@@ -121,6 +121,22 @@ protected:
         return stage->GetCurrWave();
     }
 
+    /// Starts the next wave that passes the test, so that tests do not depend on how the waves are tuned.
+    WavePtr skipToWaveThat(const std::function<bool(const WaveDAO&)>& suits) {
+        int index = stage->tempData.CurrWaveIdx;
+        while (!suits(*stage->mWaves.at(index))) ++index;
+        return skipToWave(index + 1);
+    }
+
+    /// The next wave with ships of a class, such as "-B-".
+    WavePtr skipToWaveWith(const std::string& namePart) {
+        return skipToWaveThat([&](const WaveDAO& wave) {
+            return std::ranges::any_of(wave.mEnemyShip, [&](const auto& ships) {
+                return ships.second > 0 && containsText(ships.first, namePart);
+            });
+        });
+    }
+
     Handle<T_Statues_Stage> war;
     StagePtr stage;
     Handle<GunShipCtrl> flagship;

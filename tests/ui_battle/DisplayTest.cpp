@@ -168,6 +168,7 @@ TEST_F(Overlays, EachKindOfPlayPicksTheStyleOfAHitOrKeepsItQuiet) {
     for (const Case& c : cases) {
         const auto numbers = open<DamageNumbers>(c.panel);
         const auto ship = addShip(c.ship, offScreen);
+        numbers->damageHud_ship_type.push_back(ship->shipType);
         hit(ship, c.damage, 1, c.buffId);
         std::string shown;
         for (const auto& style : numbers->node().getAllInChildren<FloatingNumbers>()) {
