@@ -139,6 +139,10 @@ struct AudioDevice::Mixer {
 };
 
 AudioDevice::AudioDevice() {
+    // Without a sound card only a sound server can play, and asking ALSA would fill the terminal with errors.
+    if (std::error_code unreadable; !std::filesystem::exists("/dev/snd", unreadable)) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logInfo("No sound: {0}", SDL_GetError());
         return;

@@ -50,10 +50,9 @@ void main() {
 }
 )";
 
-/// With no alpha, the usual blending adds.
 constexpr std::string_view addFragment = R"(
 void main() {
-    result = vec4(texture(picture, uv).rgb * 1.4, 0);
+    result = vec4(texture(picture, uv).rgb * 1.6, 0);
 }
 )";
 
@@ -87,7 +86,10 @@ int Bloom::applyTo(Texture& picture) {
     }
     glEnable(GL_BLEND);
     addProgram_.use();
+    // The halo only fills the room that a pixel has left, so a white hull keeps its panels.
+    glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE);
     drawPass(*halo_, picture);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     return passes_;
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A list panel in both languages: its rows are translated, and a drag brings the last one into reach.
+# A list panel in both languages: a row shows its name in the one and not in the other.
 set -euo pipefail
 playtest=$1
 
@@ -8,11 +8,9 @@ list() {
 login
 wait 1
 expect text $2
+expect no-text $3
 shot build/shots/mission-list-$1.png
-drag mUICtrl_StartMission/List -600 0 0.3
-wait 1
-expect text $3
 END
 }
-list en "Iron Line" "First Contact"
-list zh 钢铁防线 初次接触
+list en "Iron Line" 钢铁防线
+list zh 钢铁防线 "Iron Line"

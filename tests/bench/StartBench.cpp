@@ -1,0 +1,34 @@
+#include "Bench.h"
+#include "app/Launch.h"
+#include "driver/T_FsmMgr.h"
+#include "engine/render/Window.h"
+#include "platform/local/LocalHost.h"
+
+namespace starwake {
+namespace {
+
+constexpr float longestStart = 1.5f;  // seconds
+constexpr int mostFrames = 600;
+
+/// Only the loading screen's first frame and the title screen's are drawn, as on a machine that is behind.
+/// Run it alone to include the opening of the window.
+void StartToTitleScreen(benchmark::State& state) {
+    BenchEngine engine;
+    application().host = std::make_shared<LocalHost>(application().dataFolder);
+    const double work = medianMilliseconds(state, [] {
+        startGame();
+        for (const FsmEnumStatus screen : {FsmEnumStatus::Load, FsmEnumStatus::Login}) {
+            while (T_FsmMgr::instance->GetCurrStatus() != screen) {
+                if (Time::frame() > mostFrames) fail("the game does not reach {0}", screen);
+                BenchEngine::runFrames(1);
+            }
+            Window::offscreen().draw();
+        }
+    });
+    state.SetLabel(formatText("{0:F2} s of frames and {1:F2} s of work (target: under {2} s)", Time::real(),
+                              work / 1000, longestStart));
+}
+BENCHMARK(StartToTitleScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace starwake
