@@ -57,6 +57,13 @@ const DefaultShip* findDefaultShip(const GunShipCtrl& ship) {
     return found == std::end(defaultShips) ? nullptr : found;
 }
 
+/// Counts ships by template name into a fleet table.
+struct MergeCounter {
+    OrderedMap<std::string, int>& mDic;
+
+    void AddShip(const std::string& name, int count) const { mDic[name] += count; }
+};
+
 const BattleCfg& settings() {
     return MainCfg::instance->battleCfg;
 }
@@ -105,12 +112,14 @@ void T_Statues_Battle::OnQuit(FsmEnumStatus, FsmEvt, EvtParamPtr, Machine&) {
 
 OrderedMap<std::string, int> T_Statues_Battle::GetPlayerFleetData(
     const std::vector<BattleShipWeaponInfo>& selectedShips) {
-    OrderedMap<std::string, int> fleet{{"G2-FS-Player", 1}};
+    OrderedMap<std::string, int> fleet;
+    const MergeCounter counter{fleet};
+    counter.AddShip("G2-FS-Player", 1);
     for (const BattleShipWeaponInfo& ship : selectedShips) {
-        ++fleet[ship.shipName];
+        counter.AddShip(ship.shipName, 1);
         bShipSX.push_back(ship.shipName);
     }
-    fleet["G2-M-A"] += std::min(MainCfg::instance->mssionCfg.maxFleetSize, mostMotherShips);
+    counter.AddShip("G2-M-A", std::min(MainCfg::instance->mssionCfg.maxFleetSize, mostMotherShips));
     return fleet;
 }
 

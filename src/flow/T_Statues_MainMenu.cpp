@@ -119,17 +119,16 @@ void T_Statues_MainMenu::offerStages() {
     catalogue.ReflushMissionFinished(PlayerData::curr->finishedMission, PlayerData::curr->currStageNo);
     catalogue.TryReflushMissionByData();
 
-    const auto starter = [this](StageType type) -> StageClick {
-        return [this, type](Handle<Node>, const std::string&, const StagePtr& stage) { start(type, *stage); };
-    };
-    ui->SetMissionData(missions(), starter(StageType::Mission));
-    ui->SetSurviveStageData(catalogue.GetStageDAOs(StageType::Survival).at(0), starter(StageType::Survival));
+    ui->SetMissionData(missions(), std::bind_front(&T_Statues_MainMenu::StartStageMission, this));
+    ui->SetSurviveStageData(catalogue.GetStageDAOs(StageType::Survival).at(0),
+                            std::bind_front(&T_Statues_MainMenu::StartSurviveStageMission, this));
 }
 
 void T_Statues_MainMenu::offerUnfinishedWar() {
     ui_wc->mEvtOnClickOk = [this] {
         ui_wc->Show(false);
-        start(StageType::Mission, *missions().at(std::size_t(PlayerData::curr->wartemp_stageNo) - 1));
+        const StagePtr unfinished = missions().at(std::size_t(PlayerData::curr->wartemp_stageNo) - 1);
+        StartStageMission({}, unfinished->id, unfinished);
     };
     ui_wc->mEvtOnClickClose = [this] {
         ui_wc->Show(false);
@@ -139,8 +138,13 @@ void T_Statues_MainMenu::offerUnfinishedWar() {
     if (PlayerData::curr->hadNofinishWar) ui_wc->Show(true);
 }
 
-void T_Statues_MainMenu::start(StageType type, const GameStageDAO& stage) {
-    T_FsmMgr::instance->SendEvt(StartStageMissionAction(type, stage.id, stage.subMode));
+void T_Statues_MainMenu::StartStageMission(Handle<Node>, const std::string& stageId, const StagePtr& stage) {
+    T_FsmMgr::instance->SendEvt(StartStageMissionAction(StageType::Mission, stageId, stage->subMode));
+}
+
+void T_Statues_MainMenu::StartSurviveStageMission(Handle<Node>, const std::string& stageId,
+                                                  const StagePtr& stage) {
+    T_FsmMgr::instance->SendEvt(StartStageMissionAction(StageType::Survival, stageId, stage->subMode));
 }
 
 FsmMsg<FsmEvt> T_Statues_MainMenu::StartStageMissionAction(StageType type, const std::string& stageId,

@@ -30,7 +30,11 @@ private:
     void createPopUps();
     void offerStages();
     void offerUnfinishedWar();
-    void start(StageType type, const GameStageDAO& stage);
+    // The click handlers of a mission's card and of the survival card.
+    void StartStageMission(Handle<Node> card, const std::string& stageId,
+                           const std::shared_ptr<GameStageDAO>& stage);
+    void StartSurviveStageMission(Handle<Node> card, const std::string& stageId,
+                                  const std::shared_ptr<GameStageDAO>& stage);
 
     /// Makes a panel that goes when the state is left.
     template <class Panel>

@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "flow/T_Statues_Battle.h"
+#include "framework/camera/FreeCameraCtrl.h"
 #include "framework/fsm/WarTimer.h"
 #include "framework/ui/Sliders.h"
 #include "stage/drops/DropInfo.h"
@@ -393,6 +395,31 @@ TEST_F(BattleState, TheEndOfDayDrawTakesOnePickOfEachSideAndHasOnePrize) {
     }
     runFrames(2);
     EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(BattleState, AnAdvertConfirmedAfterAPaidReviveDoesNotReviveAgain) {
+    player().AddItem(ItemID::TimeD, 2);
+    start();
+    loseBothBigShips();
+    panel->mRebornBtns.at(0)->Btn_OK();
+    panel->mRebornBtns.at(1)->Btn_OK();
+    runSeconds(2);
+    EXPECT_EQ(heard.count(Evts::Show_R_AD_OnRewardVerify), 1);
+    EXPECT_EQ(heard.count(Evts::MsgStr_Player_Reborn), 1);
+}
+
+TEST_F(BattleState, TheWheelZoomsBothWaysFromWhereTheCameraStarts) {
+    start();
+    const auto distanceAfter = [this](float notches) {
+        for (int turn = 0; turn < 40; ++turn) {
+            Input::feedWheel(notches);
+            runFrame();
+        }
+        return distance(battle->mFreeCameraCtrl->node().position(), Scene::findNode("Mid")->position());
+    };
+    const CamViewZoom& zoom = *battle->mFreeCameraCtrl->node().get<CamViewZoom>();
+    EXPECT_NEAR(distanceAfter(1), zoom.scrolMinDis, 500);
+    EXPECT_NEAR(distanceAfter(-1), zoom.scrolMaxDis, 500);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/ui/Ui.h"
 #include "support/MissionTest.h"
 #include "ui_menu/missions/Gates.h"
+#include "ui_menu/missions/UICtrl_FeetSelector.h"
 #include "ui_menu/missions/UICtrl_StartMission.h"
+#include "ui_menu/shell/MenuMarkers.h"
 #include "ui_menu/shell/MenuWidgets.h"
 #include "ui_menu/shell/UICtrl_MainMenu.h"
 
@@ -45,7 +47,8 @@ TEST_F(MainMenuTest, BackAlternatesBetweenTheLastTwoPages) {
 
 TEST_F(MainMenuTest, FinishedMissionsAreListedLatestFirst) {
     std::vector<StagePtr> stages;
-    for (const StageStatus status : {StageStatus::Finished, StageStatus::Finished, StageStatus::Curr, StageStatus::Noyet}) {
+    for (const StageStatus status :
+         {StageStatus::Finished, StageStatus::Finished, StageStatus::Curr, StageStatus::Noyet}) {
         stages.push_back(std::make_shared<GameStageDAO>());
         stages.back()->stageNo = static_cast<int>(stages.size());
         stages.back()->stageStatus = status;
@@ -88,7 +91,9 @@ TEST_F(MainMenuTest, GatesOpenByTheirOwnCountOrByAnItem) {
 }
 
 TEST_F(MainMenuTest, TheNewMarkerShowsOnceForTenSeconds) {
-    const auto marker = [this] { return startGate("UICtrl_WarCountNeed", R"("id": "novelty")")->findChild("newTipes"); };
+    const auto marker = [this] {
+        return startGate("UICtrl_WarCountNeed", R"("id": "novelty")")->findChild("newTipes");
+    };
     const auto first = marker();
     EXPECT_TRUE(first->active());
     EXPECT_FALSE(marker()->active());
@@ -122,6 +127,58 @@ TEST_F(MainMenuTest, AnAdvertIsCountedBeforeTheCloudSave) {
     runFrames(3);
     EXPECT_EQ(player().adCount, 1);
     EXPECT_EQ(heard.count(Evts::Save2Cloud), 1);
+}
+
+TEST_F(MainMenuTest, AFleetBringsItsFormationAndAddsItsSkillsToThoseListed) {
+    using enum FleetFormationType;
+    using Selector = UICtrl_FeetSelector;
+    const struct {
+        void (Selector::*start)();
+        FleetFormationType formation;
+        std::string_view skills;
+    } fleets[] = {{&Selector::StartWithA, Rectangle, "old G2.jiguangjuji.0"},
+                  {&Selector::StartWithB, Cycle, "old G2.qijianzhupao.0"},
+                  {&Selector::StartWithC, Cycle, "old G2.daodan.0 G2.wurenji.0"},
+                  {&Selector::StartWithD, Cycle, "old G2.daodan.0 G2.gl.0 G2.gl.1"},
+                  {&Selector::StartWithE, Cycle, "old G2.daodan.0"},
+                  {&Selector::StartWithF, Cycle, "old G2.xyj.0 G2.yushi.0"}};
+    Selector& selector = *menu->mUICtrl_FeetSelector;
+    int started = 0;
+    selector.startEvt = [&](auto&&...) { EXPECT_EQ(player().mFleetType, FleetType(started++)); };
+    for (const auto& [start, formation, skills] : fleets) {
+        player().skillOnStageStart = {"old"};
+        (selector.*start)();
+        EXPECT_EQ(player().mFleetFormationType, formation) << skills;
+        EXPECT_EQ(join(player().skillOnStageStart, " "), skills);
+    }
+    EXPECT_EQ(started, 6);
+}
+
+TEST_F(MainMenuTest, TheUpgradeHintNeedsSomethingToSpendAndGoesOnTheFleetPage) {
+    const int draw = MainCfg::instance->skillItem.d_Cost, upgrade = MainCfg::instance->updateFeet.goldCost;
+    const Node& hint = menu->TipesCtrl->tipes.at(0)->node();
+    for (const auto& [gold, diamonds, shown] :
+         {std::tuple{upgrade - 1, draw - 1, false}, {upgrade, 0, true}, {0, draw, true}}) {
+        player().AddItem(ItemID::Gold, gold - player().GetItemCount(ItemID::Gold));
+        player().AddItem(ItemID::Diamond, diamonds - player().GetItemCount(ItemID::Diamond));
+        menu->TipesCtrl->Try2ShowTipes();
+        EXPECT_EQ(hint.active(), shown) << gold << " " << diamonds;
+    }
+    menu->Jump2UI(MainMenuType::Menu_Mission);
+    EXPECT_TRUE(hint.active());
+    menu->Jump2UI(MainMenuType::Menu_FleetUp);
+    EXPECT_FALSE(hint.active());
+}
+
+TEST_F(MainMenuTest, TheGuideNamesWhatIsLackingAndLeadsToTheStore) {
+    const auto guide = Scene::find<UICtrl_GuideTo>(Inactive::Include);
+    menu->Jump2UI(MainMenuType::Menu_FleetUp);
+    send({.name = Evts::MsgStr_NoItem, .dataObj = ItemID::Diamond});
+    EXPECT_TRUE(guide->panelD->activeInTree() && !guide->panelG->activeInTree());
+    guide->Click_ToStore();
+    runFrames(2);
+    EXPECT_EQ(page(), MainMenuType::Menu_Store);
+    EXPECT_FALSE(guide->node().active());
 }
 
 }  // namespace

@@ -27,8 +27,11 @@ public:
 /// Go on or forfeit. Neither of the two buttons hides it.
 class UICtrl_PauseDig_Battle : public BattleDialog {
 public:
-    std::function<void()> mEvtOnExit;
-    std::function<void()> mEvtOnGoOn;
+    using EvtOnExit = std::function<void()>;
+    using EvtOnGoOn = std::function<void()>;
+
+    EvtOnExit mEvtOnExit;
+    EvtOnGoOn mEvtOnGoOn;
 
     static void describe(Schema<UICtrl_PauseDig_Battle>& s);
 
@@ -39,9 +42,11 @@ public:
 /// The offer of a reserve that refills for the rest of the battle, for an advert or for time gems.
 class UICtrl_MShipCountDig : public BattleDialog {
 public:
-    std::function<void()> mEvtOnOK;
-    std::function<void()> mEvtOnTimeD;
-    std::function<void()> mEvtOnCannel;
+    using EvtOnOK = std::function<void()>;
+
+    EvtOnOK mEvtOnOK;
+    EvtOnOK mEvtOnTimeD;
+    EvtOnOK mEvtOnCannel;
     Handle<TextTemplate> txt_desc;
     Handle<UICtrl_ResBuyBtn> mUICtrl_ResBuyBtn;
 
@@ -90,6 +95,9 @@ private:
 /// picks another, and all are turned.
 class UICtrl_EndDayDig : public BattleDialog {
 public:
+    /// Gets the indices of the player's card, the enemy's and the prize.
+    using OnGoOnClickEvt = std::function<void(int, int, int)>;
+
     std::vector<Handle<UICtrl_EndDayDigItem>> uICtrl_EndDayDigItems;
     std::vector<Handle<UICtrl_EndDayDigItem>> temp;  // the cards not yet taken
     int playerSelectIdx = -1;
@@ -97,8 +105,7 @@ public:
     int BingoIdx = -1;  // the prize
     Handle<Button> btn_OpenAll;
     Handle<Button> btn_GoOn;
-    /// Gets the three indices above.
-    std::function<void(int, int, int)> onGoOnClickEvt;
+    OnGoOnClickEvt onGoOnClickEvt;
 
     static void describe(Schema<UICtrl_EndDayDig>& s);
 

@@ -354,7 +354,8 @@ void UICtrl_BattleWarUI::RebornAllByTimeD() {
 }
 
 void UICtrl_BattleWarUI::RebornAllAct() {
-    if (winPanel->active()) return;  // the boss fell during the advert
+    // While the advert ran, the boss may have fallen or time gems may have paid for the revive.
+    if (!losePanel->active()) return;
     cancelCall(pendingExit_);
     losePanel->setActive(false);
     for (const Handle<UICtrl_CDBtn>& button : mRebornBtns) button->StopCD();

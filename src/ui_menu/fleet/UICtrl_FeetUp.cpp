@@ -26,7 +26,8 @@ REGISTER_COMPONENT(ShipMenuCtrl);
 void ShipMenuCtrl::SetData(const std::vector<ShipInfo>& ships, const EntryClick& click) {
     ClearListData();
     for (const ShipInfo& ship : ships) {
-        if (const Handle<Image> icon = addEntry(*shipNameSrc, ship.id, ship.name, click)) icon->loadSprite("T/face/" + ship.face);
+        if (const Handle<Image> icon = addEntry(*shipNameSrc, ship.id, ship.name, click))
+            icon->loadSprite("T/face/" + ship.face);
     }
 }
 
@@ -53,7 +54,8 @@ void UICtrl_FeetUp::ReflushAllShipInfo() {
     const std::vector<ShipInfo>& ships = MainCfg::instance->ship;
     SetData(ships, [this](Handle<Node>, const std::string&, const ShipInfo& ship) { OnBtnClick(ship.id); });
     for (const Handle<UICtrl_ShipInfo>& card : listData) card->Show(false);
-    shipMenuCtrl->SetData(ships, [this](Handle<Node> entry, const std::string& shipId) { chooseShip(entry, shipId); });
+    shipMenuCtrl->SetData(
+        ships, [this](Handle<Node> entry, const std::string& shipId) { chooseShip(entry, shipId); });
     Acts = {[this] { chooseShip(shipMenuCtrl->GetMenuObj(0), listData.at(0)->id); }};
 }
 
@@ -78,7 +80,8 @@ void UICtrl_FeetUp::FillShipData(ShipInfo& ship) {
         return ItemVo(item, PlayerData::curr->GetItemCount(item), percentPerLevel);
     };
     ship.cost = GetCost(ship);
-    ship.itemVos = {owned(ship.itemSpeed, bonus.plusSpeed_k), owned(ship.itemHP, bonus.plusHP_k), owned(ship.itemExp, bonus.plusExp_k)};
+    ship.itemVos = {owned(ship.itemSpeed, bonus.plusSpeed_k), owned(ship.itemHP, bonus.plusHP_k),
+                    owned(ship.itemExp, bonus.plusExp_k)};
     if (const Handle<UICtrl_ShipInfo> card = cardOf(ship.id)) {
         card->model = ship;
         card->SetCost(ship.cost);
@@ -86,13 +89,15 @@ void UICtrl_FeetUp::FillShipData(ShipInfo& ship) {
 }
 
 Handle<UICtrl_ShipInfo> UICtrl_FeetUp::cardOf(const std::string& shipId) const {
-    const auto found = std::ranges::find_if(listData, [&](const Handle<UICtrl_ShipInfo>& card) { return card->id == shipId; });
+    const auto found = std::ranges::find_if(
+        listData, [&](const Handle<UICtrl_ShipInfo>& card) { return card->id == shipId; });
     return found == listData.end() ? nullptr : *found;
 }
 
 int UICtrl_FeetUp::GetCost(const ShipInfo& ship) {
     const PlayerData& player = *PlayerData::curr;
-    return GetCost(player.GetItemCount(ship.itemSpeed) + player.GetItemCount(ship.itemHP) + player.GetItemCount(ship.itemExp));
+    return GetCost(player.GetItemCount(ship.itemSpeed) + player.GetItemCount(ship.itemHP) +
+                   player.GetItemCount(ship.itemExp));
 }
 
 int UICtrl_FeetUp::GetCost(int totalLevels) {
@@ -103,8 +108,7 @@ int UICtrl_FeetUp::GetCost(int totalLevels) {
 void UICtrl_FeetUp::OnBtnClick(const std::string& shipId) {
     logInfo("OnBtnClick = {0}", shipId);
     PlayerData& player = *PlayerData::curr;
-    const Handle<UICtrl_ShipInfo> card = cardOf(shipId);
-    const ShipInfo& ship = card->model;
+    const ShipInfo& ship = cardOf(shipId)->model;
     const int price = GetCost(ship);
     if (player.GetItemCount(ItemID::Gold) < price) {
         broadcast({.name = Evts::MsgStr_NoItem, .dataObj = ItemID::Gold});
@@ -117,8 +121,16 @@ void UICtrl_FeetUp::OnBtnClick(const std::string& shipId) {
     const int level = player.AddItem(raised, 1);
     player.Save();
     upSound->PlaySound(upgradeClip);
-    ReflushAllShipText();
-    card->Try2AniShowUpLv(raised, level);
+    ReflushAllShipCost();
+    AniShow(shipId, raised, level);
+}
+
+void UICtrl_FeetUp::ReflushAllShipCost() {
+    for (const Handle<UICtrl_ShipInfo>& card : listData) card->SetCost(GetCost(card->model));
+}
+
+void UICtrl_FeetUp::AniShow(const std::string& shipId, ItemID itemId, int count) {
+    cardOf(shipId)->Try2AniShowUpLv(itemId, count);
 }
 
 }  // namespace starwake

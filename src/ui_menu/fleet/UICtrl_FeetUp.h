@@ -18,8 +18,8 @@ public:
     void SetData(const std::vector<ShipInfo>& ships, const EntryClick& click);
 };
 
-/// The fleet page: a card for each ship, of which the chosen one is shown. An upgrade costs gold and raises the
-/// ship's speed, hit points or experience bonus, at random; the levels are counts of the player's items.
+/// The fleet page: a card for each ship, of which the chosen one is shown. An upgrade costs gold and raises
+/// the ship's speed, hit points or experience bonus, at random; the levels are counts of the player's items.
 class UICtrl_FeetUp : public UIList<ShipInfo, UICtrl_ShipInfo> {
 public:
     Handle<ShipMenuCtrl> shipMenuCtrl;
@@ -49,6 +49,8 @@ public:
 private:
     void chooseShip(Handle<Node> menuEntry, const std::string& shipId);
     void ReflushAllShipText();
+    void ReflushAllShipCost();
+    void AniShow(const std::string& shipId, ItemID itemId, int count);
     /// Writes the player's levels and the price into the ship's record, and into its card.
     void FillShipData(ShipInfo& ship);
     Handle<UICtrl_ShipInfo> cardOf(const std::string& shipId) const;

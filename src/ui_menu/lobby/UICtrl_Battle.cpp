@@ -12,6 +12,8 @@
 #include "framework/ui/ColorConst.h"
 #include "ui_menu/lobby/BattleFleet.h"
 #include "ui_menu/lobby/UICtrl_Ranks.h"
+#include "ui_menu/shell/MenuWidgets.h"
+#include "ui_menu/store/Rewards.h"
 
 namespace starwake {
 
@@ -30,11 +32,6 @@ const BattleCfg& settings() {
 void drawTributes(TributeSerivce& service) {
     const int stars = std::max(PlayerData::curr->GetStageTotalStar(), settings().needStars);
     service.ReflushRanTribute(std::min(stars + 1, settings().maxTributeCount));
-}
-
-/// Runs a copy, as a callback may replace itself.
-void invokeIfSet(std::function<void()> callback) {
-    if (callback) callback();
 }
 
 }  // namespace
@@ -135,17 +132,17 @@ void UICtrl_Battle_Bingo::SaveAdImmClicked() {
 }
 
 void UICtrl_Battle_Bingo::Btn_OnClick_BattleFSList() {
-    invokeIfSet(onClickEvt_BattleFSList);
+    callIfSet(onClickEvt_BattleFSList);
 }
 void UICtrl_Battle_Bingo::Btn_OnClick_BattleFSSelect() {
-    invokeIfSet(onClickEvt_BattleFSSelect);
+    callIfSet(onClickEvt_BattleFSSelect);
 }
 
 void UICtrl_Battle_Bingo::Btn_OnClick_AdImm() {
     // The day's chance is spent whatever becomes of the advert.
     SaveAdImmClicked();
     btn_AdImm->interactable = false;
-    invokeIfSet(onClickEvt_AdImm);
+    callIfSet(onClickEvt_AdImm);
 }
 
 void UICtrl_Battle_Unlock::describe(Schema<UICtrl_Battle_Unlock>& s) {
@@ -168,7 +165,7 @@ bool UICtrl_Battle_Unlock::isStarEnough() const {
 }
 
 void UICtrl_Battle_Unlock::Btn_OnClick_Unlock() {
-    invokeIfSet(onUnlockEvt);
+    callIfSet(onUnlockEvt);
 }
 
 void UICtrl_Battle::describe(Schema<UICtrl_Battle>& s) {
@@ -270,7 +267,7 @@ void UICtrl_Battle::requestNewTributes() {
         drawTributes(*service);
         if (const auto lobby = Scene::find<UICtrl_Battle>(Inactive::Include)) lobby->ReflushList();
     };
-    broadcastGlobal({.name = Evts::Show_R_AD_Start, .dataStr = "AD:贡品刷新", .action = reward});
+    Rewards::offerForAdvert("AD:贡品刷新", reward);
 }
 
 void UICtrl_Battle::IniEvt_Unlock() {

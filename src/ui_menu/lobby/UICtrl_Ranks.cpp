@@ -7,6 +7,7 @@
 #include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/SmallPanels.h"
 #include "framework/ui/TextWidgets.h"
+#include "ui_menu/store/Rewards.h"
 
 namespace starwake {
 
@@ -76,14 +77,9 @@ void UICtrl_Ranks::OnClickGetGife() {
 }
 
 void UICtrl_Ranks::GetItem(const std::vector<ItemVo>& lines) {
-    for (const ItemVo& line : lines) PlayerData::curr->AddItem(line.id, line.count);
-    PlayerData::curr->Save();
-    const auto leaveStage = [] {
+    Rewards::give(lines, [] {
         T_FsmMgr::instance->SendEvt({FsmEvt::StageExit, T_FsmMgr::instance->GetCurrStatusParam()});
-    };
-    broadcast({.name = Evts::MsgStr_ItemGetedArray,
-               .action = leaveStage,
-               .dataObjs = std::vector<Boxed>(lines.begin(), lines.end())});
+    });
 }
 
 }  // namespace starwake

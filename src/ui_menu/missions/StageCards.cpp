@@ -10,6 +10,14 @@
 
 namespace starwake {
 
+namespace {
+
+std::string ResetChar(const std::string& text, std::string_view replacement) {
+    return replaceAll(text, "@", replacement);
+}
+
+}  // namespace
+
 void UICtrl_StageItem::describe(Schema<UICtrl_StageItem>& s) {
     s.base<ListItemBase>();
     s.field("Icon", &UICtrl_StageItem::Icon);
@@ -57,8 +65,8 @@ void UICtrl_StageItem::Try2SetBG(const GameStageDAO& stage) {
 
 void UICtrl_StageItem::show(const std::string& name, const std::string& desc, const std::string& icon) {
     const char* lineBreak = repaceA ? "\n" : "";
-    Name->setText(replaceAll(name, "@", lineBreak));
-    Desc->setText(replaceAll(desc, "@", lineBreak));
+    Name->setText(ResetChar(name, lineBreak));
+    Desc->setText(ResetChar(desc, lineBreak));
     Icon->loadSprite(formatText("T/stageIcon/{0}", icon));
 }
 

@@ -56,7 +56,8 @@ void UICtrl_ShipFaceInfo::describe(Schema<UICtrl_ShipFaceInfo>& s) {
 }
 REGISTER_COMPONENT(UICtrl_ShipFaceInfo);
 
-void UICtrl_ShipFaceInfo::SetData(const std::string& stageId, Asset<Texture> view, const ShipInfo& ship, std::function<void(const ShipInfo&)> click) {
+void UICtrl_ShipFaceInfo::SetData(const std::string& stageId, Asset<Texture> view, const ShipInfo& ship,
+                                  std::function<void(const ShipInfo&)> click) {
     model = ship;
     ri_ship->texture = std::move(view);
     ShipName->setText(ship.name);
@@ -77,6 +78,12 @@ void UICtrl_FeetSelector::describe(Schema<UICtrl_FeetSelector>& s) {
     s.base<UIIniter>();
     s.field("itemSrc", &UICtrl_FeetSelector::itemSrc);
     s.field("ship3ds", &UICtrl_FeetSelector::ship3ds);
+    s.method("StartWithA", &UICtrl_FeetSelector::StartWithA);
+    s.method("StartWithB", &UICtrl_FeetSelector::StartWithB);
+    s.method("StartWithC", &UICtrl_FeetSelector::StartWithC);
+    s.method("StartWithD", &UICtrl_FeetSelector::StartWithD);
+    s.method("StartWithE", &UICtrl_FeetSelector::StartWithE);
+    s.method("StartWithF", &UICtrl_FeetSelector::StartWithF);
 }
 REGISTER_COMPONENT(UICtrl_FeetSelector);
 
@@ -92,7 +99,8 @@ void UICtrl_FeetSelector::Show(bool isShow) {
         items.push_back(card);
         if (!ships[i].show && !Utils::isEditor()) continue;
         card->node().setActive(true);
-        card->SetData(targetStageId, ship3ds.at(i), ships[i], [this](const ShipInfo& ship) { StartWith(ship.fleetType); });
+        card->SetData(targetStageId, ship3ds.at(i), ships[i],
+                      [this](const ShipInfo& ship) { startWith(ship.fleetType); });
     }
 }
 
@@ -100,7 +108,7 @@ void UICtrl_FeetSelector::ClearItems() {
     for (const Handle<UICtrl_ShipFaceInfo>& card : std::exchange(items, {})) card->node().destroy();
 }
 
-void UICtrl_FeetSelector::StartWith(FleetType fleet) {
+void UICtrl_FeetSelector::startWith(FleetType fleet) {
     if (!fleetStarts.contains(fleet)) return;
     chooseFleet(fleet);
     startEvt(node(), targetStageId, targetStageVo);

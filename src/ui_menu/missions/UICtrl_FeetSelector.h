@@ -26,7 +26,8 @@ public:
 
     static void describe(Schema<UICtrl_ShipFaceInfo>& s);
     /// The stage's id decides which of the ship's descriptions is shown.
-    void SetData(const std::string& stageId, Asset<Texture> view, const ShipInfo& ship, std::function<void(const ShipInfo&)> click);
+    void SetData(const std::string& stageId, Asset<Texture> view, const ShipInfo& ship,
+                 std::function<void(const ShipInfo&)> click);
     void OnClick();
 };
 
@@ -44,7 +45,15 @@ public:
     /// Showing makes the cards afresh.
     void Show(bool isShow) override;
     void ClearItems();
-    void StartWith(FleetType fleet);
+    void StartWithA() { startWith(FleetType::A); }
+    void StartWithB() { startWith(FleetType::B); }
+    void StartWithC() { startWith(FleetType::C); }
+    void StartWithD() { startWith(FleetType::D); }
+    void StartWithE() { startWith(FleetType::E); }
+    void StartWithF() { startWith(FleetType::F); }
+
+private:
+    void startWith(FleetType fleet);
 };
 
 }  // namespace starwake

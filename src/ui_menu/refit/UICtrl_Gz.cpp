@@ -7,6 +7,7 @@
 #include "engine/render/Video.h"
 #include "engine/ui/Ui.h"
 #include "framework/audio/SoundSrc.h"
+#include "ui_menu/store/Rewards.h"
 
 namespace starwake {
 namespace {
@@ -77,7 +78,8 @@ void UICtrl_GzItem::SetData(const GzVo& part) {
 }
 
 void UICtrl_GzItem::SetOnClickGzContentEvt(const UICtrl_GzContent::Click& click) {
-    for (std::size_t index = 0; index < gzContents.size(); ++index) gzContents[index]->SetData(model.items.at(index), click);
+    for (std::size_t index = 0; index < gzContents.size(); ++index)
+        gzContents[index]->SetData(model.items.at(index), click);
 }
 
 void UICtrl_GzDescDig::describe(Schema<UICtrl_GzDescDig>& s) {
@@ -131,7 +133,8 @@ void UICtrl_Gz::Show(bool isShow) {
 void UICtrl_Gz::SetData(const std::vector<GzVo>& parts, EvtOnClickItem click) {
     UIList::SetData(parts);
     for (const Handle<UICtrl_GzItem>& row : listData) {
-        row->SetOnClickGzContentEvt([this, skillId = row->model.skillId](UICtrl_GzContent& content) { offer(content, skillId); });
+        row->SetOnClickGzContentEvt(
+            [this, skillId = row->model.skillId](UICtrl_GzContent& content) { offer(content, skillId); });
     }
 }
 
@@ -152,7 +155,7 @@ void UICtrl_Gz::payByAdvert(const GzItemVo& variant, const std::string& skillId)
             SaveSelect(skillId, variant);
         }
     };
-    broadcastGlobal({.name = Evts::Show_R_AD_Start, .dataStr = "改装:" + variant.gzName, .action = reward});
+    Rewards::offerForAdvert("改装:" + variant.gzName, reward);
 }
 
 void UICtrl_Gz::payByDiamonds(const GzItemVo& variant, const std::string& skillId) {

@@ -6,6 +6,8 @@
 #include "engine/ui/Ui.h"
 #include "ui_menu/missions/Gates.h"
 #include "ui_menu/shell/MenuWidgets.h"
+#include "ui_menu/store/UICtrl_Gift.h"
+#include "ui_menu/store/UICtrl_PayStore.h"
 
 namespace starwake {
 
@@ -68,7 +70,7 @@ void UICtrl_MainMenuPOI::start() {
 
 void UICtrl_MainMenuPOI::fixedUpdate() {
     if (!MainCfg::instance || !PlayerData::curr || !tributeSerivce) return;
-    if (P3_FleetUp_ContentPanel) menu_3->ShowPOI(refreshFleetDots() && btn3->interactable);
+    menu_3->ShowPOI(refreshFleetDots() && btn3->interactable);
     menu_4->ShowPOI(refreshStoreDots() && btn4->interactable);
     menu_5->ShowPOI(PlayerData::curr->BattleUnlocked && !tributeSerivce->GetTributes().empty());
 }
@@ -81,19 +83,16 @@ bool UICtrl_MainMenuPOI::refreshFleetDots() {
 }
 
 bool UICtrl_MainMenuPOI::refreshStoreDots() {
-    const PlayerData& player = *PlayerData::curr;
-    const MainCfg& config = *MainCfg::instance;
-    const std::vector<int>& kills = config.gift_kill.count;
-    const int killsNeeded = kills.at(std::min<std::size_t>(player.killLv, kills.size() - 1));
+    using Key = UICtrl_PayStore::CdStr;
     const std::pair<Handle<UICtrl_MenuPOI>, bool> dots[] = {
-        {menu_4_killBtn, player.allKill >= std::int64_t(player.killCount4Gift) + killsNeeded},
-        {menu_4_missionBtn, player.currStageNo4Gift < player.currStageNo},
-        {menu_4_adCountBtn, player.adCount >= config.gift_adcount.count},
-        {menu_4_dailyBtn_G, !isCoolingDown("DaliyGold")},
-        {menu_4_dailyBtn_D, !isCoolingDown("DaliyDiamond")},
-        {menu_4_adBtn_G, !isCoolingDown("DaliyAdGold")},
-        {menu_4_adBtn_D, !isCoolingDown("DaliyAdDiamond")},
-        {menu_4_adBtn_timeD, !isCoolingDown("DaliyTimeD")},
+        {menu_4_killBtn, UICtrl_Gift::isKillGiftDue()},
+        {menu_4_missionBtn, UICtrl_Gift::isMissionGiftDue()},
+        {menu_4_adCountBtn, UICtrl_Gift::isAdvertGiftDue()},
+        {menu_4_dailyBtn_G, !isCoolingDown(Key::DaliyGold)},
+        {menu_4_dailyBtn_D, !isCoolingDown(Key::DaliyDiamond)},
+        {menu_4_adBtn_G, !isCoolingDown(Key::DaliyAdGold)},
+        {menu_4_adBtn_D, !isCoolingDown(Key::DaliyAdDiamond)},
+        {menu_4_adBtn_timeD, !isCoolingDown(Key::DaliyTimeD)},
     };
     bool any = false;
     for (const auto& [dot, show] : dots) {

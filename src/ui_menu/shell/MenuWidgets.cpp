@@ -5,14 +5,9 @@
 
 namespace starwake {
 
-namespace {
-
-/// By value: the callback may replace itself.
 void callIfSet(std::function<void()> callback) {
     if (callback) callback();
 }
-
-}  // namespace
 
 void UICtrl_CD::describe(Schema<UICtrl_CD>& s) {
     s.field("cdText", &UICtrl_CD::cdText);
@@ -53,7 +48,9 @@ void ToAddResCtrl::describe(Schema<ToAddResCtrl>& s) {
 }
 REGISTER_COMPONENT(ToAddResCtrl);
 
-void ToAddResCtrl::OnClick() { broadcast({.name = Evts::MsgStr_Jump2MainMenu, .dataObj = page, .intP1 = jump2SubPanel}); }
+void ToAddResCtrl::OnClick() {
+    broadcast({.name = Evts::MsgStr_Jump2MainMenu, .dataObj = page, .intP1 = jump2SubPanel});
+}
 
 void UICtrl_TitleAndDesc::describe(Schema<UICtrl_TitleAndDesc>& s) {
     s.field("title", &UICtrl_TitleAndDesc::title);
@@ -104,9 +101,15 @@ void UICtrl_WarContinue::describe(Schema<UICtrl_WarContinue>& s) {
 }
 REGISTER_COMPONENT(UICtrl_WarContinue);
 
-void UICtrl_WarContinue::Show(bool isShow) { node().get<Canvas>()->setEnabled(isShow); }
-void UICtrl_WarContinue::OnBtn_Ok() { callIfSet(mEvtOnClickOk); }
-void UICtrl_WarContinue::OnBtn_Close() { callIfSet(mEvtOnClickClose); }
+void UICtrl_WarContinue::Show(bool isShow) {
+    node().get<Canvas>()->setEnabled(isShow);
+}
+void UICtrl_WarContinue::OnBtn_Ok() {
+    callIfSet(mEvtOnClickOk);
+}
+void UICtrl_WarContinue::OnBtn_Close() {
+    callIfSet(mEvtOnClickClose);
+}
 
 void UICtrl_Dig_Common::describe(Schema<UICtrl_Dig_Common>& s) {
     s.base<UIIniter>();
@@ -116,7 +119,9 @@ void UICtrl_Dig_Common::describe(Schema<UICtrl_Dig_Common>& s) {
 }
 REGISTER_COMPONENT(UICtrl_Dig_Common);
 
-void UICtrl_Dig_Common::Show(bool isShow) { node().get<Canvas>()->setEnabled(isShow); }
+void UICtrl_Dig_Common::Show(bool isShow) {
+    node().get<Canvas>()->setEnabled(isShow);
+}
 
 void UICtrl_Dig_Common::OnEvt(RvmMsg& msg) {
     if (msg.name != Evts::UI_Dig_Common_Show) return;

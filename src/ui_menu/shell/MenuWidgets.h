@@ -8,6 +8,9 @@ namespace starwake {
 
 class Text;
 
+/// Runs a copy, as a callback may replace itself.
+void callIfSet(std::function<void()> callback);
+
 /// Counts down one of the player's named cooldowns, and is active exactly while that runs.
 class UICtrl_CD : public Component {
 public:

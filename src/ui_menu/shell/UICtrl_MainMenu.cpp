@@ -66,6 +66,7 @@ void UICtrl_MainMenu::describe(Schema<UICtrl_MainMenu>& s) {
     s.field("videoAudioSource", &UICtrl_MainMenu::videoAudioSource);
     s.field("vip", &UICtrl_MainMenu::vip);
     s.field("coll", &UICtrl_MainMenu::coll);
+    s.field("mBtn_moreGames", &UICtrl_MainMenu::mBtn_moreGames);
     s.field("mBtn_settings", &UICtrl_MainMenu::mBtn_settings);
     s.field("muteBtn", &UICtrl_MainMenu::muteBtn);
     s.field("muteSprites", &UICtrl_MainMenu::muteSprites);
@@ -112,6 +113,7 @@ void UICtrl_MainMenu::Init() {
 
     AniPanls();
     mBtn_settings->node().setActive(Utils::isEditor() || PlatformFuncs::HasCloudSaveP());
+    mBtn_moreGames->node().setActive(PlatformFuncs::HasMoreGamesFromP());
     SetVIPColor();
     SetCollColor();
 }

@@ -36,7 +36,9 @@ struct MainMenuPanelVo {
 /// for a page from any panel over the bus.
 class UICtrl_MainMenu : public UIIniter {
 public:
-    Signal<MainMenuType> mEvtOnClickMenu;
+    using EvtOnClickMenu = Signal<MainMenuType>;
+
+    EvtOnClickMenu mEvtOnClickMenu;
     Handle<Image> BG;
     Handle<Node> panelTop;
     Ease panelAniType = Ease::InBack;
@@ -59,6 +61,7 @@ public:
     std::shared_ptr<IapService> iapService;
     Handle<Image> vip;
     Handle<Image> coll;
+    Handle<Button> mBtn_moreGames;
     Handle<Button> mBtn_settings;
     Handle<Image> muteBtn;
     std::array<Asset<Sprite>, 2> muteSprites;  // muted, and with sound

@@ -15,11 +15,12 @@ void give(ItemID item, int count) {
     show(item, count);
 }
 
-void give(const std::vector<ItemVo>& lines) {
+void give(const std::vector<ItemVo>& lines, std::function<void()> onPopUpClosed) {
     for (const ItemVo& line : lines) PlayerData::curr->AddItem(line.id, line.count);
     PlayerData::curr->Save();
-    broadcast(
-        {.name = Evts::MsgStr_ItemGetedArray, .dataObjs = std::vector<Boxed>(lines.begin(), lines.end())});
+    broadcast({.name = Evts::MsgStr_ItemGetedArray,
+               .action = std::move(onPopUpClosed),
+               .dataObjs = std::vector<Boxed>(lines.begin(), lines.end())});
 }
 
 bool announces(const RvmMsg& msg, ItemID item) {

@@ -3,7 +3,7 @@
 #include "data/ItemVo.h"
 #include "framework/events/RvmMsg.h"
 
-// How the store's panels hand things out. Nothing here needs a panel, because the host may confirm an advert
+// How the menu's panels hand things out. Nothing here needs a panel, because the host may confirm an advert
 // or a payment when the menu is long gone.
 namespace starwake::Rewards {
 
@@ -11,7 +11,7 @@ namespace starwake::Rewards {
 void show(ItemID item, int count);
 /// These add to the player's items, save once and ask for the pop-up.
 void give(ItemID item, int count);
-void give(const std::vector<ItemVo>& lines);
+void give(const std::vector<ItemVo>& lines, std::function<void()> onPopUpClosed = {});
 
 /// Whether the message tells the player of having been given that item.
 bool announces(const RvmMsg& msg, ItemID item);

@@ -19,6 +19,10 @@ int killsNeeded() {
     return entryOf(MainCfg::instance->gift_kill.count, PlayerData::curr->killLv);
 }
 
+std::int64_t unspentKills() {
+    return PlayerData::curr->allKill - PlayerData::curr->killCount4Gift;
+}
+
 // What each gift shows, and a claim pays.
 
 std::vector<ItemVo> killGift() {
@@ -76,6 +80,18 @@ void UICtrl_Gift::describe(Schema<UICtrl_Gift>& s) {
 }
 REGISTER_COMPONENT(UICtrl_Gift);
 
+bool UICtrl_Gift::isKillGiftDue() {
+    return unspentKills() >= killsNeeded();
+}
+
+bool UICtrl_Gift::isMissionGiftDue() {
+    return PlayerData::curr->currStageNo4Gift < PlayerData::curr->currStageNo;
+}
+
+bool UICtrl_Gift::isAdvertGiftDue() {
+    return PlayerData::curr->adCount >= MainCfg::instance->gift_adcount.count;
+}
+
 void UICtrl_Gift::Show(bool isShow) {
     UIIniter::Show(isShow);
     if (isShow) {
@@ -98,19 +114,16 @@ void UICtrl_Gift::Reflush() {
 }
 
 void UICtrl_Gift::showKillGift() {
-    const PlayerData& player = *PlayerData::curr;
-    const double unspent = static_cast<double>(player.allKill) - player.killCount4Gift;
-    totleKillCount->SetTargetValue(static_cast<double>(player.allKill));
+    totleKillCount->SetTargetValue(static_cast<double>(PlayerData::curr->allKill));
     sliderKill->SetMax(static_cast<float>(killsNeeded()));
-    sliderKill->targetValue = static_cast<float>(unspent);
-    killGet->interactable = unspent >= killsNeeded();
+    sliderKill->targetValue = static_cast<float>(unspentKills());
+    killGet->interactable = isKillGiftDue();
     showAmounts(killGift(), *kill_g, *kill_d);
 }
 
 void UICtrl_Gift::showMissionGift() {
-    const PlayerData& player = *PlayerData::curr;
-    missionNo->setText(toText(player.currStageNo));
-    missionGet->interactable = player.currStageNo4Gift < player.currStageNo;
+    missionNo->setText(toText(PlayerData::curr->currStageNo));
+    missionGet->interactable = isMissionGiftDue();
     showProgress(*sliderMission, missionGet->interactable ? 1 : 0, 1);
     showAmounts(missionGift(), *mission_g, *mission_d);
 }
@@ -119,7 +132,7 @@ void UICtrl_Gift::showAdvertGift() {
     const int watched = PlayerData::curr->adCount;
     const int needed = MainCfg::instance->gift_adcount.count;
     AdCount->setText(toText(watched));
-    AdGiftGet->interactable = watched >= needed;
+    AdGiftGet->interactable = isAdvertGiftDue();
     showProgress(*AdCountSlider, watched, needed);
     showAmounts(advertGift(), *AdGift_g, *AdGift_d);
 }

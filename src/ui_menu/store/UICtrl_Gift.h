@@ -32,6 +32,11 @@ public:
 
     static void describe(Schema<UICtrl_Gift>& s);
 
+    // Whether each gift can be claimed.
+    static bool isKillGiftDue();
+    static bool isMissionGiftDue();
+    static bool isAdvertGiftDue();
+
     void Show(bool isShow) override;
     void OnEvt(RvmMsg& msg) override;
     /// Takes effect in the panel's next frame.
