@@ -155,13 +155,17 @@ void FsmStatusTimer_Sur_Loop::SaveDeadShipE(float period) {
             const auto ship =
                 currStage->pool->GetObj(templateName, roots->force1->node(), Vec3()).as<GunShipCtrl>();
             if (!ship) break;
-            currStage->prepareShip(ship);
-            ship->slaveCtrl = FsmStatusTimer_Sur_WaveStart::CreateSlave(*ship);
+            InitShipAfterLoaded(ship);
             ship->node().setActive(false);
             deadShipE.push_back(ship);
         }
     }
     st_SaveDeadShipE = WarTimer::now() + period;
+}
+
+void FsmStatusTimer_Sur_Loop::InitShipAfterLoaded(Handle<GunShipCtrl> ship) const {
+    currStage->prepareShip(ship);
+    ship->slaveCtrl = FsmStatusTimer_Sur_WaveStart::CreateSlave(*ship);
 }
 
 void FsmStatusTimer_Sur_Loop::SavePlayerRank(float period) {

@@ -75,6 +75,7 @@ public:
 private:
     void SaveDeadObjName(const GunShipCtrl& ship);
     void SaveDeadShipE(float period);
+    void InitShipAfterLoaded(Handle<GunShipCtrl> ship) const;
     void SavePlayerRank(float period);
     void Try2ResetShipsPerFrame();
     void revive(Handle<GunShipCtrl> ship);
