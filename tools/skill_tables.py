@@ -82,13 +82,13 @@ PLAYER = [
                  Step(4, 7, grade=FINE), Step(5, cooldown=-90, grade=FINE), Step(6, count=12, grade=EPIC),
                  Step(7, 12, grade=EPIC), Step(8, 18, 16, grade=LEGENDARY)]),
     Skill("jiguangjuji", "jingong", ("激光狙击", "Laser Sniper"),
-          ("旗舰与巡洋舰发射@贯穿敌舰的激光", "Flagship and cruisers fire lasers that pierce ships"),
+          ("旗舰与巡洋舰发射激光@贯穿敌舰", "Flagship and cruisers fire lasers that pierce ships"),
           EVERYWHERE, 45, 3, 1300,
           steps=[Step(1, 15), Step(1, cooldown=-200), Step(2, 20), Step(3, 25, grade=FINE),
                  Step(4, cooldown=-200, grade=FINE), Step(5, 35, grade=FINE), Step(6, cooldown=-200, grade=EPIC),
                  Step(7, 70, grade=LEGENDARY), Step(8, 60, 3, grade=LEGENDARY)]),
     Skill("daodan", "jingong", ("追踪导弹", "Homing Missiles"),
-          ("旗舰发射六枚@自行寻敌的导弹", "The flagship launches six missiles that find their own targets"),
+          ("旗舰发射六枚导弹@自行追踪目标", "The flagship launches six missiles that find their own targets"),
           EVERYWHERE, 60, 1, 3200,
           steps=[Step(1, 20), Step(1, cooldown=-500), Step(2, 30), Step(3, cooldown=-500, grade=FINE),
                  Step(4, 40, grade=FINE), Step(5, 50, grade=FINE), Step(6, cooldown=-600, grade=EPIC),
@@ -100,30 +100,30 @@ PLAYER = [
                  Step(4, 22, grade=FINE), Step(5, 28, grade=FINE), Step(6, cooldown=-800, grade=EPIC),
                  Step(7, 55, grade=LEGENDARY), Step(8, 45, cooldown=-500, grade=LEGENDARY)]),
     Skill("qijianzhupao", "jingong", ("旗舰主炮", "Flagship Main Gun"),
-          ("可手动瞄准的巨炮@摧毁一线之敌", "A huge bolt that clears a whole line@Drag its button to aim"),
+          ("可手动瞄准的巨炮@摧毁一线之敌", "A huge bolt that you aim by hand clears a whole line"),
           EVERYWHERE, 900, 1, 8000, grade=EPIC, buttons={MISSION: 1, SURVIVAL: 1},
           steps=[Step(1, 300), Step(1, 150, cooldown=-500), Step(2, 400), Step(3, 200, cooldown=-500, grade=FINE),
                  Step(4, 600, grade=FINE), Step(5, cooldown=-1500, grade=EPIC),
                  Step(6, 400, cooldown=-1500, grade=EPIC), Step(7, 800, cooldown=-2000, grade=LEGENDARY),
                  Step(8, 2000, grade=LEGENDARY, reward_in=(SURVIVAL,))]),
     Skill("hedan", "jingong", ("核弹", "Nuclear Bomb"),
-          ("巨大的冲击波@横扫整片战场", "A vast shock wave sweeps the field"),
+          ("引发巨大的冲击波@横扫整片战场", "A vast shock wave sweeps the field"),
           EVERYWHERE, 400, 1, 45000, grade=LEGENDARY, level=6, buttons={MISSION: 2}, egg=True,
           steps=[Step(1, 200, grade=FINE), Step(2, cooldown=-7000, grade=FINE), Step(3, 400, grade=EPIC),
                  Step(4, cooldown=-10000, grade=LEGENDARY)]),
     Skill("wurenji", "zhanjian", ("无人机", "Drones"),
-          ("旗舰放出@自主作战的无人机", "The flagship launches drones that fight on their own"),
+          ("旗舰放出无人机@自主作战", "The flagship launches drones that fight on their own"),
           STAGES, 14, 3, 2500, count_text=("无人机 +{0}", "Drones +{0}"),
           steps=[Step(1, count=1), Step(1, 6), Step(2, count=1), Step(3, 8, grade=FINE),
                  Step(4, count=2, grade=FINE), Step(5, 12, grade=FINE), Step(6, count=3, grade=EPIC),
                  Step(7, 25, grade=LEGENDARY)]),
     Skill("hudun", "zhanjian", ("能量护盾", "Energy Shield"),
-          ("在前方升起@阻挡炮火的护盾墙", "Raises a wall of shields ahead that stops enemy fire"),
+          ("在前方升起护盾墙@阻挡敌方炮火", "Raises a wall of shields ahead that stops enemy fire"),
           EVERYWHERE, 0, 1, 16000, level=2,
           steps=[Step(need, cooldown=-2500, grade=grade)
                  for need, grade in enumerate((COMMON, FINE, FINE, EPIC), 1)]),
     Skill("xyj", "zhanjian", ("巡洋舰增援", "Cruiser Support"),
-          ("最多 2 艘巡洋舰@加入舰队", "Up to 2 absent cruisers join the fleet"),
+          ("最多 2 艘巡洋舰@加入舰队", "Up to 2 cruisers join the fleet"),
           STAGES, count=2, use=ITEM, steps=repeats(5, FINE)),
     Skill("huwei", "zhanjian", ("护卫舰增援", "Frigate Support"),
           ("最多 15 艘损失的@护卫舰归队", "Up to 15 lost frigates rejoin the fleet"),
@@ -232,7 +232,8 @@ def step_key(skill, level, step):
         return description_key(skill)
     gains = [(skill.attack_text, abs(step.attack)), (skill.count_text, step.count),
              (("冷却 -{0} 秒", "Cooldown -{0} s"), -step.cooldown / 1000)]
-    text = tuple("@".join(pattern[language].format(f"{amount:g}") for pattern, amount in gains if amount)
+    # Where the lines are shown as one, "@" becomes a bare comma; hence the space.
+    text = tuple("@ ".join(pattern[language].format(f"{amount:g}") for pattern, amount in gains if amount)
                  for language in (0, 1))
     return key(f"{skill.short}_{level}_Desc", text)
 

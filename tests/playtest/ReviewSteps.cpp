@@ -1,7 +1,8 @@
 // The steps that judge what a player sees and hears.
-//   review NAME         fails on a text that is spilling, tiny or raw; with --shots it also takes a
-//   screenshot expect music        a looping clip is playing expect sound NAME   that clip has been started
-//   since the last time this was asked print sounds        how often each clip has been started
+//   review NAME         fails on a spilling, tiny or raw text and on a silent button
+//   expect music        one looping clip is playing
+//   expect sound NAME   that clip has been started since this was last asked
+//   print sounds        how often each clip has been started
 
 #include <fmt/format.h>
 
@@ -9,9 +10,12 @@
 #include <map>
 
 #include "engine/audio/Audio.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/ShownWidgets.h"
 #include "engine/ui/Text.h"
+#include "framework/audio/SoundSrc.h"
 #include "playtest/Playtest.h"
+#include "playtest/Touches.h"
 
 namespace starwake::playtest {
 namespace {
@@ -46,6 +50,10 @@ void review(const Words& words) {
         const std::string fault = faultOf(*text, widget.area.size());
         if (!fault.empty()) logError("{0}: \"{1}\" {2}", widget.node.path(), text->text, fault);
     });
+    for (const auto& [control, point] : reachableControls()) {
+        if (control.as<Button>() && !control->node().get<SoundSrcBtn>())
+            logError("{0} is silent", control->node().path());
+    }
     stepFrame();
 }
 

@@ -9,7 +9,7 @@
 namespace starwake {
 namespace {
 
-constexpr float popShare = 0.2f;   // of the life, at its start
+constexpr float popShare = 0.2f;    // of the life, at its start
 constexpr float fadeShare = 0.35f;  // at its end
 /// Steps of the golden ratio spread successive numbers evenly, and leave the game's random numbers alone.
 constexpr float driftStep = 0.618034f;
@@ -30,7 +30,9 @@ void FloatingNumbers::describe(Schema<FloatingNumbers>& s) {
 }
 REGISTER_COMPONENT(FloatingNumbers);
 
-void FloatingNumbers::spawnNumber(Vec3 worldPosition, int number) { spawnText(worldPosition, prefix + std::to_string(number) + suffix); }
+void FloatingNumbers::spawnNumber(Vec3 worldPosition, int number) {
+    spawnText(worldPosition, prefix + std::to_string(number) + suffix);
+}
 
 void FloatingNumbers::spawnText(Vec3 worldPosition, std::string text) {
     lastDrift_ = wrap(lastDrift_ + driftStep, 1);
@@ -43,7 +45,9 @@ void FloatingNumbers::spawnText(Vec3 worldPosition, std::string text) {
     }
 }
 
-float FloatingNumbers::progressOf(const Entry& entry) const { return (Time::now() - entry.born) / seconds; }
+float FloatingNumbers::progressOf(const Entry& entry) const {
+    return (Time::now() - entry.born) / seconds;
+}
 
 std::vector<std::string> FloatingNumbers::shownTexts() const {
     std::vector<std::string> texts;
@@ -58,17 +62,27 @@ void FloatingNumbers::paint(Brush& brush, const Area& area) {
     const Handle<Camera> camera = Canvas::rootOf(node())->camera();
     if (!camera) return;
     const float scale = Canvas::screenScale();
+    std::vector<Area> taken;
     for (std::size_t rank = 0; rank < entries_.size(); ++rank) {
         Entry& entry = entries_[placeOf(rank)];
         const float progress = progressOf(entry);
         if (!(progress < 1)) continue;
         const Vec3 seen = camera->worldToScreen(entry.position);
         if (seen.z <= 0) continue;
-        if (!entry.block) entry.block.emplace(entry.text, TextBlock::Settings{.font = Font::standard(), .size = size, .bold = true});
+        if (!entry.block)
+            entry.block.emplace(entry.text,
+                                TextBlock::Settings{.font = Font::standard(), .size = size, .bold = true});
 
         const float flown = eased(Ease::OutCubic, progress);
         const Vec2 offset(entry.drift * scatter * (1 + flown) / 2, rise * flown);
-        brush.moveTo(ScreenMap::at(Vec2(seen) + offset * scale, scale), lerpClamped(pop, 1, progress / popShare));
+        // Numbers that run into each other read as one wrong number, so the younger waits for room.
+        const Vec2 center = Vec2(seen) + offset * scale;
+        const Vec2 half = Vec2(entry.block->size().x + size / 2, size) * scale / 2.0f;
+        const Area place{center - half, center + half};
+        const auto overlaps = [&](const Area& other) { return !other.intersection(place).isEmpty(); };
+        if (std::ranges::any_of(taken, overlaps)) continue;
+        taken.push_back(place);
+        brush.moveTo(ScreenMap::at(center, scale), lerpClamped(pop, 1, progress / popShare));
         const float opacity = clamp01((1 - progress) / fadeShare);
         brush.drawText(*entry.block, {}, {.color = color.withAlpha(color.a * opacity), .outline = outline});
     }
