@@ -345,7 +345,8 @@ private:
     int emptyLooks_ = 0;
 };
 
-void playWar(Effort effort, float limit) {
+/// With a widget's name it stops as soon as that widget can be pressed.
+void playWar(Effort effort, float limit, const std::string& awaited) {
     const float end = Time::real() + limit;
     if (!runUntil([] { return static_cast<bool>(currentWar()); }, 1)) fail("no war is running");
 
@@ -353,7 +354,7 @@ void playWar(Effort effort, float limit) {
     Pilot pilot(war, effort);
     Crowd crowd;
     std::string standing;
-    while (currentWar() && Time::real() < end) {
+    while (currentWar() && Time::real() < end && (awaited.empty() || !findWidget(awaited))) {
         if (const auto battle = war.as<T_Statues_Battle>()) {
             standing = battleStanding(*battle);
         } else if (war->playerLeaderShip && war->playerShip) {
@@ -375,8 +376,9 @@ void playWar(Effort effort, float limit) {
                             outcome, standing);
 }
 
-const Step steps[] = {{"pilot", [](const Words& words) { playWar(Effort::Fair, words.number(0)); }},
-                      {"idle", [](const Words& words) { playWar(Effort::Idle, words.number(0)); }}};
+const Step steps[] = {
+    {"pilot", [](const Words& words) { playWar(Effort::Fair, words.number(0), words.rest(1)); }},
+    {"idle", [](const Words& words) { playWar(Effort::Idle, words.number(0), words.rest(1)); }}};
 
 }  // namespace
 }  // namespace starwake::playtest

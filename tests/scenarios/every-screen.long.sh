@@ -58,18 +58,20 @@ review mission-page
 tap Btn_Launch
 review mission-fleets
 tap ShipA/Btn_Fly
-until widget Btn_EnemyInfo
+until widget Btn_Pause
 review mission-banner
-until message Msg_WaveChange
+pilot 120 Card1
+review mission-picker
+pilot 60
+review mission-fight
+pilot 10 Btn_EnemyInfo
 tap Btn_EnemyInfo
 review mission-intel
-tap Close
-until widget Card1 120
-review mission-picker
-pilot 70
-review mission-fight
-pilot 600
+pilot 600 Btn_WinExit
 wait 2
+review mission-victory
+pilot 60
+wait 3
 review mission-won
 expect sound Win
 expect music
@@ -155,7 +157,7 @@ review survival-picker
 tap Btn_AllGet
 review survival-picked
 tap btn_GoOn
-wait 1
+pilot 10 Btn_Bonds
 tap Btn_Bonds
 review survival-bonds
 tap Close
@@ -164,7 +166,7 @@ review survival-bosses
 tap Boss:2
 pilot 40
 review survival-fight
-pilot 2400
+pilot 2400 BthOk
 wait 2
 review survival-result
 expect music
@@ -194,6 +196,7 @@ review battle-supply
 tap Close
 pilot 45
 review battle-fight
+pilot 5 Btn_Pause
 tap Btn_Pause
 review battle-pause
 tap Btn_Leave

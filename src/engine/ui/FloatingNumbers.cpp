@@ -76,13 +76,14 @@ void FloatingNumbers::paint(Brush& brush, const Area& area) {
         const float flown = eased(Ease::OutCubic, progress);
         const Vec2 offset(entry.drift * scatter * (1 + flown) / 2, rise * flown);
         // Numbers that run into each other read as one wrong number, so the younger waits for room.
+        const float zoom = lerpClamped(pop, 1, progress / popShare);
         const Vec2 center = Vec2(seen) + offset * scale;
-        const Vec2 half = Vec2(entry.block->size().x + size / 2, size) * scale / 2.0f;
+        const Vec2 half = Vec2(entry.block->size().x + size / 2, size) * (zoom * scale / 2);
         const Area place{center - half, center + half};
         const auto overlaps = [&](const Area& other) { return !other.intersection(place).isEmpty(); };
         if (std::ranges::any_of(taken, overlaps)) continue;
         taken.push_back(place);
-        brush.moveTo(ScreenMap::at(center, scale), lerpClamped(pop, 1, progress / popShare));
+        brush.moveTo(ScreenMap::at(center, scale), zoom);
         const float opacity = clamp01((1 - progress) / fadeShare);
         brush.drawText(*entry.block, {}, {.color = color.withAlpha(color.a * opacity), .outline = outline});
     }
