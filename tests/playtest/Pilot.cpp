@@ -157,7 +157,7 @@ private:
             const auto row = control.control->node().getInParents<UICtrl_SubModePanel_Item>();
             if (row && !row->mselectObj->active()) open.push_back(control.point);
         }
-        if (!open.empty()) tapAt(open[Random::range(0, static_cast<int>(open.size()))]);
+        if (!open.empty()) tapAt(open.back());  // the harshest rule is listed first
         return !open.empty();
     }
 

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Plays every sub-mode to a win, and a daily challenge across midnight.
+set -euo pipefail
+playtest=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+# win MUTATION MESSAGES [OPTION...], with the steps on standard input. The mutation is the only daily one on
+# offer. The pilot may lose a war, so it has a few seeds to pass the steps and to cause all of the messages.
+win() {
+    local mutation=$1 messages=$2 steps seed
+    shift 2
+    steps=$(cat)
+    mkdir -p "$folder/assets/Cfg"
+    python3 - "$mutation" >"$folder/assets/Cfg/GameMissionBYCfg.json" <<'PYTHON'
+import json, sys
+rules = json.load(open("assets/Cfg/GameMissionBYCfg.json"))
+json.dump([rule for rule in rules if rule["type"] != 0 or rule["id"] == sys.argv[1]], sys.stdout)
+PYTHON
+    for seed in {1..8}; do
+        if "$playtest" --seed $seed --save tests/scenarios/saves/challenger.json --add-assets "$folder/assets" \
+            --trace "$folder/trace" "$@" - <<<"$steps" 2>"$folder/errors"; then
+            if heard $messages; then return; fi
+        elif grep -q 'unexpected in the log' "$folder/errors"; then
+            break
+        fi
+    done
+    cat "$folder/errors"
+    echo "not won, or not all of these were broadcast: $messages"
+    exit 1
+}
+heard() {
+    for message; do grep -q "\"evt\":$message," "$folder/trace" || return 1; done
+}
+
+forced_win=800143 mine_laid=800138 hazard=800137 egg_found=45 egg_prize=46 egg_closed=47
+
+while IFS='|' read -r mutation title messages; do
+    echo "$title"
+    win "$mutation" "$messages" <<PLAY
+login
+start mission 2
+until widget Btn_Confirm
+expect text $title
+pilot 600
+expect save /todayBYMissionId null
+PLAY
+done <<TABLE
+bank|Imperial Vault|$forced_win
+mines|Mine Hunter|$mine_laid
+convoy|Convoy Raid|$forced_win
+TABLE
+
+while IFS='|' read -r row title; do
+    echo "$title"
+    win bank "$hazard" <<PLAY
+login
+start mission 8
+until widget Rule:$row
+expect no-widget Btn_Ok
+tap Rule:$row
+expect text $title
+tap Btn_Ok
+pilot 600
+expect save /currStageNo 9
+PLAY
+done <<TABLE
+1|Volatile Reactors
+2|Frenzied Escorts
+3|Fair Fight
+4|Silent Guns
+TABLE
+
+echo "The egg pays out"
+win bank "$egg_found $egg_prize $egg_closed" <<'PLAY'
+login
+start mission 3
+pilot 120
+PLAY
+
+echo "A won challenge leaves its mission as it was, and the next day brings another"
+win bank "$forced_win" --now "2026-01-31 23:50:00" <<'PLAY'
+login
+start mission 2
+pilot 300
+expect save /todayBYMissionId null
+leave
+tab Tab_Mission
+expect no-text Daily challenge
+start mission 2
+wait 1
+expect text Hornet's Lane
+expect no-widget Btn_SubModeInfo
+wait 5
+tap Btn_Pause
+wait 600
+tap Btn_Leave
+until state MainMenu
+tab Tab_Mission
+expect text Daily challenge
+PLAY
