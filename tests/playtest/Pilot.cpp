@@ -378,6 +378,11 @@ void playWar(Effort effort, float limit, const std::string& awaited) {
 
 const Step steps[] = {
     {"pilot", [](const Words& words) { playWar(Effort::Fair, words.number(0), words.rest(1)); }},
+    // For a scenario that cannot know where the monkey has left the game
+    {"pilot if-at-war",
+     [](const Words& words) {
+         if (currentWar()) playWar(Effort::Fair, words.number(0), words.rest(1));
+     }},
     {"idle", [](const Words& words) { playWar(Effort::Idle, words.number(0), words.rest(1)); }}};
 
 }  // namespace

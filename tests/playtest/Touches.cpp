@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <random>
-
 #include "engine/render/Display.h"
-#include "engine/system/Application.h"
+#include "engine/scene/ClassInfo.h"
 #include "engine/ui/FloatingNumbers.h"
 #include "engine/ui/ShownWidgets.h"
 #include "engine/ui/Ui.h"
@@ -106,32 +104,6 @@ void printWidgets(const Words&) {
     }
 }
 
-/// Mostly presses what can be pressed, and now and then touches anywhere at all.
-void monkey(const Words& words) {
-    constexpr float aimedShare = 0.75f;
-    constexpr float dragShare = 0.25f;
-    constexpr float longestDrag = 0.6f;   // seconds
-    constexpr float longestPause = 0.4f;  // seconds
-    // Its own numbers, so that it takes only one of the game's.
-    std::mt19937 generator(Random::range(0, std::numeric_limits<int>::max()));
-    const auto chance = [&] { return static_cast<float>(generator()) / static_cast<float>(generator.max()); };
-    const auto anywhere = [&] { return Canvas::screenArea().pointAt({chance(), chance()}); };
-
-    const float end = Time::real() + words.number(0);
-    while (Time::real() < end && !application().quitRequested) {
-        const std::vector<Reachable> controls = reachableControls();
-        const bool aimed = !controls.empty() && chance() < aimedShare;
-        const Vec2 point = aimed ? controls[generator() % controls.size()].point : anywhere();
-        if (chance() < dragShare) {
-            const Vec2 to = anywhere();
-            dragAt(point, to, chance() * longestDrag);
-        } else {
-            tapAt(point);
-        }
-        runSeconds(chance() * longestPause);
-    }
-}
-
 void openOnly(const Words& words) {
     for (const Handle<Canvas>& canvas : Scene::findAll<Canvas>()) canvas->setEnabled(false);
     spawn(words.text(0));
@@ -181,7 +153,6 @@ const Step steps[] = {
          if (!runUntil([&] { return findWidget(words.text(0)).has_value(); }, words.numberOr(1, usualLimit)))
              requireWidget(words.text(0));
      }},
-    {"monkey", monkey},
     {"resize",
      [](const Words& words) {
          Display::resize(parseInt(words.text(0)), parseInt(words.text(1)));
@@ -196,6 +167,18 @@ const Step steps[] = {
 };
 
 }  // namespace
+
+std::string Reachable::methodNames() const {
+    std::vector<std::string> names;
+    if (const auto button = control.as<Button>()) {
+        for (const MethodCall& call : button->clicked.calls) names.push_back(call.method->name);
+    }
+    return join(names, "+");
+}
+
+bool Reachable::deletesAccount() const {
+    return methodNames() == "OnBtnDel";
+}
 
 std::vector<Reachable> reachableControls() {
     std::vector<Reachable> found;

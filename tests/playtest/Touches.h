@@ -13,6 +13,10 @@ namespace starwake::playtest {
 struct Reachable {
     Handle<Control> control;
     Vec2 point;
+
+    /// The methods that its template has it call, joined by "+".
+    std::string methodNames() const;
+    bool deletesAccount() const;
 };
 
 /// In drawing order: every interactable control of which some part is neither hidden, masked nor covered.

@@ -178,8 +178,8 @@ void UICtrl_PayStore::SetCDAndAction(const std::function<void()>& action, const 
                                      std::int64_t seconds) {
     PlayerData& player = *PlayerData::curr;
     if (player.IsCD(key)) return;
+    player.SetCD(key, seconds);  // first, so that no save holds the gift without its cooldown
     action();
-    player.SetCD(key, seconds);
     player.Save();
     if (const auto store = presentStore()) {
         store->ReflushCDShow();
