@@ -46,17 +46,18 @@ LATE_WARSHIPS = [(CRUISER, CRAB), (SIEGE, BROOD), (CARRIER, SPINE)]
 
 def late_round(index):
     human, alien = LATE_WARSHIPS[index % len(LATE_WARSHIPS)]
+    crowd = 10 if index == 0 else 1  # the first round is the last to add much
     return [
-        Wave(LONG, {RAIDER: 4}),
-        Wave(LONG, {human: 1}),
+        Wave(LONG, {RAIDER: 4 * crowd}),
+        Wave(LONG, {human: 1, LANCER: 2 * crowd}),
         Wave(LONG, {FRIGATE: 2}),
-        Wave(LONG, {LANCER: 2}),
-        Wave(LONG, {WARLORD: 1, GUNBOAT: 2}),
-        Wave(LONG, {MITE: 4}),
-        Wave(LONG, {alien: 1}),
+        Wave(LONG, {LANCER: 2 * crowd}),
+        Wave(LONG, {WARLORD: 1, GUNBOAT: 2 * crowd}),
+        Wave(LONG, {MITE: 4 * crowd}),
+        Wave(LONG, {alien: 1, MITE: 2 * crowd}),
         Wave(LONG, {AURA_MANTA: 2}),
-        Wave(LONG, {GUNBOAT: 2}),
-        Wave(LONG, {KRAKEN: 1, MITE: 2}),
+        Wave(LONG, {GUNBOAT: 2 * crowd}),
+        Wave(LONG, {KRAKEN: 1, MITE: 2 * crowd}),
     ]
 
 

@@ -274,14 +274,15 @@ private:
         }
     }
 
-    /// In survival, calls a boss when the fleet is strong, the flagship healthy, and no other is in the war.
+    /// In survival, calls a boss when the fleet is strong, the flagship healthy, and no other is in view.
     void callBoss() const {
         const auto controls = Scene::find<UICtrl_Skill_Survive>();
         if (!controls || war_->stage->tempDataPlayer.CurrLv < levelForBosses) return;
         const Killable& hull = *war_->playerShip->Killable_;
-        if (hull.life * 2 < hull.initLife ||
-            war_->unitRegiterMgr->GetLiveShipsCount(Force::ForceComputer, ShipType::FS) > 0)
-            return;
+        if (hull.life * 2 < hull.initLife) return;
+        for (const Handle<GunShipCtrl>& ship : war_->unitRegiterMgr->GetLiveShips(Force::ForceComputer)) {
+            if (ship->shipType == ShipType::FS && ship->IsInScreen()) return;
+        }
         if (const auto point = findWidget(*controls->Bth_Boss)) tapAt(*point);
     }
 
