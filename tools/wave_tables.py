@@ -6,7 +6,7 @@ so far, and its small ships round all of those. Two B, four M and ten S therefor
 --sizes to see what each wave comes to.
 
 A stage's last wave always arrives at the world's origin, however far away the player is. So the boss
-comes in the wave before it, and the last wave holds the boss's reinforcements.
+comes two waves before the end, and those after it hold its reinforcements.
 """
 
 import sys
@@ -70,7 +70,7 @@ def supply(ships, skill):
 
 
 def finale(with_boss, reinforcements):
-    return [Wave(LONG, with_boss, "boss"), Wave(ENDLESS, reinforcements)]
+    return [Wave(LONG, with_boss, "boss"), Wave(LONG, reinforcements), Wave(ENDLESS, reinforcements)]
 
 
 # Each mission is its music and its waves.
@@ -129,7 +129,7 @@ MISSIONS = [
         plain({CRUISER: 1, FRIGATE: 6, RAIDER: 16}),
         plain({RAIDER: 65, GUNBOAT: 60, LANCER: 8}),
         elite({SIEGE: 2, FRIGATE: 4, GUNBOAT: 13}),
-        *finale({BATTLESHIP: 1, SIEGE: 1, FRIGATE: 3, GUNBOAT: 16}, {SIEGE: 1, FRIGATE: 5, GUNBOAT: 22}),
+        *finale({BATTLESHIP: 1, SIEGE: 1, FRIGATE: 3, GUNBOAT: 16}, {CRUISER: 1, FRIGATE: 5, GUNBOAT: 18}),
     ]),
     ("Mission", [
         plain({RAIDER: 35, LANCER: 3}),
@@ -174,7 +174,7 @@ MISSIONS = [
         plain({FRIGATE: 12, GUNBOAT: 10}),
         elite({CRUISER: 2, SIEGE: 2, FRIGATE: 3, GUNBOAT: 9}),
         swarm({RAIDER: 180}),
-        *finale({DREADNOUGHT: 1, CRUISER: 1, FRIGATE: 4, GUNBOAT: 14}, {SIEGE: 2, FRIGATE: 4, GUNBOAT: 17}),
+        *finale({DREADNOUGHT: 1, CRUISER: 1, FRIGATE: 4, GUNBOAT: 14}, {SIEGE: 1, FRIGATE: 6, GUNBOAT: 20}),
     ]),
     ("Survival", [
         plain({STINGER: 45}),
@@ -184,13 +184,13 @@ MISSIONS = [
         supply({CRAB: 1, MANTA: 4, MITE: 18}, SHIELD),
         swarm({MITE: 130}),
         plain({AURA_MANTA: 9, STINGER: 13}),
-        elite({SPINE: 3, MANTA: 3, STINGER: 10}),
+        elite({SPINE: 2, MANTA: 4, MITE: 11}),
         plain({MITE: 105, STINGER: 60}),
         plain({BROOD: 2, AURA_MANTA: 4, MITE: 14}),
         swarm({MITE: 195}),
-        elite({SPINE: 3, AURA_MANTA: 3, STINGER: 13}),
+        elite({SPINE: 2, AURA_MANTA: 4, STINGER: 13}),
         plain({MANTA: 10, MITE: 17}),
-        *finale({KRAKEN: 1, SPINE: 2, MANTA: 3, STINGER: 13}, {CRAB: 2, AURA_MANTA: 4, MITE: 18}),
+        *finale({KRAKEN: 1, SPINE: 1, MANTA: 4, STINGER: 14}, {CRAB: 1, AURA_MANTA: 6, MITE: 20}),
     ]),
     ("Mission", [
         plain({RAIDER: 40, LANCER: 5}),

@@ -47,6 +47,7 @@ TEST_F(MissionState, TheFlagshipStartsAloneWithItsUpgradesAndStartSkills) {
     player().AddItem(ItemID::Item_ShipA_Exp, 25);
     player().skillOnStageStart = {"G2.daodan.0"};
     MainCfg::instance->updateFeet = {.plusHP_k = 1, .plusSpeed_k = 0.5f, .plusExp_k = 1};
+    settings().dropGetSize = 0;  // leaves the drops of the start where they lie
     settings().warPlayer.fsHp[0] = 1000;
     settings().warPlayer.fsSpeed[0] = 100;
     startMission();

@@ -6,6 +6,7 @@
 #include "combat/movement/ShipMover_Leader_Player.h"
 #include "combat/movement/SpecialMovers.h"
 #include "combat/registry/UnitRegiterMgr.h"
+#include "combat/units/MotherShips.h"
 #include "data/player/PlayerData.h"
 #include "driver/T_FsmMgr.h"
 #include "engine/render/Display.h"
@@ -189,10 +190,12 @@ private:
 
         Nearest enemy{here, std::numeric_limits<float>::max()};
         Nearest quarry = enemy;
+        Nearest capitalShip{here, chaseRange};
         bool fighting = false;
         for (const Handle<GunShipCtrl>& ship : war_->unitRegiterMgr->GetLiveShips(Force::ForceComputer)) {
             if (ship->IsDead()) continue;
             enemy.offer(ship->node().position());
+            if (isCapitalShip(ship->shipType)) capitalShip.offer(ship->node().position());
             if (isGettingAway(*ship, here)) quarry.offer(ship->node().position());
             fighting =
                 fighting || (ship->IsInScreen() && distance(ship->node().position(), here) < engageRange);
@@ -212,6 +215,7 @@ private:
             if (!drop->targetObj) loot.offer(position, precious ? 2.5f : onTheWay ? 2 : 1);
         }
         if (const auto egg = Scene::find<EggCtrl>()) loot.offer(egg->node().position(), 2);
+        if (loot.way && capitalShip.way && dot(*loot.way, *capitalShip.way) > 0) return std::nullopt;
         if (loot.way) return loot.way;
         return fighting ? std::nullopt : enemy.way;
     }
