@@ -79,14 +79,6 @@ private:
         return chosen;
     }
 
-    static void tapWithinAFrame(const std::vector<Vec2>& points) {
-        std::deque<Finger> fingers;
-        for (const Vec2& point : points) fingers.emplace_back(point);
-        stepFrame();
-        fingers.clear();
-        stepFrame();
-    }
-
     /// Screens are told apart by what their buttons call.
     void inspectScreen() {
         std::set<std::string> methods;

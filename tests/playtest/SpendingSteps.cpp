@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "data/player/PlayerData.h"
+#include "engine/ui/Ui.h"
 #include "playtest/MenuSteps.h"
 #include "playtest/Playtest.h"
 #include "playtest/Touches.h"
@@ -45,7 +46,8 @@ void fillSkillSlots() {
 
 void buyUpgrades() {
     const auto canPay = [] {
-        return PlayerData::curr->GetItemCount(ItemID::Gold) >= Scene::find<UICtrl_ShipInfo>()->model.cost;
+        return PlayerData::curr->GetItemCount(ItemID::Gold) >=
+               parseInt(Scene::find<UICtrl_ShipInfo>()->CostTxt->text);
     };
     while (canPay()) {
         tap("btnUp");

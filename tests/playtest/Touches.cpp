@@ -118,6 +118,11 @@ const Step steps[] = {
          tapAt(point);
          tapAt(point);
      }},
+    {"tap together",
+     [](const Words& words) {
+         tapWithinAFrame({requireWidget(words.text(0)), requireWidget(words.text(1))});
+         settle();
+     }},
     {"drag",
      [](const Words& words) {
          drag(words.text(0), {words.number(1), words.number(2)}, words.number(3));
@@ -227,6 +232,13 @@ void tapAt(Vec2 screenPoint) {
 
 void tap(std::string_view widget) {
     tapAt(requireWidget(widget));
+}
+
+void tapWithinAFrame(const std::vector<Vec2>& screenPoints) {
+    std::deque<Finger> fingers(screenPoints.begin(), screenPoints.end());
+    stepFrame();
+    fingers.clear();
+    stepFrame();
 }
 
 void dragAt(Vec2 from, Vec2 to, float seconds) {

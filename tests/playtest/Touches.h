@@ -35,6 +35,8 @@ bool isTextVisible(std::string_view part);
 /// These run the frames that the gesture takes. The ones that name a widget throw if it cannot be pressed.
 void tapAt(Vec2 screenPoint);
 void tap(std::string_view widget);
+/// One finger on each point, all down in one frame and up in the next.
+void tapWithinAFrame(const std::vector<Vec2>& screenPoints);
 void dragAt(Vec2 from, Vec2 to, float seconds);
 /// `offset` is in canvas units, y up.
 void drag(std::string_view widget, Vec2 offset, float seconds);

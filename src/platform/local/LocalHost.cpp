@@ -129,7 +129,10 @@ void LocalHost::tell(const std::string& english, const std::string& chinese) con
 }
 
 void LocalHost::answer(std::string method, std::string text) {
-    if (!answers_.at("manual").as<bool>()) post(std::move(method), std::move(text));
+    if (answers_.at("manual").as<bool>()) return;
+    // Two fingers can ask for two adverts in one frame, and the game waits only for the later one.
+    std::erase_if(callbacks_, [&method](const Callback& waiting) { return waiting.method == method; });
+    post(std::move(method), std::move(text));
 }
 
 void LocalHost::post(std::string method, std::string text) {
