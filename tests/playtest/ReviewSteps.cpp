@@ -1,5 +1,6 @@
 // The steps that judge what a player sees and hears.
 //   review NAME         fails on a spilling, tiny or raw text and on a silent button
+//   until filled BAR    runs until that bar is more than half full
 //   expect music        one looping clip is playing
 //   expect sound NAME   that clip has been started since this was last asked
 //   print sounds        how often each clip has been started
@@ -57,6 +58,15 @@ void review(const Words& words) {
     stepFrame();
 }
 
+void untilFilled(const Words& words) {
+    constexpr float limit = 10;  // seconds
+    const auto isFilled = [&] {
+        const Handle<Node> bar = Scene::findNode(words.text(0));
+        return bar && bar->get<Slider>()->fraction() > 0.5f;
+    };
+    if (!runUntil(isFilled, limit)) fail("the bar has not filled");
+}
+
 void expectMusic(const Words&) {
     const auto plays = [](Handle<AudioSource> source) {
         return source->loop && source->isPlaying() && source->audibleVolume() > 0;
@@ -81,6 +91,7 @@ const Extension reviewing({
 
 const Step steps[] = {
     {"review", review},
+    {"until filled", untilFilled},
     {"expect music", expectMusic},
     {"expect sound",
      [](const Words& words) {

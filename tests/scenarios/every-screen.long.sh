@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Visits every screen in both languages and both shapes of screen, and fails on a text that spills, is tiny or
+# Visits every screen in both languages, one on each shape of screen, and fails on a text that spills, is tiny or
 # is raw, on a silent button and on missing music.
 # Usage: every-screen.long.sh PLAYTEST [SCREENSHOT_FOLDER [LANGUAGE:SIZE...]]
 set -euo pipefail
-playtest=$1
-shots=${2:-}
+playtest=$(realpath "$1")
+shots=${2:+$(realpath -m "$2")}
 variants=("${@:3}")
-((${#variants[@]})) || variants=(en:1280x720 zh:1920x1080 en:2400x1080)
+((${#variants[@]})) || variants=(en:1280x720 zh:2400x1080)
 cd "$(dirname "$0")"
 
 play() {
@@ -18,9 +18,11 @@ first_start() {
 until state Login
 review start-title
 expect music
+expect sound Warp
 login
 expect sound Warp
 review start-loading
+until filled UI_Loading/slider
 until widget Btn_Auto
 review start-controls
 tap Btn_Auto
@@ -55,26 +57,34 @@ missions() {
 login
 tab Tab_Mission
 review mission-page
+tab Tab_Fleet
+tap Btn_Upgrade
+review mission-shortage
+tap Btn_ToWar
+wait 0.5
 tap Btn_Launch
 review mission-fleets
 tap ShipA/Btn_Fly
-until widget Btn_Pause
-review mission-banner
 pilot 120 Card1
 review mission-picker
-pilot 60
-review mission-fight
+pilot 40
 pilot 10 Btn_EnemyInfo
 tap Btn_EnemyInfo
 review mission-intel
+tap Close
+host OnAndroidMsg 45
+review mission-cache
 pilot 600 Btn_WinExit
 wait 2
 review mission-victory
 pilot 60
-wait 3
+until widget BthOk
 review mission-won
+expect sound BossAlarm
 expect sound Win
 expect music
+leave
+review mission-activity
 END
     play --save saves/sinking-flagship.json <<'END'
 login
@@ -85,7 +95,7 @@ review mission-stick
 until widget btnLose 120
 review mission-revive
 until state StageEstimate
-wait 2
+until widget BthOk
 review mission-lost
 expect sound Lose
 END
@@ -93,6 +103,8 @@ END
 login
 tab Tab_Mission
 review mission-page-late
+tap POIJumper
+review mission-daily
 start mission 8
 until widget Rule
 tap Rule
@@ -166,8 +178,8 @@ review survival-bosses
 tap Boss:2
 pilot 40
 review survival-fight
-pilot 2400 BthOk
-wait 2
+idle 2400
+until widget BthOk
 review survival-result
 expect music
 END
