@@ -27,23 +27,24 @@ private:
     void TestBody() override {}
 };
 
-/// The heap in use and the cost of a frame, undrawn, over each third of half an hour. Both should level off
-/// once the enemy has stopped growing.
+/// The heap in use and the cost of a frame, undrawn, over each sixth of half an hour. The waves grow up to
+/// the enemy limit, so the cost is level when it only follows the number of ships.
 void SurviveHalfAnHour(benchmark::State& state) {
     BenchSurvival game;
     for (auto _ : state) {
-        std::vector<std::string> thirds;
-        for (int third = 0; third < 3; ++third) {
+        std::vector<std::string> stretches;
+        for (int stretch = 0; stretch < 6; ++stretch) {
             const auto start = std::chrono::steady_clock::now();
             const float realBefore = Time::real();
-            playtest::runLine("pilot 600");
+            playtest::runLine("pilot 300");
             const std::chrono::duration<float, std::milli> work = std::chrono::steady_clock::now() - start;
             const float frames = (Time::real() - realBefore) * GameState::standardFrameRate;
-            thirds.push_back(formatText("at {0:F0} s: {1:F2} ms a frame, {2:F0} MB", WarTimer::now(),
-                                        work.count() / frames,
-                                        static_cast<float>(mallinfo2().uordblks) / megabyte));
+            stretches.push_back(
+                formatText("at {0:F0} s: {1} enemies, {2:F2} ms a frame, {3:F0} MB", WarTimer::now(),
+                           UnitRegiterMgr::instance->GetLiveShips(Force::ForceComputer).size(),
+                           work.count() / frames, static_cast<float>(mallinfo2().uordblks) / megabyte));
         }
-        state.SetLabel(join(thirds, "; "));
+        state.SetLabel(join(stretches, "; "));
     }
 }
 BENCHMARK(SurviveHalfAnHour)->Iterations(1)->Unit(benchmark::kSecond);
