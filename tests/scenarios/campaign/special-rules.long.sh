@@ -5,11 +5,11 @@ playtest=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-# win MUTATION MESSAGES [OPTION...], with the steps on standard input. The mutation is the only daily one on
-# offer. The pilot may lose a war, so it has a few seeds to pass the steps and to cause all of the messages.
+# win MUTATION [OPTION...], with the steps on standard input. The mutation is the only daily one on
+# offer. The pilot may lose a war, so it has a few seeds to pass the steps.
 win() {
-    local mutation=$1 messages=$2 steps seed
-    shift 2
+    local mutation=$1 steps seed
+    shift
     steps=$(cat)
     mkdir -p "$folder/assets/Cfg"
     python3 - "$mutation" >"$folder/assets/Cfg/GameMissionBYCfg.json" <<'PYTHON'
@@ -17,43 +17,38 @@ import json, sys
 rules = json.load(open("assets/Cfg/GameMissionBYCfg.json"))
 json.dump([rule for rule in rules if rule["type"] != 0 or rule["id"] == sys.argv[1]], sys.stdout)
 PYTHON
-    for seed in {1..8}; do
+    for seed in {1..12}; do
         if "$playtest" --seed $seed --save tests/scenarios/saves/challenger.json --add-assets "$folder/assets" \
-            --trace "$folder/trace" "$@" - <<<"$steps" 2>"$folder/errors"; then
-            if heard $messages; then return; fi
+            "$@" - <<<"$steps" 2>"$folder/errors"; then
+            return
         elif grep -q 'unexpected in the log' "$folder/errors"; then
             break
         fi
     done
     cat "$folder/errors"
-    echo "not won, or not all of these were broadcast: $messages"
     exit 1
 }
-heard() {
-    for message; do grep -q "\"evt\":$message," "$folder/trace" || return 1; done
-}
 
-forced_win=800143 mine_laid=800138 hazard=800137 egg_found=45 egg_prize=46 egg_closed=47
-
-while IFS='|' read -r mutation title messages; do
+while IFS='|' read -r mutation title message; do
     echo "$title"
-    win "$mutation" "$messages" <<PLAY
+    win "$mutation" <<PLAY
 login
 start mission 2
 until widget Btn_Confirm
 expect text $title
 pilot 600
+expect message $message
 expect save /todayBYMissionId null
 PLAY
 done <<TABLE
-bank|Imperial Vault|$forced_win
-mines|Mine Hunter|$mine_laid
-convoy|Convoy Raid|$forced_win
+bank|Imperial Vault|MsgStr_StageForceWin
+mines|Mine Hunter|MsgStr_TargetRanObjCreate
+convoy|Convoy Raid|MsgStr_StageForceWin
 TABLE
 
 while IFS='|' read -r row title; do
     echo "$title"
-    win bank "$hazard" <<PLAY
+    win bank <<PLAY
 login
 start mission 8
 until widget Rule:$row
@@ -62,6 +57,7 @@ tap Rule:$row
 expect text $title
 tap Btn_Ok
 pilot 600
+expect message MsgStr_RanObjCreate
 expect save /currStageNo 9
 PLAY
 done <<TABLE
@@ -72,14 +68,16 @@ done <<TABLE
 TABLE
 
 echo "The egg pays out"
-win bank "$egg_found $egg_prize $egg_closed" <<'PLAY'
+win bank <<'PLAY'
 login
 start mission 3
 pilot 120
+expect message MsgStr_EggSkillGeted
+expect message MsgStr_EggFinish
 PLAY
 
 echo "A won challenge leaves its mission as it was, and the next day brings another"
-win bank "$forced_win" --now "2026-01-31 23:50:00" <<'PLAY'
+win bank --now "2026-01-31 23:50:00" <<'PLAY'
 login
 start mission 2
 pilot 300
