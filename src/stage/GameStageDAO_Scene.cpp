@@ -213,6 +213,8 @@ void GameStageDAO::Reset() {
 
     mWaves.clear();
     lvExp.clear();
+    skillDomain_Computer.reset();
+    skillDomain_Player.reset();
     tempData = {};
     tempDataPlayer = {};
     Assets::releaseUnused();

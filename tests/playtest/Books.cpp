@@ -139,7 +139,7 @@ private:
 
         // A draw for a filled slot costs more than the least price.
         const int diamonds = spent(now, ItemID::Diamond);
-        const bool refitBought = now.GzType != before_.GzType && heard_.adverts == 0;
+        const bool refitBought = now.GzType != before_.GzType && (heard_.adverts == 0 || diamonds > 0);
         const int diamondsDue =
             heard_.slotDraws * settings.skillItem.d_Cost + (refitBought ? standardPrice(ItemID::Diamond) : 0);
         if (heard_.slotDraws > 0 ? diamonds < diamondsDue : diamonds != diamondsDue) {
