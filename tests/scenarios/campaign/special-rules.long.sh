@@ -84,7 +84,7 @@ pilot 300
 expect save /todayBYMissionId null
 leave
 tab Tab_Mission
-expect no-text Daily challenge
+expect no-text Daily
 start mission 2
 wait 1
 expect text Hornet's Lane
@@ -95,5 +95,5 @@ wait 600
 tap Btn_Leave
 until state MainMenu
 tab Tab_Mission
-expect text Daily challenge
+expect text Daily
 PLAY
