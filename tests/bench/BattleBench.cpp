@@ -1,5 +1,4 @@
 #include "Bench.h"
-#include "engine/render/Window.h"
 #include "framework/fsm/WarTimer.h"
 #include "playtest/Playtest.h"
 #include "support/MissionTest.h"
@@ -52,14 +51,9 @@ BENCHMARK(PlayCrowdedBattleUndrawn)->Iterations(1)->Unit(benchmark::kMillisecond
 void DrawCrowdedBattle(benchmark::State& state) {
     BenchBattle game;
     game.play(285);
-    Window& window = Window::offscreen();
-    const FrameCost cost = window.draw();
-    const double time = medianMilliseconds(state, [&] { window.draw(); });
-    state.SetLabel(
-        formatText("{0} ships, {1} draw calls, {2} triangles, {3:F1} ms at 1280x720 (a frame has 33)",
-                   game.shipsOnField(), cost.drawCalls, cost.triangles, time));
+    measureDrawing(state, formatText("{0} ships", game.shipsOnField()));
 }
-BENCHMARK(DrawCrowdedBattle)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawCrowdedBattle)->Apply(asDrawing);
 
 }  // namespace
 }  // namespace starwake

@@ -25,4 +25,12 @@ double bareBulletMilliseconds();
 /// Times each iteration of `work` and answers the median in milliseconds.
 double medianMilliseconds(benchmark::State& state, const std::function<void()>& work);
 
+/// Draws the game as it stands in each iteration, and labels the run with the figures and their targets.
+void measureDrawing(benchmark::State& state, const std::string& subject);
+
+/// Software drawing runs on several threads, so the CPU column counts them all.
+inline void asDrawing(benchmark::internal::Benchmark* run) {
+    run->Iterations(30)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace starwake

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Bench.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -54,20 +56,12 @@ void drawWar(benchmark::State& state, Vec3 reach) {
 void DrawCrowdedWar(benchmark::State& state) {
     drawWar(state, {3200, 0, 2400});
 }
-BENCHMARK(DrawCrowdedWar)
-    ->Iterations(40)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawCrowdedWar)->Apply(asDrawing);
 
 void DrawEverythingInView(benchmark::State& state) {
     drawWar(state, {1450, 0, 1050});
 }
-BENCHMARK(DrawEverythingInView)
-    ->Iterations(40)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawEverythingInView)->Apply(asDrawing);
 
 void UndrawnFrame(benchmark::State& state) {
     BenchEngine engine;
@@ -78,4 +72,25 @@ void UndrawnFrame(benchmark::State& state) {
 BENCHMARK(UndrawnFrame)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void measureDrawing(benchmark::State& state, const std::string& subject) {
+    constexpr int mostDrawCallsInPlay = 150;
+    constexpr int smoothFrames = 10;
+    Window& window = Window::offscreen();
+    const FrameCost cost = window.draw();  // also paints what is seen for the first time
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < smoothFrames; ++frame) window.draw();
+    const std::chrono::duration<double, std::milli> smooth = std::chrono::steady_clock::now() - start;
+
+    // As the game draws on a machine that is too slow for smooth edges.
+    window.setSmoothEdges(false);
+    const double plain = medianMilliseconds(state, [&] { window.draw(); });
+    window.setSmoothEdges(true);
+    state.SetLabel(
+        formatText("{0}: {1} draw calls (target: at most {2}), {3:F1} ms at 1280x720 (target: about 33), "
+                   "{4:F1} ms with smooth edges",
+                   subject, cost.drawCalls, mostDrawCallsInPlay, plain, smooth.count() / smoothFrames));
+    if (cost.drawCalls > mostDrawCallsInPlay) state.SkipWithError("too many draw calls");
+}
+
 }  // namespace starwake

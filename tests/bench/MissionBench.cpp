@@ -1,16 +1,15 @@
 #include <chrono>
 
 #include "Bench.h"
-#include "engine/render/Window.h"
+#include "engine/render/Display.h"
 #include "playtest/Playtest.h"
 #include "support/MissionTest.h"
 
 namespace starwake {
 namespace {
 
-constexpr float longestLoad = 3;  // seconds
+constexpr float longestLoad = 3;   // seconds
 constexpr float slowestPace = 20;  // times real time
-constexpr int mostDrawCalls = 150;
 
 /// The real game with its real drops, for a player who leaves the firing to the fleet.
 class BenchMission : public MissionTest {
@@ -51,8 +50,8 @@ void LoadMission(benchmark::State& state) {
         const float before = Time::real();
         const float work = secondsOf([&] { game.startMission(static_cast<int>(state.range(0))); });
         const float frames = Time::real() - before;
-        state.SetLabel(formatText("{0:F2} s of frames and {1:F2} s of work (target: under {2} s)", frames, work,
-                                  longestLoad));
+        state.SetLabel(formatText("{0:F2} s of frames and {1:F2} s of work (target: under {2} s)", frames,
+                                  work, longestLoad));
     }
 }
 BENCHMARK(LoadMission)->Arg(1)->Arg(12)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -63,23 +62,28 @@ void PlayMissionUndrawn(benchmark::State& state) {
     for (auto _ : state) {
         const float before = Time::real();
         const float work = secondsOf([] { playtest::runLine("pilot 300"); });
-        state.SetLabel(formatText("{0:F0} times real time (target: at least {1})", (Time::real() - before) / work,
-                                  slowestPace));
+        state.SetLabel(formatText("{0:F0} times real time (target: at least {1})",
+                                  (Time::real() - before) / work, slowestPace));
     }
 }
 BENCHMARK(PlayMissionUndrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// The argument is whether the bloom is on.
 void DrawCrowdedMission(benchmark::State& state) {
     BenchMission game;
     game.fillField();
-    Window& window = Window::offscreen();
-    const FrameCost cost = window.draw();
-    const double time = medianMilliseconds(state, [&] { window.draw(); });
-    state.SetLabel(formatText("{0} enemies, {1} draw calls (target: at most {2}), {3:F1} ms at 1280x720 (target: 33)",
-                              UnitRegiterMgr::instance->liveShipCount1, cost.drawCalls, mostDrawCalls, time));
-    if (cost.drawCalls > mostDrawCalls) state.SkipWithError("too many draw calls");
+    Display::bloom = state.range(0) != 0;
+    measureDrawing(state, formatText("{0} enemies{1}", UnitRegiterMgr::instance->liveShipCount1,
+                                     Display::bloom ? ", with bloom" : ""));
 }
-BENCHMARK(DrawCrowdedMission)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawCrowdedMission)->Arg(0)->Arg(1)->Apply(asDrawing);
+
+void DrawMainMenu(benchmark::State& state) {
+    BenchMission game;
+    playtest::runLine("wait 2");
+    measureDrawing(state, "the missions page");
+}
+BENCHMARK(DrawMainMenu)->Apply(asDrawing);
 
 }  // namespace
 }  // namespace starwake

@@ -49,5 +49,12 @@ void SurviveHalfAnHour(benchmark::State& state) {
 }
 BENCHMARK(SurviveHalfAnHour)->Iterations(1)->Unit(benchmark::kSecond);
 
+void DrawCrowdedSurvival(benchmark::State& state) {
+    BenchSurvival game;
+    playtest::runLine("pilot 300");
+    measureDrawing(state, formatText("{0} enemies", UnitRegiterMgr::instance->liveShipCount1));
+}
+BENCHMARK(DrawCrowdedSurvival)->Apply(asDrawing);
+
 }  // namespace
 }  // namespace starwake

@@ -93,6 +93,20 @@ TEST_F(RenderTest, BadPicturesAndMeshesReadAsNoneAndNameTheirFile) {
     }
 }
 
+TEST_F(RenderTest, ADrawingHasTheSizeOfItsRootHoweverThatIsGiven) {
+    const char* roots[] = {R"(width="300" height="20")", R"(stroke-width="2" height="20" width="300")",
+                           R"(width="300px" height="20px")", R"(viewBox="0 0 300 20")"};
+    for (std::size_t i = 0; i < std::size(roots); ++i) {
+        const std::string path = formatText("T/Bar{0}", i);
+        writeAsset(
+            path + ".svg",
+            formatText(R"(<?xml version="1.0"?><svg {0}><rect width="9" height="9"/></svg>)", roots[i]));
+        const Asset<Picture> picture = Assets::load<Picture>(path);
+        ASSERT_TRUE(picture) << roots[i];
+        EXPECT_EQ(std::pair(picture->width(), picture->height()), std::pair(300, 20)) << roots[i];
+    }
+}
+
 TEST_F(RenderTest, HullPartsAreClosedAndFaceOutwardsAlsoWhenMirrored) {
     // The signed volume of the triangles is the solid's only if none is missing or turned over.
     const std::pair<std::string, float> cases[] = {

@@ -21,7 +21,7 @@ public:
     std::vector<Handle<Probe>> others;
     BoundSignal<int> fired;
     int number = 0;
-    std::function<void()> eachFrame;
+    std::function<void()> eachFrame, lastWill;
 
     static void describe(Schema<Probe>& s) {
         s.field("partner", &Probe::partner);
@@ -39,7 +39,10 @@ private:
     void onEnable() override { note("enable"); }
     void start() override { note("start"); }
     void onDisable() override { note("disable"); }
-    void onDestroy() override { note("destroy"); }
+    void onDestroy() override {
+        note("destroy");
+        if (lastWill) lastWill();
+    }
     void update() override {
         if (eachFrame) eachFrame();
     }
@@ -50,13 +53,16 @@ class SceneTest : public EngineTest {
 protected:
     SceneTest() { calls.clear(); }
     static std::vector<std::string> takeCalls() { return std::exchange(calls, {}); }
-    static Handle<Probe> makeProbe(const char* name, Handle<Node> parent = {}) { return Node::create(name, parent)->add<Probe>(); }
+    static Handle<Probe> makeProbe(const char* name, Handle<Node> parent = {}) {
+        return Node::create(name, parent)->add<Probe>();
+    }
 };
 
 TEST_F(SceneTest, HooksFollowActivityThroughReparenting) {
     const auto shelf = Node::create("Shelf");
     shelf->setActive(false);
-    const auto ship = spawnJson(R"({"name": "Ship", "Probe": {}, "children": {"Gun": {"Probe": {}}}})", shelf);
+    const auto ship =
+        spawnJson(R"({"name": "Ship", "Probe": {}, "children": {"Gun": {"Probe": {}}}})", shelf);
     runFrame();
     EXPECT_THAT(takeCalls(), IsEmpty());
 
@@ -89,6 +95,23 @@ TEST_F(SceneTest, NodeDestroyedFromItsOwnHandlerLivesToTheEndOfTheFrame) {
     EXPECT_THROW(node->name(), std::runtime_error);
 }
 
+TEST_F(SceneTest, ADestroyHookCannotWakeTheDyingButCanRescueAChild) {
+    const auto first = makeProbe("First"), second = makeProbe("Second");
+    const auto child = makeProbe("Child", second->node());
+    second->lastWill = [&] {
+        first->node().setActive(true);
+        first->setEnabled(true);
+        child->node().setParent({});
+    };
+    first->node().destroy();
+    second->node().destroy();
+    runFrame();
+    EXPECT_EQ(std::ranges::count(calls, "First.create"), 1);
+    EXPECT_EQ(std::ranges::count(calls, "First.enable"), 1);
+    EXPECT_EQ(std::ranges::count(calls, "Child.destroy"), 0);
+    EXPECT_TRUE(child->isLive());
+}
+
 TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnHook) {
     makeProbe("Faulty")->eachFrame = [] { fail("broken"); };
     int updates = 0;
@@ -100,8 +123,11 @@ TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnHook) {
 
 TEST_F(SceneTest, CloneRemapsReferencesInsideAndKeepsThoseOutside) {
     const auto outside = makeProbe("Outside");
-    const auto original = spawnJson(R"({"Probe": {"partner": "Gun", "others": ["Gun"], "fired": {"call": "Add", "target": "Gun"}},
-                                       "children": {"Gun": {"Probe": {}}}})")->get<Probe>();
+    const auto original =
+        spawnJson(
+            R"({"Probe": {"partner": "Gun", "others": ["Gun"], "fired": {"call": "Add", "target": "Gun"}},
+                                       "children": {"Gun": {"Probe": {}}}})")
+            ->get<Probe>();
     original->others.push_back(outside);
     original->number = 7;
     original->fired.add([](int) { ADD_FAILURE() << "a listener added by code was cloned"; });
@@ -117,7 +143,8 @@ TEST_F(SceneTest, CloneRemapsReferencesInsideAndKeepsThoseOutside) {
 }
 
 TEST_F(SceneTest, SearchesFindInterfacesInTreeOrder) {
-    const auto first = makeProbe("First"), second = makeProbe("Second"), inner = makeProbe("Inner", first->node());
+    const auto first = makeProbe("First"), second = makeProbe("Second"),
+               inner = makeProbe("Inner", first->node());
     first->number = 1;
     inner->number = 2;
     second->number = 3;
@@ -171,7 +198,8 @@ TEST_F(SceneTest, TemplatesExtendNestAndTakeParameters) {
     writeAsset("T/Gun.json", R"({"params": {"power": 1}, "Probe": {"number": "$power"}})");
     writeAsset("T/Hull.json", R"({"params": {"power": 2, "gun": "Gun"}, "tag": "Ship", "Probe": {"number": 9},
         "children": {"partner": {"extends": "T/${gun}", "with": {"power": "$power"}}, "Flag": {}, "Mast": {}}})");
-    const auto ship = spawnJson(R"({"extends": "T/Hull", "with": {"power": 30}, "Probe": {"others": ["@T/Gun"]},
+    const auto ship =
+        spawnJson(R"({"extends": "T/Hull", "with": {"power": 30}, "Probe": {"others": ["@T/Gun"]},
         "children": {"Flag": null, "Mast": {"active": false}, "Mast#2": {}}})");
     const auto probe = ship->get<Probe>();
     EXPECT_EQ(ship->tag(), "Ship");
@@ -193,15 +221,16 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileAndKey) {
         {R"({"Probe": {"partner": "Nobody"}})", "Probe.partner: there is no node"},
         {R"({"Probe": {"fired": "Probe.Missing"}})", "Probe.fired: no component has the method"},
         {R"({"Probe": {"number": "$amount"}})", "no parameter \"amount\""},
-        {R"({"children": {"Again": {"extends": "T/Faulty"}}})", "Again.extends: \"T/Faulty\" extends or nests itself"},
+        {R"({"children": {"Again": {"extends": "T/Faulty"}}})",
+         "Again.extends: \"T/Faulty\" extends or nests itself"},
         {R"({"extends": "../../secret"})", "leaves the assets folder"},
         {R"({"colour": 1})", "colour: a node has no such key"},
     };
     for (const auto& [json, complaint] : cases) {
         Assets::releaseUnused();
         writeAsset("T/Faulty.json", json);
-        EXPECT_THAT([] { spawn("T/Faulty"); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(HasSubstr("T/Faulty.json"), HasSubstr(complaint))))
+        EXPECT_THAT([] { spawn("T/Faulty"); }, testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                                                   HasSubstr("T/Faulty.json"), HasSubstr(complaint))))
             << json;
     }
     EXPECT_EQ(Scene::nodeCount(), 0);

@@ -91,6 +91,11 @@ void FrameRenderer::drawCamera(const Camera& camera, const GpuCanvas& canvas) {
     glm::ivec4 rect(glm::round(camera.pixelRect()));
     if (rect.z <= 0 || rect.w <= 0) return;
     list_.collect(camera);
+    if (list_.sky && !camera.node().getInParents<Diorama>()) {
+        // The world's camera may turn anywhere, and painting a face then would stall the play.
+        for (int face = 0; face < std::ssize(SceneryPainter::skyFaces); ++face)
+            scenery_.pictureOf(*list_.sky, face);
+    }
     const std::vector<Backdrop> sky = skyInView();
     const std::vector<Backdrop> planets = planetsInView();
 
@@ -153,8 +158,11 @@ std::vector<FrameRenderer::Backdrop> FrameRenderer::planetsInView() {
     std::vector<Backdrop> planets;
     const View& view = list_.view();
     for (const PlanetPlace& place : list_.planets) {
-        planets.push_back({&scenery_.pictureOf(*place.planet), place.center, view.right * place.radius,
-                           view.up * place.radius, place.tint});
+        // One that is out of view is painted too, rather than when it comes into view.
+        Texture& picture = scenery_.pictureOf(*place.planet);
+        if (!view.sees(place.center, place.radius)) continue;
+        planets.push_back(
+            {&picture, place.center, view.right * place.radius, view.up * place.radius, place.tint});
     }
     return planets;
 }

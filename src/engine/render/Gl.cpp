@@ -85,10 +85,16 @@ GpuMesh& GpuMesh::of(const Mesh& mesh) {
 }
 
 GpuTexture::GpuTexture(int width, int height) : width_(width), height_(height) {
-    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(width) * height * 4);
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Cleared in strips: asking the system for a blank of the whole size takes far longer than copying.
+    constexpr int stripHeight = 16;
+    const std::vector<std::uint8_t> blank(static_cast<std::size_t>(width) * stripHeight * 4);
+    for (int y = 0; y < height; y += stripHeight) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(stripHeight, height - y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, blank.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -2,12 +2,15 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+
 #include "engine/Core.h"
 
 namespace starwake {
 namespace {
 
 constexpr int longestSide = 8192;
+constexpr int thumbnailSide = 8;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -21,15 +24,36 @@ Surface asRgba(SDL_Surface* read, const std::string& file) {
     return converted;
 }
 
+bool isDrawing(const std::string& file) {
+    return lowerCase(file).ends_with(".svg");
+}
+
 Surface readAtSize(const std::string& file, int width, int height) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"),
                                                                     SDL_RWclose);
     if (!source) fail("The picture {0} cannot be read", file);
-    const bool drawing = lowerCase(file).ends_with(".svg");
+    const bool drawing = isDrawing(file);
     // The library's reader does not free a text that it refuses.
     if (drawing && !IMG_isSVG(source.get())) fail("The picture {0} is damaged: it is not a drawing", file);
     return asRgba(drawing ? IMG_LoadSizedSVG_RW(source.get(), width, height) : IMG_LoadPNG_RW(source.get()),
                   file);
+}
+
+/// The size that a drawing's root gives in plain numbers.
+std::optional<glm::ivec2> declaredSize(const std::string& file) {
+    std::string root;
+    for (std::ifstream stream(file); std::getline(stream, root, '>') && !containsText(root, "<svg");) {
+    }
+    glm::ivec2 size;
+    for (const int i : {0, 1}) {
+        const std::string_view attribute = i == 0 ? " width=\"" : " height=\"";
+        const std::size_t found = root.find(attribute);
+        if (found == root.npos) return std::nullopt;
+        const std::size_t start = found + attribute.size();
+        size[i] = tryParseInt(root.substr(start, root.find('"', start) - start)).value_or(0);
+        if (size[i] < 1) return std::nullopt;
+    }
+    return size;
 }
 
 Pixels premultiplied(const Surface& surface) {
@@ -78,9 +102,12 @@ std::shared_ptr<Picture> Picture::load(const AssetFile& file) {
 }
 
 Picture::Picture(std::string file) : file_(std::move(file)) {
-    const Surface surface = readAtSize(file_, 0, 0);
-    width_ = surface->w;
-    height_ = surface->h;
+    // A drawing is rasterised later at the size it is shown; a thumbnail is enough to find damage.
+    const std::optional<glm::ivec2> size = isDrawing(file_) ? declaredSize(file_) : std::nullopt;
+    const int side = size ? thumbnailSide : 0;
+    const Surface surface = readAtSize(file_, side, side);
+    width_ = size ? size->x : surface->w;
+    height_ = size ? size->y : surface->h;
 }
 
 Pixels Picture::decode(float scale) const {

@@ -85,7 +85,6 @@ REGISTER_COMPONENT(PlanetRenderer);
 void PlanetRenderer::draw(DrawList& list) const {
     if (!planet) return;
     const float reach = radius * node().worldScale().x * planet->reach();
-    if (!list.view().sees(node().position(), reach)) return;
     list.planets.push_back({planet.get(), node().position(), reach, material.color});
 }
 

@@ -23,8 +23,8 @@ constexpr int smallestHeight = 180;
 
 // Smooth edges are given up when drawing usually takes longer than the first, until it is quicker than the
 // second (seconds).
-constexpr double slowDrawing = 0.045;
-constexpr double quickDrawing = 0.018;
+constexpr double slowDrawing = 0.03;
+constexpr double quickDrawing = 0.013;
 constexpr int smoothSamples = 4;
 
 }  // namespace
@@ -72,7 +72,11 @@ void Window::open(Mode mode, const std::string& title) {
     for (const SDL_GLattr part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(part, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (mode == Mode::Fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Where no window manager runs, nothing else would give the window the screen's size.
+        if (SDL_Rect screen; SDL_GetDisplayBounds(0, &screen) == 0) Display::resize(screen.w, screen.h);
+    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                Display::width(), Display::height(), flags);
     if (!window_) fail("The window cannot be opened: {0}", SDL_GetError());
@@ -147,8 +151,12 @@ void Window::fitQualityTo(double drawingSeconds) {
     constexpr double weight = 0.04;
     // A single long frame, such as one that paints a sky, says little about the machine.
     usualDrawingSeconds_ += (std::min(drawingSeconds, 2 * slowDrawing) - usualDrawingSeconds_) * weight;
-    if (usualDrawingSeconds_ > slowDrawing) renderer_->samples = 0;
-    if (usualDrawingSeconds_ < quickDrawing) renderer_->samples = smoothSamples;
+    if (usualDrawingSeconds_ > slowDrawing) setSmoothEdges(false);
+    if (usualDrawingSeconds_ < quickDrawing) setSmoothEdges(true);
+}
+
+void Window::setSmoothEdges(bool smooth) {
+    renderer_->samples = smooth ? smoothSamples : 0;
 }
 
 FrameCost Window::draw() {

@@ -36,6 +36,9 @@ public:
     /// Shows a message box over the window, and waits until it is dismissed.
     void showMessage(const std::string& text);
 
+    /// In software, smooth edges nearly double the cost of a frame. `run` gives them up on a slow machine.
+    void setSmoothEdges(bool smooth);
+
     /// Draws the scene and the interface as they stand, and waits until that is done.
     FrameCost draw();
     /// Draws, and reads the picture back.

@@ -26,6 +26,8 @@ struct SceneState {
     std::vector<std::function<void()>> afterFrame;
     std::uint64_t lastOrder = 0;
     int nodeCount = 0;
+    /// While the doomed are destroyed no hook may wake them again: they would be freed while they are live.
+    bool destroying = false;
 };
 
 auto& scene = *new SceneState;  // never freed: the process may end with a scene in place
@@ -68,7 +70,8 @@ Component& Lifecycle::makeComponent(Node& node, const ClassInfo& type) {
     return component;
 }
 
-Node& Lifecycle::copyTree(const Node& original, CloneMap& clones, std::vector<std::pair<Component*, const Component*>>& pairs) {
+Node& Lifecycle::copyTree(const Node& original, CloneMap& clones,
+                          std::vector<std::pair<Component*, const Component*>>& pairs) {
     Node& node = makeNode(original.name_, false);
     node.tag_ = original.tag_;
     node.layer_ = original.layer_;
@@ -125,7 +128,9 @@ void Lifecycle::free(Node& node) {
     delete &node;
 }
 
-std::vector<Node*>& Lifecycle::siblingsOf(const Node& node) { return node.parent_ ? node.parent_->children_ : scene.roots; }
+std::vector<Node*>& Lifecycle::siblingsOf(const Node& node) {
+    return node.parent_ ? node.parent_->children_ : scene.roots;
+}
 
 void Lifecycle::attach(Node& node, Node* parent) {
     node.parent_ = parent;
@@ -161,7 +166,8 @@ void Lifecycle::renumber(std::vector<Node*>& siblings) {
 }
 
 void Lifecycle::spreadActivity(Node& node, std::vector<Component*>& affected) {
-    const bool active = node.active_ && !node.isTemplate_ && (!node.parent_ || node.parent_->activeInTree_);
+    const bool active = node.active_ && !node.isTemplate_ && !(scene.destroying && node.doomed_) &&
+                        (!node.parent_ || node.parent_->activeInTree_);
     if (active == node.activeInTree_) return;
     node.activeInTree_ = active;
     for (Component* component : node.components_) {
@@ -183,11 +189,12 @@ void Lifecycle::refreshActivity(std::span<Node* const> nodes) {
 }
 
 void Lifecycle::refreshActivity(Component& component) {
-    if (component.node_->activeInTree_ && !component.created_) {
+    const bool mayRun = !(scene.destroying && component.doomed_);
+    if (mayRun && component.node_->activeInTree_ && !component.created_) {
         component.created_ = true;
         callHook(component, &Component::onCreate, "onCreate");
     }
-    const bool live = component.enabled_ && component.node_->activeInTree_;
+    const bool live = mayRun && component.enabled_ && component.node_->activeInTree_;
     if (live == component.live_) return;
     component.live_ = live;
     if (!live) {
@@ -233,13 +240,15 @@ void Lifecycle::runStarts() {
 }
 
 void Lifecycle::runHook(ClassInfo::Hook hook) {
-    static constexpr void (Component::*hooks[])() = {&Component::update, &Component::lateUpdate, &Component::fixedUpdate};
+    static constexpr void (Component::*hooks[])() = {&Component::update, &Component::lateUpdate,
+                                                     &Component::fixedUpdate};
     static constexpr const char* names[] = {"update", "lateUpdate", "fixedUpdate"};
     runStarts();
     HookList& list = scene.lists[hook];
     if (std::exchange(list.hasGaps, false)) {
         std::erase(list.members, nullptr);
-        for (std::size_t i = 0; i < list.members.size(); ++i) list.members[i]->placeInList_[hook] = static_cast<int>(i);
+        for (std::size_t i = 0; i < list.members.size(); ++i)
+            list.members[i]->placeInList_[hook] = static_cast<int>(i);
     }
     // Those that join during the pass wait for the next one.
     for (std::size_t i = 0, count = list.members.size(); i < count; ++i) {
@@ -263,6 +272,7 @@ void Lifecycle::retire(Component& component) {
 }
 
 void Lifecycle::destroyDoomed() {
+    scene.destroying = true;
     while (!scene.doomedNodes.empty() || !scene.doomedComponents.empty()) {
         for (const Handle<Component>& component : std::exchange(scene.doomedComponents, {})) {
             if (!component) continue;
@@ -276,7 +286,10 @@ void Lifecycle::destroyDoomed() {
             node->setActive(false);
             std::vector<Component*> components;
             collectComponents(*node, components);
-            for (Component* component : components) retire(*component);
+            for (Component* component : components) {
+                // An earlier hook may have moved it to safety.
+                if (component->node_->isDoomed()) retire(*component);
+            }
         }
         for (const Handle<Node>& node : nodes) {
             if (!node) continue;
@@ -284,6 +297,7 @@ void Lifecycle::destroyDoomed() {
             free(*node);
         }
     }
+    scene.destroying = false;
 }
 
 void Lifecycle::endFrame() {
@@ -299,15 +313,25 @@ void Lifecycle::destroyScene() {
     scene.afterFrame.clear();
 }
 
-std::vector<Node*>& Lifecycle::roots() { return scene.roots; }
-int Lifecycle::nodeCount() { return scene.nodeCount; }
-const std::vector<const ClassInfo*>& Lifecycle::classesInScene() { return scene.classes; }
-void Lifecycle::afterThisFrame(std::function<void()> work) { scene.afterFrame.push_back(std::move(work)); }
+std::vector<Node*>& Lifecycle::roots() {
+    return scene.roots;
+}
+int Lifecycle::nodeCount() {
+    return scene.nodeCount;
+}
+const std::vector<const ClassInfo*>& Lifecycle::classesInScene() {
+    return scene.classes;
+}
+void Lifecycle::afterThisFrame(std::function<void()> work) {
+    scene.afterFrame.push_back(std::move(work));
+}
 
 Component::Component() = default;
 Component::~Component() = default;
 
-const std::string& Component::className() const { return class_->name; }
+const std::string& Component::className() const {
+    return class_->name;
+}
 
 void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
@@ -315,6 +339,8 @@ void Component::setEnabled(bool enabled) {
     if (node_) Lifecycle::refreshActivity(*this);
 }
 
-void Component::removeComponent() { Lifecycle::doom(*this); }
+void Component::removeComponent() {
+    Lifecycle::doom(*this);
+}
 
 }  // namespace starwake

@@ -7,7 +7,8 @@ constexpr int pageSize = 2048;
 constexpr int largestPacked = 640;  // pixels; a larger picture gets a texture of its own
 constexpr float largestRaster = 2048;
 constexpr float smallestRaster = 2;
-constexpr int shelfStep = 8;  // shelves are a multiple of this high, so that pictures of like height share them
+constexpr int shelfStep =
+    8;  // shelves are a multiple of this high, so that pictures of like height share them
 constexpr float scaleStepsPerOctave = 3;
 constexpr int mostScaleSteps = 40;
 constexpr std::size_t texelBudget = 5 * pageSize * pageSize;
@@ -20,27 +21,43 @@ Pixels makePixels(int width, int height, Source source) {
     auto byte = pixels.bytes.begin();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            for (int channel = 0; channel < channels; ++channel) *byte++ = static_cast<std::uint8_t>(source(x, y, channel));
+            for (int channel = 0; channel < channels; ++channel)
+                *byte++ = static_cast<std::uint8_t>(source(x, y, channel));
         }
     }
     return pixels;
 }
 
 int byteAt(const Pixels& pixels, int x, int y, int channel) {
-    return pixels.bytes[(std::clamp(y, 0, pixels.height - 1) * pixels.width + std::clamp(x, 0, pixels.width - 1)) * channels + channel];
+    return pixels
+        .bytes[(std::clamp(y, 0, pixels.height - 1) * pixels.width + std::clamp(x, 0, pixels.width - 1)) *
+                   channels +
+               channel];
 }
 
 /// One more pixel all round, so that filtering never reads a neighbour: a copy of the edge, or nothing.
 Pixels withRim(const Pixels& pixels, bool repeatEdge) {
-    return makePixels(pixels.width + 2, pixels.height + 2, [&](int x, int y, int channel) {
-        const bool inside = x > 0 && y > 0 && x <= pixels.width && y <= pixels.height;
-        return inside || repeatEdge ? byteAt(pixels, x - 1, y - 1, channel) : 0;
-    });
+    Pixels rimmed{pixels.width + 2, pixels.height + 2};
+    rimmed.bytes.resize(rimmed.width * rimmed.height * channels);
+    const int rowBytes = pixels.width * channels;
+    for (int y = 0; y < rimmed.height; ++y) {
+        const int sourceRow = std::clamp(y - 1, 0, pixels.height - 1);
+        if (!repeatEdge && sourceRow != y - 1) continue;
+        const auto from = pixels.bytes.begin() + sourceRow * rowBytes;
+        const auto to = rimmed.bytes.begin() + y * rimmed.width * channels;
+        std::copy_n(from, rowBytes, to + channels);
+        if (!repeatEdge) continue;
+        std::copy_n(from, channels, to);
+        std::copy_n(from + rowBytes - channels, channels, to + channels + rowBytes);
+    }
+    return rimmed;
 }
 
 Pixels halved(const Pixels& pixels) {
     return makePixels((pixels.width + 1) / 2, (pixels.height + 1) / 2, [&](int x, int y, int channel) {
-        const auto corner = [&](int right, int down) { return byteAt(pixels, 2 * x + right, 2 * y + down, channel); };
+        const auto corner = [&](int right, int down) {
+            return byteAt(pixels, 2 * x + right, 2 * y + down, channel);
+        };
         return (corner(0, 0) + corner(1, 0) + corner(0, 1) + corner(1, 1) + 2) / 4;
     });
 }
@@ -66,8 +83,11 @@ const Atlas::Region& Atlas::sprite(const Sprite& sprite, float scale, bool grey)
     // screen's scale, at which frames are drawn; a PNG can only be halved.
     constexpr float slack = 0.05f;
     const Vec2 size = sprite.size();
-    scale = std::clamp(scale, std::min(smallestRaster / std::min(size.x, size.y), largestRaster / std::max(size.x, size.y)), largestRaster / std::max(size.x, size.y));
-    const float steps = sprite.isScalable() ? std::log2(scale / screenScale_) * scaleStepsPerOctave : std::min(0.0f, std::log2(scale));
+    scale = std::clamp(
+        scale, std::min(smallestRaster / std::min(size.x, size.y), largestRaster / std::max(size.x, size.y)),
+        largestRaster / std::max(size.x, size.y));
+    const float steps = sprite.isScalable() ? std::log2(scale / screenScale_) * scaleStepsPerOctave
+                                            : std::min(0.0f, std::log2(scale));
     const int step = std::clamp(truncateToInt(std::ceil(steps - slack)), -mostScaleSteps, mostScaleSteps);
 
     const auto key = static_cast<std::uint64_t>(sprite.id()) << 16 | (step + mostScaleSteps) << 1 | grey;
@@ -84,7 +104,8 @@ const Atlas::Region& Atlas::glyph(const Font::Glyph& glyph, int pixelSize, int s
     const auto [entry, isNew] = glyphs_.try_emplace(key);
     Region& region = entry->second;
     if (!isNew) return region;
-    const Font::Bitmap bitmap = Font::rasterise(glyph, pixelSize, static_cast<float>(shift) / shiftsPerPixel, spread);
+    const Font::Bitmap bitmap =
+        Font::rasterise(glyph, pixelSize, static_cast<float>(shift) / shiftsPerPixel, spread);
     if (bitmap.pixels.bytes.empty()) return region;
     region = add(withRim(bitmap.pixels, false));
     region.offset = bitmap.offset;
@@ -106,7 +127,8 @@ Atlas::Region Atlas::add(const Pixels& pixels) {
     }
     const Vec2 textureSize(region.texture->width(), region.texture->height());
     const Vec2 topLeft = corner + 1.0f;
-    region.coordinates = {(topLeft + Vec2(0, region.size.y)) / textureSize, (topLeft + Vec2(region.size.x, 0)) / textureSize};
+    region.coordinates = {(topLeft + Vec2(0, region.size.y)) / textureSize,
+                          (topLeft + Vec2(region.size.x, 0)) / textureSize};
     return region;
 }
 
