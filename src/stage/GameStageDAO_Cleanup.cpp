@@ -13,8 +13,8 @@ namespace {
 
 /// The engine goes on reading these for as long as their node exists.
 bool keepsItsFields(Handle<Component> component) {
-    return component.as<Rect>() || component.as<Canvas>() || component.as<Camera>() || component.as<Light>() ||
-           component.as<ClipPlayer>();
+    return component.as<Rect>() || component.as<Canvas>() || component.as<Camera>() ||
+           component.as<Light>() || component.as<ClipPlayer>();
 }
 
 void clearFields(Component& component) {
@@ -22,7 +22,8 @@ void clearFields(Component& component) {
     if (!type.make) fail("A {0} has no blank form", type.name);
     const std::unique_ptr<Component> blank(type.make());
     for (const FieldInfo& field : type.fields) {
-        field.codec->copy(field.in(dynamic_cast<void*>(&component)), field.in(dynamic_cast<void*>(blank.get())), {});
+        field.codec->copy(field.in(dynamic_cast<void*>(&component)),
+                          field.in(dynamic_cast<void*>(blank.get())), {});
     }
 }
 

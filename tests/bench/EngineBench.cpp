@@ -26,13 +26,17 @@ std::vector<Body> crowd() {
     std::vector<Body> bodies;
     for (int i = 0; i < shipCount + bulletCount; ++i) {
         const bool isShip = i < shipCount;
-        const Vec2 place = Random::insideUnitCircle() * 3000.0f, heading = normalized(Random::insideUnitCircle());
-        bodies.push_back({isShip, {place.x, 0, place.y}, {heading.x, 0, heading.y}, isShip ? 150.0f : 1000.0f});
+        const Vec2 place = Random::insideUnitCircle() * 3000.0f,
+                   heading = normalized(Random::insideUnitCircle());
+        bodies.push_back(
+            {isShip, {place.x, 0, place.y}, {heading.x, 0, heading.y}, isShip ? 150.0f : 1000.0f});
     }
     return bodies;
 }
 
-float stepTime(int step) { return step / stepsToTurn % 2 ? -Time::fixedDelta : Time::fixedDelta; }
+float stepTime(int step) {
+    return step / stepsToTurn % 2 ? -Time::fixedDelta : Time::fixedDelta;
+}
 
 double millisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -65,7 +69,8 @@ double measureBareBullet() {
         objects[i].setCollisionShape(isShip ? static_cast<btCollisionShape*>(&box) : &sphere);
         objects[i].setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
         move(i, 0);
-        world.addCollisionObject(&objects[i], isShip ? shipGroup : bulletGroup, isShip ? bulletGroup : shipGroup);
+        world.addCollisionObject(&objects[i], isShip ? shipGroup : bulletGroup,
+                                 isShip ? bulletGroup : shipGroup);
     }
     std::vector<double> times;
     for (int step = 0; step < 400; ++step) {
@@ -99,21 +104,25 @@ void PhysicsStep(benchmark::State& state) {
         runFrame();
     });
     const double bare = bareBulletMilliseconds();
-    state.SetLabel(formatText("{0:F2} ms, {1:F2} times bare Bullet's {2:F2} ms (target: at most 1.5 times)", time, time / bare, bare));
+    state.SetLabel(formatText("{0:F2} ms, {1:F2} times bare Bullet's {2:F2} ms (target: at most 1.5 times)",
+                              time, time / bare, bare));
 }
 BENCHMARK(PhysicsStep)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 void Clone600(benchmark::State& state) {
     BenchEngine engine;
     std::string children;
-    for (int i = 0; i < 9; ++i) children += formatText(R"({0}"Part{1}": {{"SphereCollider": {{}}}})", i ? "," : "", i);
-    engine.writeAsset("Bench/Ship.json", R"({"BoxCollider": {}, "RigidBody": {}, "children": {)" + children + "}}");
+    for (int i = 0; i < 9; ++i)
+        children += formatText(R"({0}"Part{1}": {{"SphereCollider": {{}}}})", i ? "," : "", i);
+    engine.writeAsset("Bench/Ship.json",
+                      R"({"BoxCollider": {}, "RigidBody": {}, "children": {)" + children + "}}");
     const Handle<Node> ship = Assets::loadTemplate("Bench/Ship");
     for (auto _ : state) {
         const Handle<Node> fleet = Node::create("Fleet");
         state.SetIterationTime(millisecondsOf([&] {
                                    for (int i = 0; i < 600; ++i) ship->clone(fleet);
-                               }) / 1000);
+                               }) /
+                               1000);
         fleet->setActive(false);
         fleet->destroy();
         runFrame();

@@ -9,7 +9,8 @@ constexpr int widgetCount = 300;
 
 /// A screen full of the kit's widgets, in a grid that is laid out in every frame.
 void fillScreen(BenchEngine& engine) {
-    const Handle<Node> screen = engine.spawnJson(R"({"extends": "UI/Kit/Screen", "GridLayout": {"cell": [128, 54]}})");
+    const Handle<Node> screen =
+        engine.spawnJson(R"({"extends": "UI/Kit/Screen", "GridLayout": {"cell": [128, 54]}})");
     constexpr std::string_view kinds[] = {"PriceButton", "Bar", "Counter", "Amount", "Card", "Icon"};
     for (int i = 0; i < widgetCount; ++i) {
         const Handle<Node> widget = spawn(formatText("UI/Kit/{0}", kinds[i % std::size(kinds)]), screen);
@@ -23,7 +24,8 @@ void InterfaceDrawn(benchmark::State& state) {
     fillScreen(engine);
     FrameCost cost = Window::offscreen().draw();
     const double time = medianMilliseconds(state, [&] { cost = Window::offscreen().draw(); });
-    state.SetLabel(formatText("{0} widgets: {1} draw calls (target: at most 30), {2} triangles, {3:F2} ms", widgetCount, cost.drawCalls, cost.triangles, time));
+    state.SetLabel(formatText("{0} widgets: {1} draw calls (target: at most 30), {2} triangles, {3:F2} ms",
+                              widgetCount, cost.drawCalls, cost.triangles, time));
 }
 BENCHMARK(InterfaceDrawn)->Iterations(60)->Unit(benchmark::kMillisecond);
 

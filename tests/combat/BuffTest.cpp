@@ -107,7 +107,8 @@ TEST_F(BuffTest, ADeathOpensNoFieldWithoutAnAreaSkillOrOffScreen) {
 }
 
 TEST_F(BuffTest, AFieldHindersTheEnemiesInsideAndChargesTheFlagship) {
-    const auto manager = ownAreaSkills({{"G2.lygr.0", 1}, {"G2.lyjs.0", 50}, {"G2.lysl.0", 10}, {"G2.lyld.0", 3}});
+    const auto manager =
+        ownAreaSkills({{"G2.lygr.0", 1}, {"G2.lyjs.0", 50}, {"G2.lysl.0", 10}, {"G2.lyld.0", 3}});
     addPlayer();
     const auto middle = addShip("G1-M-0", {600, 0, 0});
     const auto big = addShip("G1-B-0", {-600, 0, 0});

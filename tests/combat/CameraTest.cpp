@@ -74,7 +74,8 @@ TEST_F(CameraTest, AShakeIsNeitherExtendedNorStartedFromAfar) {
 
 TEST_F(CameraTest, TheFreeCameraOrbitsWithinItsPitchLimitsAndZooms) {
     spawn("P/Mission/WarCtrl/Mid");
-    const Handle<Node> eye = spawnJson(R"({"position": [0, 0, -1000], "FreeCameraCtrl": {}, "CamViewRotateTarget": {},
+    const Handle<Node> eye =
+        spawnJson(R"({"position": [0, 0, -1000], "FreeCameraCtrl": {}, "CamViewRotateTarget": {},
         "CamViewZoom": {"scrolMinDis": 200, "scrolMaxDis": 2000, "scrolSpeed": 1000}})");
     runSeconds(10);
     EXPECT_NEAR(eye->euler().y, 5, 0.2f);

@@ -17,14 +17,16 @@ protected:
         data.Force = formation == Debunching ? Force::ForceComputer : Force::ForcePlayer;
         data.Ships = ships;
         for (const auto& [name, count] : ships) data.LoadedRes[name] = shipTemplate(name);
-        data.param = formation == Debunching ? Boxed(Vec3(1000, 120, 1000)) : Boxed(formation == Cycle ? 170.0f : 50.0f);
+        data.param = formation == Debunching ? Boxed(Vec3(1000, 120, 1000))
+                                             : Boxed(formation == Cycle ? 170.0f : 50.0f);
         data.param1 = 150.0f;
         return data;
     }
 
     static void expectPlaces(const std::vector<ShipCfg>& slots, const std::vector<Vec3>& places) {
         ASSERT_EQ(slots.size(), places.size());
-        for (std::size_t i = 0; i < slots.size(); ++i) EXPECT_THAT(slots[i].localPos, IsNear(places[i], 0.01f)) << i;
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            EXPECT_THAT(slots[i].localPos, IsNear(places[i], 0.01f)) << i;
     }
 };
 
@@ -46,13 +48,15 @@ TEST_F(FormationTest, SlotCounts) {
         {Debunching, {{"G1-S-0", 2}, {"G1-FS-Bank", 1}, {"G1-Boss-0", 1}}, 6},
     };
     for (const auto& [formation, ships, slots] : cases) {
-        EXPECT_EQ(domain.CreateFleet(request(formation, ships)).size(), slots) << enumName(formation) << ' ' << slots;
+        EXPECT_EQ(domain.CreateFleet(request(formation, ships)).size(), slots)
+            << enumName(formation) << ' ' << slots;
     }
 }
 
 TEST_F(FormationTest, RingsStandUprightAroundTheFlagship) {
     const auto slots = domain.CreateFleet(request(Cycle, {{"G2-M-B", 4}, {"G2-B-B", 2}, {"G2-FS-B", 1}}));
-    expectPlaces(slots, {{}, {-221, 0, 0}, {221, 0, 0}, {-170, 0, 0}, {170, 0, 0}, {-110.5f, 0, 0}, {110.5f, 0, 0}});
+    expectPlaces(slots,
+                 {{}, {-221, 0, 0}, {221, 0, 0}, {-170, 0, 0}, {170, 0, 0}, {-110.5f, 0, 0}, {110.5f, 0, 0}});
     EXPECT_EQ(slots[0].src->name(), "G2-FS-B");
     EXPECT_EQ(slots[0].parent->name(), "force2");
     EXPECT_EQ(slots.back().force, Force::ForcePlayer);
@@ -61,8 +65,17 @@ TEST_F(FormationTest, RingsStandUprightAroundTheFlagship) {
 
 TEST_F(FormationTest, TheBlockLiesBehindTheFlagship) {
     expectPlaces(domain.CreateFleet(request(Rectangle, {{"G2-FS-A", 1}, {"G2-B-A", 2}, {"G2-M-A", 8}})),
-                 {{}, {-200, 0, 0}, {200, 0, 0}, {0, -100, -200}, {0, -50, -200}, {0, 0, -200}, {0, 50, -200},
-                  {0, -100, -150}, {0, -50, -150}, {0, 0, -150}, {0, 50, -150}});
+                 {{},
+                  {-200, 0, 0},
+                  {200, 0, 0},
+                  {0, -100, -200},
+                  {0, -50, -200},
+                  {0, 0, -200},
+                  {0, 50, -200},
+                  {0, -100, -150},
+                  {0, -50, -150},
+                  {0, 0, -150},
+                  {0, 50, -150}});
 }
 
 TEST_F(FormationTest, TheBattleFleetIsAnchoredOnItsFlagship) {
@@ -85,8 +98,8 @@ TEST_F(FormationTest, AWaveIsScatteredAroundItsBoss) {
 }
 
 TEST_F(FormationTest, TheDiamondPutsMiddleShipsOnSpheresAroundTheBigOnes) {
-    const auto slots = FleetFormater_Diamond::Init(request(Diamond, {{"G2-FS-A", 1}, {"G2-B-A", 2}, {"G2-M-A", 8}}), 100,
-                                                   *domain.shipIniter->force2);
+    const auto slots = FleetFormater_Diamond::Init(
+        request(Diamond, {{"G2-FS-A", 1}, {"G2-B-A", 2}, {"G2-M-A", 8}}), 100, *domain.shipIniter->force2);
     ASSERT_EQ(slots.size(), 11u);
     EXPECT_NEAR(distance(slots[3].localPos, Vec3(-300, 0, 0)), 100, 0.01f);
     EXPECT_NEAR(distance(slots.back().localPos, Vec3(300, 0, 0)), 100, 0.01f);

@@ -16,7 +16,8 @@ protected:
     std::vector<bool> autoFireSwitches() {
         runFrames(2);
         std::vector<bool> switches;
-        for (const RvmMsg& message : heard.named(Evts::MsgStr_AutoFire)) switches.push_back(message.dataObj.as<bool>());
+        for (const RvmMsg& message : heard.named(Evts::MsgStr_AutoFire))
+            switches.push_back(message.dataObj.as<bool>());
         heard.messages.clear();
         return switches;
     }
@@ -45,7 +46,9 @@ TEST_F(MovementTest, TheFleetFollowsTheStickAndKeepsItsFormation) {
 
 TEST_F(MovementTest, AutomaticFireTurnsToATargetOnScreenOnceTheStickIsLetGo) {
     const auto player = addPlayer();
-    const auto choose = [](Handle<GunShipCtrl> ship) { broadcast({.name = Evts::MsgStr_SetPlayerTarget, .dataObj = ship}); };
+    const auto choose = [](Handle<GunShipCtrl> ship) {
+        broadcast({.name = Evts::MsgStr_SetPlayerTarget, .dataObj = ship});
+    };
     choose(addShip("G1-M-0", offScreen));
     EXPECT_TRUE(autoFireSwitches().empty());
 
@@ -75,7 +78,8 @@ TEST_F(MovementTest, TheMainGunIsAimedAsTheScreenShowsItInEveryView) {
         broadcast({.name = Evts::MsgStr_Rocker_ZP_HandUp});
         broadcast({.name = Evts::MsgStr_Rocker_CancelSkill});
         runFrames(2);
-        EXPECT_THAT(heard.named(Evts::MsgStr_Rocker_UseSkill).at(preset).dataObj.as<Vec3>(), IsNear(Vec3(1800, 0, 2400), 1));
+        EXPECT_THAT(heard.named(Evts::MsgStr_Rocker_UseSkill).at(preset).dataObj.as<Vec3>(),
+                    IsNear(Vec3(1800, 0, 2400), 1));
         EXPECT_FALSE(player->ZhuPaoLine->isLive());
     }
 }

@@ -40,7 +40,8 @@ TEST_F(RegistryTest, TheLiveSetsFollowDeathsAndRevivals) {
     small->ResetCtrl();
     runFrames(3);
     EXPECT_THAT(registry->GetLiveShips(Force::ForceComputer), ElementsAre(carrier, small));
-    const auto table = heard.named(Evts::MsgStr_UnitRegiterMgrFixedUpdate).back().dataObj.as<Handle<LiveShipTable>>();
+    const auto table =
+        heard.named(Evts::MsgStr_UnitRegiterMgrFixedUpdate).back().dataObj.as<Handle<LiveShipTable>>();
     EXPECT_EQ((*table)[Force::ForceComputer].Count(), 2);
 }
 

@@ -13,7 +13,8 @@ TEST_F(ClipPlayerTest, AnimatesPosesFieldsAndFlagsOfItsOwnClone) {
         "ClipPlayer": {"tracks": [
             {"target": "Barrel", "property": "position.z", "keys": [[0, -8], [1, 0]]},
             {"target": "Barrel", "property": "active", "keys": [[0, true], [0.75, false]]},
-            {"property": "Image.color", "keys": [[0, "#ff0000"], [1, "#0000ff00"]]}]}})")->clone();
+            {"property": "Image.color", "keys": [[0, "#ff0000"], [1, "#0000ff00"]]}]}})")
+                                  ->clone();
     ClipPlayer& player = *node->get<ClipPlayer>();
     const Node& barrel = *node->child(0);
     player.play();
@@ -31,7 +32,8 @@ TEST_F(ClipPlayerTest, AnimatesPosesFieldsAndFlagsOfItsOwnClone) {
 
 TEST_F(ClipPlayerTest, EventsFireOnceALapAndMayStopTheClip) {
     ClipPlayer& player = *spawnJson(R"({"ClipPlayer": {"loop": true, "playOnEnable": true,
-        "events": [{"time": 0}, {"time": 0.201}, {"time": 0.202}, {"time": 0.5}]}})")->get<ClipPlayer>();
+        "events": [{"time": 0}, {"time": 0.201}, {"time": 0.202}, {"time": 0.5}]}})")
+                              ->get<ClipPlayer>();
     std::string raised;
     for (int i = 0; i < 4; ++i) player.events[i].call.add([&, i] { raised += toText(i); });
     runSeconds(0.6f);
@@ -48,7 +50,8 @@ TEST_F(ClipPlayerTest, EventsFireOnceALapAndMayStopTheClip) {
 
 TEST_F(ClipPlayerTest, AnUnknownPropertyIsAnError) {
     for (const std::string property : {"Image.color", "position.w", "size", ""}) {
-        const Handle<Node> node = spawnJson(R"({"ClipPlayer": {"tracks": [{"property": ")" + property + R"("}]}})");
+        const Handle<Node> node =
+            spawnJson(R"({"ClipPlayer": {"tracks": [{"property": ")" + property + R"("}]}})");
         EXPECT_THROW(node->get<ClipPlayer>()->play(), std::runtime_error) << property;
     }
 }

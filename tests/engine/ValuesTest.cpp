@@ -28,7 +28,8 @@ struct Purse {
 };
 
 TEST(Records, ReadLenientlyAndWriteInOrder) {
-    const auto purse = fromJson<Purse>(R"({"inner": [null], "TICKS": 638412345678901237, "best": "gold", "other": 1,
+    const auto purse =
+        fromJson<Purse>(R"({"inner": [null], "TICKS": 638412345678901237, "best": "gold", "other": 1,
                                            "coins": {"6": 1, "Silver": 2, "9": 3}, "owner": "舰\"长"})");
     EXPECT_EQ(toJson(purse), R"({"ticks":638412345678901237,"weight":2.0,"best":6,"owner":"舰\"长",)"
                              R"("coins":{"Gold":1,"Silver":2,"9":3},"inner":[null]})");
@@ -44,7 +45,8 @@ TEST(Records, RefuseWhatDoesNotFitAndNameTheKey) {
         {std::string(100'000, '['), "too deeply"},
     };
     for (const auto& [json, complaint] : cases) {
-        EXPECT_THAT([&json = json] { fromJson<Purse>(json); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+        EXPECT_THAT([&json = json] { fromJson<Purse>(json); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
     }
 }
 
@@ -91,7 +93,11 @@ using TweenTest = EngineTest;
 TEST_F(TweenTest, WaitsMovesBackAndForthAndStops) {
     const auto node = Node::create("Buoy");
     int legs = 0;
-    Tween::moveTo(node, {60, 0, 0}, {.seconds = 1, .ease = Ease::Linear, .delay = 0.5f, .loop = TweenLoop::PingPong, .onComplete = [&] { ++legs; }});
+    Tween::moveTo(
+        node, {60, 0, 0},
+        {.seconds = 1, .ease = Ease::Linear, .delay = 0.5f, .loop = TweenLoop::PingPong, .onComplete = [&] {
+             ++legs;
+         }});
     runSeconds(0.75f);
     EXPECT_NEAR(node->position().x, 15, 0.1f);
     runSeconds(1);

@@ -27,7 +27,8 @@ const WarState& war() {
 
 void expectUpgradedHull(const Words&) {
     const int points = war().playerShip->Killable_->initLife;
-    const int base = MainCfg::instance->mssionCfg.warPlayer.fsHp.at(static_cast<int>(PlayerData::curr->mFleetType));
+    const int base =
+        MainCfg::instance->mssionCfg.warPlayer.fsHp.at(static_cast<int>(PlayerData::curr->mFleetType));
     if (points <= base) fail("the flagship has {0} hit points, and {1} without upgrades", points, base);
 }
 
@@ -51,10 +52,13 @@ void untilBullet(const Words& words) {
         for (const Handle<ZdCtrl>& bullet : Scene::findAll<ZdCtrl>()) seen.insert(bullet->node().name());
         return seen.contains(words.text(0));
     };
-    if (!runUntil(flies, words.number(1))) fail("only these were fired: {0}", join(std::vector(seen.begin(), seen.end()), ", "));
+    if (!runUntil(flies, words.number(1)))
+        fail("only these were fired: {0}", join(std::vector(seen.begin(), seen.end()), ", "));
 }
 
-const Step steps[] = {{"expect upgraded-hull", expectUpgradedHull}, {"expect slot-skills", expectSlotSkills}, {"until bullet", untilBullet}};
+const Step steps[] = {{"expect upgraded-hull", expectUpgradedHull},
+                      {"expect slot-skills", expectSlotSkills},
+                      {"until bullet", untilBullet}};
 
 }  // namespace
 }  // namespace starwake::playtest

@@ -22,7 +22,9 @@ public:
     /// These throw when the word is missing, or is no number.
     const std::string& text(std::size_t index) const;
     float number(std::size_t index) const { return parseFloat(text(index)); }
-    float numberOr(std::size_t index, float fallback) const { return index < size() ? number(index) : fallback; }
+    float numberOr(std::size_t index, float fallback) const {
+        return index < size() ? number(index) : fallback;
+    }
     /// The line as written from that word on, without the quotes around a single word; empty past the end.
     std::string rest(std::size_t index) const;
 

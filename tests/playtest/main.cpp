@@ -1,3 +1,5 @@
 #include "playtest/Playtest.h"
 
-int main(int argumentCount, char** arguments) { return starwake::playtest::run(argumentCount, arguments); }
+int main(int argumentCount, char** arguments) {
+    return starwake::playtest::run(argumentCount, arguments);
+}

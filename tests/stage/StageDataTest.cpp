@@ -53,10 +53,11 @@ TEST_F(StageData, ReadsOneWaveFromEachColumn) {
 
 TEST_F(StageData, RefusesFaultyWaveTables) {
     const std::pair<const char*, const char*> faults[] = {
-        {"G1-S-0,4,0", "G1-S-0,4"}, {"G1-S-0,4,0", "G1-S-0,4,"},  {"G1-B,", "G1-S-0,"},
-        {"Loop,0,1\n", ""},         {"TTL,20", "TTL,soon"},       {"1,10,20", "Gold,10,20"}};
+        {"G1-S-0,4,0", "G1-S-0,4"}, {"G1-S-0,4,0", "G1-S-0,4,"}, {"G1-B,", "G1-S-0,"},
+        {"Loop,0,1\n", ""},         {"TTL,20", "TTL,soon"},      {"1,10,20", "Gold,10,20"}};
     for (const auto& [sound, faulty] : faults) {
-        EXPECT_ANY_THROW(GameStageDAO::LoadWaves(replaceAll(twoWaves, sound, faulty))) << sound << " as " << faulty;
+        EXPECT_ANY_THROW(GameStageDAO::LoadWaves(replaceAll(twoWaves, sound, faulty)))
+            << sound << " as " << faulty;
     }
 }
 
@@ -77,7 +78,8 @@ TEST_F(StageData, GenericNamesBecomeVariantsAndOnlyWantedShipsLoad) {
 TEST_F(StageData, PoolSizesGoByTheKindOfShip) {
     stage->LoadResByList({"G2-FS-A", "G2-B-A", "G1-M-0", "G1-S-0", "G1-Boss-0"});
     std::vector<int> counts;
-    for (const PoolCfg& entry : GameStageDAO::ToPoolCfgs(stage->tempData.mAllStageSrcObjs)) counts.push_back(entry.count);
+    for (const PoolCfg& entry : GameStageDAO::ToPoolCfgs(stage->tempData.mAllStageSrcObjs))
+        counts.push_back(entry.count);
     EXPECT_THAT(counts, ElementsAre(1, 10, 200, 600, 1));
 }
 

@@ -25,7 +25,8 @@ class FleetPagesTest : public MissionTest {
 protected:
     FleetPagesTest() {
         runFrames(3);
-        config.updateFeet = {.plusHP_k = 1, .plusSpeed_k = 0.3f, .plusExp_k = 1, .goldCostK = 50, .goldCost = 100};
+        config.updateFeet = {
+            .plusHP_k = 1, .plusSpeed_k = 0.3f, .plusExp_k = 1, .goldCostK = 50, .goldCost = 100};
         lottery.d_Cost = 100;
         lottery.d_CostLvK = 1;
         lottery.qz = {1};
@@ -54,7 +55,8 @@ protected:
     /// Hit points, speed and experience.
     static std::vector<std::string> values() {
         std::vector<std::string> shown;
-        for (const Handle<UICtrl_ItemObj4Fleet>& widget : card().items) shown.push_back(widget->countTxt->text);
+        for (const Handle<UICtrl_ItemObj4Fleet>& widget : card().items)
+            shown.push_back(widget->countTxt->text);
         return shown;
     }
 
@@ -73,7 +75,8 @@ protected:
     MainCfg& config = *MainCfg::instance;
     SkillItemPool& lottery = config.skillItem;
     Handle<UICtrl_MainMenu> menu = Scene::find<UICtrl_MainMenu>();
-    Handle<UICtrl_SkillSelectorMainMenu> picker = Scene::find<UICtrl_SkillSelectorMainMenu>(Inactive::Include);
+    Handle<UICtrl_SkillSelectorMainMenu> picker =
+        Scene::find<UICtrl_SkillSelectorMainMenu>(Inactive::Include);
 };
 
 // Upgrades
@@ -162,7 +165,9 @@ TEST_F(FleetPagesTest, LevelsAreDrawnByWeight) {
 }
 
 TEST_F(FleetPagesTest, ADrawOffersNothingTwiceAndNothingThatTheShipHas) {
-    const auto holding = [](std::string id) { return std::make_shared<SkillAddtionItem>(SkillAddtionItem{1, 1, {id}}); };
+    const auto holding = [](std::string id) {
+        return std::make_shared<SkillAddtionItem>(SkillAddtionItem{1, 1, {id}});
+    };
     player().skillHadByPlayer = {"G2.daodan.0"};
     player().AddRanSkillItem("ShipA", 3, holding("G2.yushi.1"));
     player().AddRanSkillItem("ShipB", 0, holding("G2.yushi.0"));
@@ -172,7 +177,9 @@ TEST_F(FleetPagesTest, ADrawOffersNothingTwiceAndNothingThatTheShipHas) {
 
 TEST_F(FleetPagesTest, SlotsOpenWithStarsAndStayOpenOnceFilled) {
     player().SetStageStars(1, 2);
-    player().AddRanSkillItem("ShipA", 5, std::make_shared<SkillAddtionItem>(SkillAddtionItem{1, 3, {"G2.daodan.0", "G2.daodan.3", "G2.yushi.8"}}));
+    player().AddRanSkillItem("ShipA", 5,
+                             std::make_shared<SkillAddtionItem>(
+                                 SkillAddtionItem{1, 3, {"G2.daodan.0", "G2.daodan.3", "G2.yushi.8"}}));
     open(MainMenuType::Menu_FleetUp);
     EXPECT_TRUE(slot(1).EmptyPanel->active() && !slot(1).LockPanel->active());
     EXPECT_TRUE(slot(2).LockPanel->active() && !slot(2).EmptyPanel->active());
@@ -221,7 +228,11 @@ TEST_F(FleetPagesTest, ADrawIsPaidFirstAndKeepsTheSkillsInTheOrderChosen) {
     const std::vector<std::string> offered = picker->item->skillIds;
     ASSERT_EQ(offered.size(), 3u);
     // The third tap is one too many, and the fourth takes a choice back.
-    for (const auto& [index, marked, complete] : {std::tuple(0, true, false), {2, true, true}, {1, false, true}, {0, false, false}, {1, true, true}}) {
+    for (const auto& [index, marked, complete] : {std::tuple(0, true, false),
+                                                  {2, true, true},
+                                                  {1, false, true},
+                                                  {0, false, false},
+                                                  {1, true, true}}) {
         press(picker->skillInfos[index]->node());
         EXPECT_EQ(picker->skillInfos[index]->selector->node().active(), marked) << index;
         EXPECT_EQ(picker->okBtn->interactable, complete) << index;
@@ -260,7 +271,9 @@ TEST_F(FleetPagesTest, ADrawThatThePoolCannotFillIsRefusedUnpaid) {
 class RefitTest : public FleetPagesTest {
 protected:
     /// Of the missiles: 0 is the standard variant and 1 the torpedoes.
-    static UICtrl_GzContent& variant(int index) { return *Scene::find<UICtrl_Gz>()->listData.at(0)->gzContents[index]; }
+    static UICtrl_GzContent& variant(int index) {
+        return *Scene::find<UICtrl_Gz>()->listData.at(0)->gzContents[index];
+    }
     static UICtrl_GzDescDig& dialogOf(int index) {
         press(variant(index).node());
         return *Scene::find<UICtrl_GzDescDig>();
@@ -300,7 +313,8 @@ TEST_F(RefitTest, AnAdvertConfirmedAfterTheMenuHasClosedStillGrantsTheRefit) {
 // The handbook and the skin picker
 
 TEST(HandbookTable, IsSortedAndLosesItsQuotesAndEmptyLines) {
-    const auto rows = UICtrl_SkillHandBook::Csv2List("header\r\nc,C,x,ly,3,i\r\na, \"A, first\" ,x,ly,1,icon\r\nb,B,x,ly,2,i\r\n");
+    const auto rows = UICtrl_SkillHandBook::Csv2List(
+        "header\r\nc,C,x,ly,3,i\r\na, \"A, first\" ,x,ly,1,icon\r\nb,B,x,ly,2,i\r\n");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].id + rows[1].id + rows[2].id, "abc");
     EXPECT_EQ(rows[0].Name, "A, first");

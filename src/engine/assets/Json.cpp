@@ -47,13 +47,27 @@ Json Json::parse(std::string_view text) {
     }
 }
 
-bool Json::isNull() const { return value_->is_null(); }
-bool Json::isBool() const { return value_->is_boolean(); }
-bool Json::isNumber() const { return value_->is_number(); }
-bool Json::isInteger() const { return value_->is_number_integer(); }
-bool Json::isString() const { return value_->is_string(); }
-bool Json::isArray() const { return value_->is_array(); }
-bool Json::isObject() const { return value_->is_object(); }
+bool Json::isNull() const {
+    return value_->is_null();
+}
+bool Json::isBool() const {
+    return value_->is_boolean();
+}
+bool Json::isNumber() const {
+    return value_->is_number();
+}
+bool Json::isInteger() const {
+    return value_->is_number_integer();
+}
+bool Json::isString() const {
+    return value_->is_string();
+}
+bool Json::isArray() const {
+    return value_->is_array();
+}
+bool Json::isObject() const {
+    return value_->is_object();
+}
 
 bool Json::asBool() const {
     if (!isBool()) wrongKind("true or false", *value_);
@@ -76,7 +90,8 @@ std::int64_t Json::asInt64() const {
         if (const auto value = tryParseInt64(asString())) return *value;
     } else if (isNumber()) {
         const double value = asDouble();
-        if (value == std::trunc(value) && std::abs(value) <= largestExact) return static_cast<std::int64_t>(value);
+        if (value == std::trunc(value) && std::abs(value) <= largestExact)
+            return static_cast<std::int64_t>(value);
     }
     wrongKind("a whole number", *value_);
 }
@@ -98,9 +113,13 @@ const std::string& Json::asString() const {
     return value_->get_ref<const std::string&>();
 }
 
-Json Json::child(const ordered_json& value) const { return Json({value_, &value}); }
+Json Json::child(const ordered_json& value) const {
+    return Json({value_, &value});
+}
 
-bool Json::has(std::string_view key) const { return value_->contains(std::string(key)); }
+bool Json::has(std::string_view key) const {
+    return value_->contains(std::string(key));
+}
 
 Json Json::operator[](std::string_view key) const {
     if (!isObject() && !isNull()) wrongKind("an object", *value_);
@@ -118,11 +137,14 @@ std::vector<Json> Json::items() const {
 std::vector<std::pair<std::string, Json>> Json::members() const {
     if (!isObject() && !isNull()) wrongKind("an object", *value_);
     std::vector<std::pair<std::string, Json>> result;
-    for (auto member = value_->begin(); member != value_->end(); ++member) result.emplace_back(member.key(), child(*member));
+    for (auto member = value_->begin(); member != value_->end(); ++member)
+        result.emplace_back(member.key(), child(*member));
     return result;
 }
 
-std::string Json::dump() const { return value_->dump(); }
+std::string Json::dump() const {
+    return value_->dump();
+}
 
 void JsonWriter::raw(std::string_view json) {
     if (needsComma_) text_ += ',';
@@ -146,8 +168,12 @@ void JsonWriter::key(std::string_view name) {
     needsComma_ = false;
 }
 
-void JsonWriter::number(float value) { raw(decimalText(value)); }
-void JsonWriter::number(double value) { raw(decimalText(value)); }
+void JsonWriter::number(float value) {
+    raw(decimalText(value));
+}
+void JsonWriter::number(double value) {
+    raw(decimalText(value));
+}
 
 void JsonWriter::string(std::string_view value) {
     // Bytes that are not UTF-8 are replaced, or the text could not be read back.

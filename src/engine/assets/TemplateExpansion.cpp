@@ -38,7 +38,9 @@ const ordered_json& parameter(const ordered_json& parameters, const std::string&
     return *found;
 }
 
-bool isWholeParameter(const std::string& text) { return text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1])); }
+bool isWholeParameter(const std::string& text) {
+    return text.size() > 1 && text[0] == '$' && std::isalpha(static_cast<unsigned char>(text[1]));
+}
 
 /// Fills the parameters in. Answers false for a value that is a null parameter, and so is left out.
 bool substitute(ordered_json& value, const ordered_json& parameters) {

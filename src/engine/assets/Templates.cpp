@@ -11,7 +11,9 @@ namespace {
 /// The loaded templates by their path in lower case.
 auto& loaded = *new OrderedMap<std::string, Node*>;
 
-std::string withoutSuffix(const std::string& key) { return key.substr(0, key.find('#')); }
+std::string withoutSuffix(const std::string& key) {
+    return key.substr(0, key.find('#'));
+}
 
 /// Turns an expanded description into nodes. It first makes them all and then fills in the fields, so that
 /// a reference may point anywhere, even to a template that points back.
@@ -62,7 +64,8 @@ private:
     }
 
     void makeComponent(Node& node, const std::string& key, const Json& description) {
-        const std::string name = description["class"].isNull() ? withoutSuffix(key) : description["class"].asString();
+        const std::string name =
+            description["class"].isNull() ? withoutSuffix(key) : description["class"].asString();
         const ClassInfo* type = findComponentClass(name);
         if (!type) fail("there is no class \"{0}\"", name);
         unfilled_.push_back({&Lifecycle::makeComponent(node, *type), description, context_.keys});
@@ -90,10 +93,12 @@ private:
         const ClassInfo& type = component.classInfo();
         void* object = dynamic_cast<void*>(&component);
         for (const FieldInfo& field : type.fields) {
-            if (!description.has(field.name)) field.codec->bindByName(field.in(object), field.name, component.node());
+            if (!description.has(field.name))
+                field.codec->bindByName(field.in(object), field.name, component.node());
         }
         for (const auto& [key, value] : description.members()) {
-            const auto field = std::ranges::find(type.fields.rbegin(), type.fields.rend(), key, &FieldInfo::name);
+            const auto field =
+                std::ranges::find(type.fields.rbegin(), type.fields.rend(), key, &FieldInfo::name);
             if (field != type.fields.rend()) {
                 codec::readAt(key, *field->codec, field->in(object), value, context_);
             } else if (key == "enabled") {
@@ -147,6 +152,8 @@ Handle<Node> Assets::loadTemplate(std::string_view path) {
     fail("there is no template \"{0}\"", path);
 }
 
-void Templates::forget() { forgetFrom(0); }
+void Templates::forget() {
+    forgetFrom(0);
+}
 
 }  // namespace starwake

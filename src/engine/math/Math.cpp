@@ -22,12 +22,15 @@ Quat lerpClamped(Quat from, Quat to, float t) {
     return glm::normalize(from * (1 - t) + (dot(from, to) < 0 ? -to : to) * t);
 }
 
-Quat slerpClamped(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, clamp01(t))); }
+Quat slerpClamped(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, clamp01(t)));
+}
 
 Vec3 slerpClamped(Vec3 from, Vec3 to, float t) {
     const Vec3 start = normalized(from);
     if (start == Vec3(0) || normalized(to) == Vec3(0)) return lerpClamped(from, to, t);
-    return slerpClamped(Quat(), rotationBetween(from, to), t) * start * lerpClamped(length(from), length(to), t);
+    return slerpClamped(Quat(), rotationBetween(from, to), t) * start *
+           lerpClamped(length(from), length(to), t);
 }
 
 float moveTowards(float from, float to, float maxStep) {
@@ -62,7 +65,9 @@ float deltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float angleBetween(Vec3 a, Vec3 b) { return std::atan2(length(cross(a, b)), std::abs(dot(a, b)) > 0 ? dot(a, b) : 0.0f) * radiansToDegrees; }
+float angleBetween(Vec3 a, Vec3 b) {
+    return std::atan2(length(cross(a, b)), std::abs(dot(a, b)) > 0 ? dot(a, b) : 0.0f) * radiansToDegrees;
+}
 
 float angleBetween(Quat a, Quat b) {
     const Quat turn = glm::conjugate(a) * b;
@@ -74,7 +79,8 @@ float signedAngle(Vec3 from, Vec3 to, Vec3 around) {
 }
 
 Quat fromEuler(Vec3 degrees) {
-    return aroundAxis(degrees.y, axis::up) * aroundAxis(degrees.x, axis::right) * aroundAxis(degrees.z, axis::forward);
+    return aroundAxis(degrees.y, axis::up) * aroundAxis(degrees.x, axis::right) *
+           aroundAxis(degrees.z, axis::forward);
 }
 
 Vec3 toEuler(Quat rotation) {
@@ -89,7 +95,9 @@ Vec3 toEuler(Quat rotation) {
         // Straight up or down, where heading and roll are the same turn.
         radians.y = std::atan2(-right.z, right.x);
     }
-    const auto positive = [](float angle) { return std::abs(angle) < 1e-6f ? 0 : wrap(angle * radiansToDegrees, 360); };
+    const auto positive = [](float angle) {
+        return std::abs(angle) < 1e-6f ? 0 : wrap(angle * radiansToDegrees, 360);
+    };
     return {positive(radians.x), positive(radians.y), positive(radians.z)};
 }
 

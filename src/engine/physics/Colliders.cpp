@@ -4,7 +4,9 @@
 namespace starwake {
 
 Collider::Collider() : state_(std::make_unique<detail::ColliderState>()) {}
-Collider::~Collider() { physics::leave(*this); }
+Collider::~Collider() {
+    physics::leave(*this);
+}
 
 void Collider::describe(Schema<Collider>& s) {
     s.field("center", &Collider::center);
@@ -12,8 +14,12 @@ void Collider::describe(Schema<Collider>& s) {
     s.field("swept", &Collider::swept);
 }
 
-void Collider::onEnable() { physics::enter(*this); }
-void Collider::onDisable() { physics::leave(*this); }
+void Collider::onEnable() {
+    physics::enter(*this);
+}
+void Collider::onDisable() {
+    physics::leave(*this);
+}
 
 Collider::Bounds Collider::bounds() const {
     const physics::Box box = physics::solidOf(*this).bounds();
@@ -31,7 +37,9 @@ void BoxCollider::describe(Schema<BoxCollider>& s) {
 }
 REGISTER_COMPONENT(BoxCollider);
 
-Collider::Extent BoxCollider::extent(Vec3 worldScale) const { return {glm::abs(size) * worldScale / 2.0f}; }
+Collider::Extent BoxCollider::extent(Vec3 worldScale) const {
+    return {glm::abs(size) * worldScale / 2.0f};
+}
 
 void SphereCollider::describe(Schema<SphereCollider>& s) {
     s.base<Collider>();
@@ -53,7 +61,8 @@ REGISTER_COMPONENT(CapsuleCollider);
 
 Collider::Extent CapsuleCollider::extent(Vec3 worldScale) const {
     const int along = std::clamp(direction, 0, 2);
-    Extent result{Vec3(0), std::abs(radius) * std::max(worldScale[(along + 1) % 3], worldScale[(along + 2) % 3])};
+    Extent result{Vec3(0),
+                  std::abs(radius) * std::max(worldScale[(along + 1) % 3], worldScale[(along + 2) % 3])};
     result.halfSize[along] = std::max(0.0f, height * worldScale[along] / 2 - result.radius);
     return result;
 }

@@ -11,7 +11,8 @@ namespace {
 /// Sorts by distance, and by age where distances are equal.
 template <class Result>
 std::vector<Result> nearestFirst(std::vector<std::tuple<float, std::uint32_t, Result>> found) {
-    std::ranges::sort(found, {}, [](const auto& entry) { return std::pair(std::get<0>(entry), std::get<1>(entry)); });
+    std::ranges::sort(found, {},
+                      [](const auto& entry) { return std::pair(std::get<0>(entry), std::get<1>(entry)); });
     std::vector<Result> results;
     results.reserve(found.size());
     for (const auto& entry : found) results.push_back(std::get<2>(entry));
@@ -27,7 +28,8 @@ std::vector<CastHit> cast(const Solid& shape, Vec3 direction, float maxDistance,
         if (!layers.contains(state->layer) || !reach.overlaps(state->bounds)) continue;
         if (const auto touch = physics::firstTouch(shape, move, state->solid)) {
             const float way = touch->fraction * maxDistance;
-            found.emplace_back(way, state->serial, CastHit{state->collider, touch->point, touch->normal, way});
+            found.emplace_back(way, state->serial,
+                               CastHit{state->collider, touch->point, touch->normal, way});
         }
     }
     return nearestFirst(std::move(found));
@@ -50,8 +52,10 @@ std::vector<CastHit> castBox(Ray ray, Vec3 halfSize, Quat rotation, float maxDis
     return cast({ray.origin, rotation, glm::abs(halfSize)}, ray.direction, maxDistance, layers);
 }
 
-std::vector<CastHit> castCapsule(Vec3 a, Vec3 b, float radius, Vec3 direction, float maxDistance, LayerMask layers) {
-    return cast({(a + b) / 2.0f, lookRotation(b - a), {0, 0, distance(a, b) / 2}, radius}, direction, maxDistance, layers);
+std::vector<CastHit> castCapsule(Vec3 a, Vec3 b, float radius, Vec3 direction, float maxDistance,
+                                 LayerMask layers) {
+    return cast({(a + b) / 2.0f, lookRotation(b - a), {0, 0, distance(a, b) / 2}, radius}, direction,
+                maxDistance, layers);
 }
 
 std::vector<Handle<Collider>> overlapSphere(Vec3 center, float radius, LayerMask layers) {

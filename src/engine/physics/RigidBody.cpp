@@ -9,8 +9,12 @@ namespace {
 constexpr Vec3 gravity{0, -9.81f, 0};
 constexpr float leastMass = 1e-7f;
 
-bool dependsOnMass(ForceKind kind) { return kind == ForceKind::Force || kind == ForceKind::Impulse; }
-bool actsAtOnce(ForceKind kind) { return kind == ForceKind::Impulse || kind == ForceKind::VelocityChange; }
+bool dependsOnMass(ForceKind kind) {
+    return kind == ForceKind::Force || kind == ForceKind::Impulse;
+}
+bool actsAtOnce(ForceKind kind) {
+    return kind == ForceKind::Impulse || kind == ForceKind::VelocityChange;
+}
 
 /// The moments of inertia about the node's own axes, for a mass of 1.
 Vec3 unitInertia(const Node& node) {
@@ -42,7 +46,8 @@ REGISTER_COMPONENT(RigidBody);
 
 void RigidBody::addForce(Vec3 force, ForceKind kind) {
     if (kinematic) return;
-    (actsAtOnce(kind) ? velocity : acceleration_) += dependsOnMass(kind) ? force / std::max(mass, leastMass) : force;
+    (actsAtOnce(kind) ? velocity : acceleration_) +=
+        dependsOnMass(kind) ? force / std::max(mass, leastMass) : force;
 }
 
 void RigidBody::addTorque(Vec3 torque, ForceKind kind) {
@@ -74,11 +79,14 @@ void RigidBody::integrate() {
 
     if (velocity != Vec3(0)) node().translate(velocity * step, Space::World);
     if (angularVelocity != Vec3(0)) {
-        node().setRotation(aroundAxis(length(angularVelocity) * step * radiansToDegrees, angularVelocity) * node().rotation());
+        node().setRotation(aroundAxis(length(angularVelocity) * step * radiansToDegrees, angularVelocity) *
+                           node().rotation());
     }
 }
 
 // A body that is put away does not take its motion into its next use.
-void RigidBody::onDisable() { velocity = angularVelocity = acceleration_ = angularAcceleration_ = {}; }
+void RigidBody::onDisable() {
+    velocity = angularVelocity = acceleration_ = angularAcceleration_ = {};
+}
 
 }  // namespace starwake

@@ -12,8 +12,12 @@ struct Nearest {
     Vec3 onFirst, onSecond;
 };
 
-btVector3 toBullet(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 toBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+Vec3 fromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 btTransform poseOf(const Solid& solid, Vec3 origin) {
     const Quat& q = solid.rotation;
@@ -42,7 +46,8 @@ Nearest nearestPoints(const Solid& first, const Solid& second) {
 
 Box Solid::bounds() const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 reach = glm::abs(axes[0]) * halfSize.x + glm::abs(axes[1]) * halfSize.y + glm::abs(axes[2]) * halfSize.z + radius;
+    const Vec3 reach = glm::abs(axes[0]) * halfSize.x + glm::abs(axes[1]) * halfSize.y +
+                       glm::abs(axes[2]) * halfSize.z + radius;
     return {center - reach, center + reach};
 }
 
@@ -64,7 +69,8 @@ std::optional<Touch> firstTouch(Solid moving, Vec3 move, const Solid& still) {
         const float coreGap = distance(nearest.onFirst, nearest.onSecond);
         if (coreGap > touching) normal = (nearest.onFirst - nearest.onSecond) / coreGap;
         const float gap = coreGap - moving.radius - still.radius;
-        if (gap <= touching) return Touch{nearest.onSecond + normal * std::min(still.radius, coreGap), normal, fraction};
+        if (gap <= touching)
+            return Touch{nearest.onSecond + normal * std::min(still.radius, coreGap), normal, fraction};
         const float closing = -dot(move, normal);
         if (closing * (1 - fraction) < gap - touching) break;
         fraction = std::min(1.0f, fraction + gap / closing);

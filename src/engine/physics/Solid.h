@@ -11,8 +11,8 @@ struct Box {
     Vec3 low, high;
 
     bool overlaps(const Box& other) const {
-        return low.z <= other.high.z && other.low.z <= high.z && low.x <= other.high.x && other.low.x <= high.x &&
-               low.y <= other.high.y && other.low.y <= high.y;
+        return low.z <= other.high.z && other.low.z <= high.z && low.x <= other.high.x &&
+               other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;
     }
     /// Grown to hold itself after that move too.
     Box along(Vec3 move) const { return {glm::min(low, low + move), glm::max(high, high + move)}; }

@@ -13,7 +13,8 @@ constexpr float flameReach = 1.5f;  // flames stick out of a mesh's radius by up
 constexpr float flameLength = 9;    // in radii of the engine
 constexpr float flameWidth = 3.2f;
 constexpr float engineGlare = 5.5f;
-constexpr float farLampGrowth = 1.6f;  // the lamps of a mesh that is small on the screen would be lost otherwise
+constexpr float farLampGrowth =
+    1.6f;  // the lamps of a mesh that is small on the screen would be lost otherwise
 
 /// The renderers that share their node with a component that may want to know about their visibility.
 std::vector<Handle<MeshRenderer>> watched;
@@ -83,7 +84,8 @@ void MeshRenderer::draw(DrawList& list) const {
 
     const float lampScale = withDetail ? size : size * farLampGrowth;
     for (const Lamp& lamp : mesh->lamps) {
-        const SpritePlace spot{position + rotation * (lamp.position * scale), lamp.radius * lampScale, rotation};
+        const SpritePlace spot{position + rotation * (lamp.position * scale), lamp.radius * lampScale,
+                               rotation};
         drawLamp(list.sprites, lamp, spot, dice.share() * 2 * pi, withDetail);
     }
 }

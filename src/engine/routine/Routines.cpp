@@ -68,7 +68,9 @@ void Routine::Suspension::await_suspend(Frame frame) const {
     routine.due = (wait.kind == Wait::Kind::Seconds ? engineClock.scaled : engineClock.real) + wait.seconds;
 }
 
-void Routine::Nesting::await_suspend(Frame outer) const { outer.promise().running->push(inner); }
+void Routine::Nesting::await_suspend(Frame outer) const {
+    outer.promise().running->push(inner);
+}
 
 void Routine::Nesting::await_resume() const {
     if (inner && inner.promise().error) std::rethrow_exception(inner.promise().error);
@@ -76,7 +78,8 @@ void Routine::Nesting::await_resume() const {
 
 RoutineId Routines::start(Component& owner, Routine routine, std::shared_ptr<void> captures) {
     if (!owner.node().activeInTree()) {
-        logWarning("{0} cannot run a routine on the inactive node {1}", owner.className(), owner.node().path());
+        logWarning("{0} cannot run a routine on the inactive node {1}", owner.className(),
+                   owner.node().path());
         return {};
     }
     RunningRoutine& started = running.emplace_back();
@@ -99,7 +102,8 @@ void Routines::advance(RunningRoutine& routine) {
         if (!frame.done()) continue;
         routine.stack.pop_back();
         if (routine.stack.empty() && frame.promise().error) {
-            runLogged("a routine of " + ownerClass.name, [&] { std::rethrow_exception(frame.promise().error); });
+            runLogged("a routine of " + ownerClass.name,
+                      [&] { std::rethrow_exception(frame.promise().error); });
         }
     }
     routine.executing = false;
@@ -149,7 +153,9 @@ void Routines::reset() {
     delayedCalls.clear();
 }
 
-RoutineId Component::run(Routine routine) { return Routines::start(*this, std::move(routine), nullptr); }
+RoutineId Component::run(Routine routine) {
+    return Routines::start(*this, std::move(routine), nullptr);
+}
 
 RoutineId Component::run(std::function<Routine()> body) {
     const auto kept = std::make_shared<std::function<Routine()>>(std::move(body));
@@ -169,7 +175,9 @@ bool Component::isRunning(RoutineId routine) const {
     return std::ranges::find(routines_, routine.value, &RunningRoutine::id) != routines_.end();
 }
 
-CallId Component::callAfter(float seconds, std::function<void()> call) { return callEvery(seconds, 0, std::move(call)); }
+CallId Component::callAfter(float seconds, std::function<void()> call) {
+    return callEvery(seconds, 0, std::move(call));
+}
 
 CallId Component::callEvery(float firstDelay, float interval, std::function<void()> call) {
     delayedCalls[++lastId] = {this, engineClock.scaled + firstDelay, interval,
@@ -177,12 +185,16 @@ CallId Component::callEvery(float firstDelay, float interval, std::function<void
     return {lastId};
 }
 
-void Component::cancelCall(CallId call) { delayedCalls.erase(call.value); }
+void Component::cancelCall(CallId call) {
+    delayedCalls.erase(call.value);
+}
 
 void Component::cancelAllCalls() {
     std::erase_if(delayedCalls, [this](const auto& entry) { return entry.second.owner == this; });
 }
 
-bool Component::isPending(CallId call) const { return delayedCalls.contains(call.value); }
+bool Component::isPending(CallId call) const {
+    return delayedCalls.contains(call.value);
+}
 
 }  // namespace starwake

@@ -19,7 +19,8 @@ auto& registeredClasses() {
 }  // namespace
 
 bool ClassInfo::isKindOf(std::string_view className) const {
-    return name == className || std::ranges::any_of(bases, [&](const ClassInfo* base) { return base->isKindOf(className); });
+    return name == className ||
+           std::ranges::any_of(bases, [&](const ClassInfo* base) { return base->isKindOf(className); });
 }
 
 const MethodInfo* ClassInfo::findMethod(std::string_view methodName) const {
@@ -29,8 +30,10 @@ const MethodInfo* ClassInfo::findMethod(std::string_view methodName) const {
 }
 
 std::string typeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    return replaceAll(replaceAll(name ? name.get() : type.name(), "starwake::", ""), "(anonymous namespace)::", "");
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    return replaceAll(replaceAll(name ? name.get() : type.name(), "starwake::", ""),
+                      "(anonymous namespace)::", "");
 }
 
 bool registerComponentClass(const std::type_info& type, const ClassInfo& (*info)()) {
@@ -51,7 +54,8 @@ void* detail::TypeQuery::learn(Component* component) const {
     std::vector<int>& offsets = component->classInfo().castOffsets;
     if (offsets.size() <= index_) offsets.resize(index_ + 1, unknown);
     void* found = cast_(component);
-    offsets[index_] = found ? static_cast<int>(static_cast<char*>(found) - reinterpret_cast<char*>(component)) : unrelated;
+    offsets[index_] =
+        found ? static_cast<int>(static_cast<char*>(found) - reinterpret_cast<char*>(component)) : unrelated;
     return found;
 }
 
@@ -70,7 +74,8 @@ std::string Boxed::text() const {
 }
 
 void Boxed::throwWrongType(const std::type_info& wanted) const {
-    fail("expected a value of type {0} but found {1}", typeName(wanted), empty() ? "nothing" : typeName(value_.type()));
+    fail("expected a value of type {0} but found {1}", typeName(wanted),
+         empty() ? "nothing" : typeName(value_.type()));
 }
 
 }  // namespace starwake

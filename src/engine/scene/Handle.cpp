@@ -21,7 +21,9 @@ SlotTable& slotTable() {
 
 }  // namespace
 
-void detail::throwEmptyHandle() { throw std::runtime_error("the object is missing or was destroyed"); }
+void detail::throwEmptyHandle() {
+    throw std::runtime_error("the object is missing or was destroyed");
+}
 
 Object::Object() {
     SlotTable& table = slotTable();
@@ -37,6 +39,8 @@ Object::~Object() {
     slotTable().free.push_back(slot_);
 }
 
-void Object::expireHandles() { *slot_ = {-1, nullptr}; }
+void Object::expireHandles() {
+    *slot_ = {-1, nullptr};
+}
 
 }  // namespace starwake

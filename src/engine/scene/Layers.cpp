@@ -54,9 +54,15 @@ const Table& table() {
 
 }  // namespace
 
-int index(std::string_view name) { return table().index(name); }
-const std::string& name(int layer) { return table().names.at(layer); }
-LayerMask contactsOf(int layer) { return table().contacts[layer]; }
+int index(std::string_view name) {
+    return table().index(name);
+}
+const std::string& name(int layer) {
+    return table().names.at(layer);
+}
+LayerMask contactsOf(int layer) {
+    return table().contacts[layer];
+}
 
 LayerMask mask(std::initializer_list<std::string_view> names) {
     LayerMask result;

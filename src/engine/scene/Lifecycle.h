@@ -50,7 +50,8 @@ struct Lifecycle {
     static void afterThisFrame(std::function<void()> work);
 
 private:
-    static Node& copyTree(const Node& original, CloneMap& clones, std::vector<std::pair<Component*, const Component*>>& pairs);
+    static Node& copyTree(const Node& original, CloneMap& clones,
+                          std::vector<std::pair<Component*, const Component*>>& pairs);
     static void spreadActivity(Node& node, std::vector<Component*>& affected);
     static void enlist(Component& component);
     static void delist(Component& component);

@@ -45,11 +45,17 @@ Handle<Node> Node::clone(Vec3 position, Quat rotation, Handle<Node> parent) cons
     return copy;
 }
 
-void Node::destroy() { Lifecycle::doom(*this); }
+void Node::destroy() {
+    Lifecycle::doom(*this);
+}
 
-bool Node::isDoomed() const { return doomed_ || (parent_ && parent_->isDoomed()); }
+bool Node::isDoomed() const {
+    return doomed_ || (parent_ && parent_->isDoomed());
+}
 
-std::string Node::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string Node::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
 
 void Node::setActive(bool active) {
     if (std::exchange(active_, active) != active) Lifecycle::refreshActivity(*this);
@@ -93,7 +99,9 @@ Handle<Node> Node::findChild(std::string_view pathEnd) const {
     return {};
 }
 
-bool Node::isInside(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->isInside(ancestor)); }
+bool Node::isInside(const Node& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->isInside(ancestor));
+}
 
 int Node::siblingIndex() const {
     const std::vector<Node*>& siblings = Lifecycle::siblingsOf(*this);
@@ -149,7 +157,8 @@ void Node::refreshWorld() const {
 }
 
 void Node::setLocalPosition(Vec3 position) {
-    if (!std::isfinite(position.x + position.y + position.z)) fail("{0} was given the position {1}", path(), position);
+    if (!std::isfinite(position.x + position.y + position.z))
+        fail("{0} was given the position {1}", path(), position);
     localPosition_ = position;
     markWorldStale();
 }
@@ -164,9 +173,13 @@ void Node::setLocalScale(Vec3 scale) {
     markWorldStale();
 }
 
-void Node::setPosition(Vec3 position) { setLocalPosition(parent_ ? parent_->toLocal(position) : position); }
+void Node::setPosition(Vec3 position) {
+    setLocalPosition(parent_ ? parent_->toLocal(position) : position);
+}
 
-void Node::setRotation(Quat rotation) { setLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * rotation : rotation); }
+void Node::setRotation(Quat rotation) {
+    setLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * rotation : rotation);
+}
 
 Mat4 Node::worldMatrix() const {
     const WorldPose& pose = world();
@@ -180,7 +193,9 @@ void Node::lookAt(Vec3 point, Vec3 worldUp) {
     if (direction != Vec3(0)) setRotation(lookRotation(direction, worldUp));
 }
 
-void Node::translate(Vec3 offset, Space space) { setPosition(position() + (space == Space::Local ? rotation() * offset : offset)); }
+void Node::translate(Vec3 offset, Space space) {
+    setPosition(position() + (space == Space::Local ? rotation() * offset : offset));
+}
 
 void Node::rotate(Vec3 degrees, Space space) {
     if (space == Space::Local) {
@@ -218,7 +233,8 @@ void Node::collectOwn(const detail::TypeQuery& query, std::vector<Component*>& f
     }
 }
 
-void Node::collectBelow(const detail::TypeQuery& query, Inactive inactive, std::vector<Component*>& found) const {
+void Node::collectBelow(const detail::TypeQuery& query, Inactive inactive,
+                        std::vector<Component*>& found) const {
     collectOwn(query, found);
     for (const Node* child : children_) {
         if (child->active_ || inactive == Inactive::Include) child->collectBelow(query, inactive, found);

@@ -75,8 +75,12 @@ void Scene::reload() {
     Lifecycle::afterThisFrame([] { load(loadedPath); });
 }
 
-const std::vector<Node*>& Scene::roots() { return Lifecycle::roots(); }
-int Scene::nodeCount() { return Lifecycle::nodeCount(); }
+const std::vector<Node*>& Scene::roots() {
+    return Lifecycle::roots();
+}
+int Scene::nodeCount() {
+    return Lifecycle::nodeCount();
+}
 
 Handle<Node> Scene::findNode(std::string_view pathEnd) {
     const auto matches = [&](const Node& node) { return node.active() && node.pathEndsWith(pathEnd); };

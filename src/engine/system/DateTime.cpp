@@ -32,7 +32,8 @@ std::optional<DateTime> tryMake(int year, int month, int day, int hour, int minu
     const chrono::year_month_day date = chrono::year(year) / month / day;
     if (!date.ok()) return std::nullopt;
     const std::int64_t days = chrono::sys_days(date).time_since_epoch().count() + daysBefore1970;
-    return DateTime{days * DateTime::ticksPerDay + (hour * 3600 + minute * 60 + second) * DateTime::ticksPerSecond};
+    return DateTime{days * DateTime::ticksPerDay +
+                    (hour * 3600 + minute * 60 + second) * DateTime::ticksPerSecond};
 }
 
 }  // namespace
@@ -43,10 +44,13 @@ DateTime DateTime::now() {
     std::timespec_get(&instant, TIME_UTC);
     std::tm local{};
     localtime_r(&instant.tv_sec, &local);
-    return {daysBefore1970 * ticksPerDay + (instant.tv_sec + local.tm_gmtoff) * ticksPerSecond + instant.tv_nsec / 100};
+    return {daysBefore1970 * ticksPerDay + (instant.tv_sec + local.tm_gmtoff) * ticksPerSecond +
+            instant.tv_nsec / 100};
 }
 
-void DateTime::setNow(DateTime start) { origin = start.plusSeconds(-engineClock.real); }
+void DateTime::setNow(DateTime start) {
+    origin = start.plusSeconds(-engineClock.real);
+}
 
 DateTime DateTime::of(int year, int month, int day, int hour, int minute, int second) {
     if (const auto time = tryMake(year, month, day, hour, minute, second)) return *time;
@@ -80,14 +84,30 @@ std::string DateTime::format(std::string_view pattern) const {
     return text;
 }
 
-int DateTime::year() const { return int(calendarDay(*this).year()); }
-int DateTime::month() const { return unsigned(calendarDay(*this).month()); }
-int DateTime::day() const { return unsigned(calendarDay(*this).day()); }
-int DateTime::hour() const { return ticks / ticksPerSecond / 3600 % 24; }
-int DateTime::minute() const { return ticks / ticksPerSecond / 60 % 60; }
-int DateTime::second() const { return ticks / ticksPerSecond % 60; }
-int DateTime::dayOfWeek() const { return (ticks / ticksPerDay + 1) % 7; }
+int DateTime::year() const {
+    return int(calendarDay(*this).year());
+}
+int DateTime::month() const {
+    return unsigned(calendarDay(*this).month());
+}
+int DateTime::day() const {
+    return unsigned(calendarDay(*this).day());
+}
+int DateTime::hour() const {
+    return ticks / ticksPerSecond / 3600 % 24;
+}
+int DateTime::minute() const {
+    return ticks / ticksPerSecond / 60 % 60;
+}
+int DateTime::second() const {
+    return ticks / ticksPerSecond % 60;
+}
+int DateTime::dayOfWeek() const {
+    return (ticks / ticksPerDay + 1) % 7;
+}
 
-DateTime DateTime::plusSeconds(double seconds) const { return {ticks + std::llround(seconds * ticksPerSecond)}; }
+DateTime DateTime::plusSeconds(double seconds) const {
+    return {ticks + std::llround(seconds * ticksPerSecond)};
+}
 
 }  // namespace starwake

@@ -24,7 +24,9 @@ void runPhase(FramePhase phase) {
 
 }  // namespace
 
-FrameHook::FrameHook(FramePhase phase, void (*work)()) { hooksOf(phase).push_back(work); }
+FrameHook::FrameHook(FramePhase phase, void (*work)()) {
+    hooksOf(phase).push_back(work);
+}
 
 Application& application() {
     static Application instance;

@@ -32,8 +32,14 @@ void write(LogLevel level, std::string text, std::string origin) {
     notifying = false;
 }
 
-void setPrintLevel(LogLevel level) { printLevel = level; }
-int addListener(std::function<void(const LogEntry&)> listener) { return listeners().add(std::move(listener)); }
-void removeListener(int id) { listeners().remove(id); }
+void setPrintLevel(LogLevel level) {
+    printLevel = level;
+}
+int addListener(std::function<void(const LogEntry&)> listener) {
+    return listeners().add(std::move(listener));
+}
+void removeListener(int id) {
+    listeners().remove(id);
+}
 
 }  // namespace starwake::Log

@@ -13,7 +13,8 @@ namespace {
 
 std::uint64_t unpredictableBits() {
     std::uint64_t bits = 0;
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(&bits), sizeof bits) != 1) fail("no source of random bytes");
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&bits), sizeof bits) != 1)
+        fail("no source of random bytes");
     return bits;
 }
 
@@ -39,7 +40,9 @@ int range(int from, int to) {
     return static_cast<int>(span > 0 ? from + step : from - step);
 }
 
-float range(float from, float to) { return from + (to - from) * value(); }
+float range(float from, float to) {
+    return from + (to - from) * value();
+}
 
 float value() {
     constexpr int bits = 24;

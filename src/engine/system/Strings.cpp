@@ -12,7 +12,9 @@ namespace {
 
 constexpr int mostDigits = 20;
 
-char lowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 template <class Number>
 std::optional<Number> tryParse(std::string_view text) {
@@ -28,7 +30,8 @@ std::optional<Number> tryParse(std::string_view text) {
 template <class Number>
 std::string shortest(Number value) {
     char digits[400];
-    return {digits, std::to_chars(digits, std::end(digits), value == 0 ? 0 : value, std::chars_format::fixed).ptr};
+    return {digits,
+            std::to_chars(digits, std::end(digits), value == 0 ? 0 : value, std::chars_format::fixed).ptr};
 }
 
 struct NumberForm {
@@ -82,7 +85,8 @@ std::optional<std::string> fillPlace(std::string_view place, std::span<const For
     if (!index || *index < 0 || *index >= int(arguments.size())) return std::nullopt;
     const FormatArgument& argument = arguments[*index];
     if (colon != place.npos && argument.number && std::isfinite(*argument.number)) {
-        if (const auto form = parseNumberForm(place.substr(colon + 1))) return formatNumber(*argument.number, *form);
+        if (const auto form = parseNumberForm(place.substr(colon + 1)))
+            return formatNumber(*argument.number, *form);
     }
     return argument.text;
 }
@@ -92,7 +96,8 @@ std::optional<std::string> fillPlace(std::string_view place, std::span<const For
 // Going through the shortest text keeps 0.15f from being rounded as 0.1499...
 FormatArgument::FormatArgument(float value) : text(shortest(value)), number(tryParse<double>(text)) {}
 FormatArgument::FormatArgument(double value) : text(shortest(value)), number(value) {}
-FormatArgument::FormatArgument(Vec3 value) : text(fmt::format("({:.2f}, {:.2f}, {:.2f})", value.x, value.y, value.z)) {}
+FormatArgument::FormatArgument(Vec3 value)
+    : text(fmt::format("({:.2f}, {:.2f}, {:.2f})", value.x, value.y, value.z)) {}
 
 std::string formatArguments(std::string_view pattern, std::span<const FormatArgument> arguments) {
     // Without arguments the text is no pattern, and may be JSON with its own braces.
@@ -102,7 +107,8 @@ std::string formatArguments(std::string_view pattern, std::span<const FormatArgu
         const char c = pattern[i];
         if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
             ++i;
-        } else if (const std::size_t end = c == '{' ? pattern.find('}', i) : pattern.npos; end != pattern.npos) {
+        } else if (const std::size_t end = c == '{' ? pattern.find('}', i) : pattern.npos;
+                   end != pattern.npos) {
             if (const auto filled = fillPlace(pattern.substr(i + 1, end - i - 1), arguments)) {
                 text += *filled;
                 i = end;
@@ -117,7 +123,8 @@ std::string formatArguments(std::string_view pattern, std::span<const FormatArgu
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
     const std::size_t first = text.find_first_not_of(blanks);
-    return first == text.npos ? text.substr(0, 0) : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return first == text.npos ? text.substr(0, 0)
+                              : text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 std::vector<std::string> split(std::string_view text, char separator) {
@@ -153,8 +160,12 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, lowerLetter, lowerLetter);
 }
 
-std::optional<int> tryParseInt(std::string_view text) { return tryParse<int>(text); }
-std::optional<std::int64_t> tryParseInt64(std::string_view text) { return tryParse<std::int64_t>(text); }
+std::optional<int> tryParseInt(std::string_view text) {
+    return tryParse<int>(text);
+}
+std::optional<std::int64_t> tryParseInt64(std::string_view text) {
+    return tryParse<std::int64_t>(text);
+}
 
 std::optional<float> tryParseFloat(std::string_view text) {
     const std::optional<float> value = tryParse<float>(text);

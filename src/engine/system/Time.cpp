@@ -27,16 +27,36 @@ bool Clock::takeFixedStep() {
 
 namespace Time {
 
-float delta() { return engineClock.inFixedStep ? fixedDelta : engineClock.delta; }
-float smoothDelta() { return engineClock.smoothDelta; }
-float realDelta() { return engineClock.realDelta; }
-float now() { return static_cast<float>(engineClock.scaled); }
-float real() { return static_cast<float>(engineClock.real); }
-std::int64_t frame() { return engineClock.frame; }
-float scale() { return engineClock.scale; }
-void setScale(float scale) { engineClock.scale = std::clamp(scale, 0.0f, 100.0f); }
-int targetFrameRate() { return engineClock.targetFrameRate; }
-void setTargetFrameRate(int framesPerSecond) { engineClock.targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60; }
+float delta() {
+    return engineClock.inFixedStep ? fixedDelta : engineClock.delta;
+}
+float smoothDelta() {
+    return engineClock.smoothDelta;
+}
+float realDelta() {
+    return engineClock.realDelta;
+}
+float now() {
+    return static_cast<float>(engineClock.scaled);
+}
+float real() {
+    return static_cast<float>(engineClock.real);
+}
+std::int64_t frame() {
+    return engineClock.frame;
+}
+float scale() {
+    return engineClock.scale;
+}
+void setScale(float scale) {
+    engineClock.scale = std::clamp(scale, 0.0f, 100.0f);
+}
+int targetFrameRate() {
+    return engineClock.targetFrameRate;
+}
+void setTargetFrameRate(int framesPerSecond) {
+    engineClock.targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
+}
 
 }  // namespace Time
 

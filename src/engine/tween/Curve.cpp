@@ -9,18 +9,30 @@ namespace {
 
 using Shape = float (*)(float);
 
-float quad(float t) { return t * t; }
-float cubic(float t) { return t * t * t; }
-float sine(float t) { return 1 - std::cos(t * pi / 2); }
-float expo(float t) { return (std::exp2(10 * t) - 1) / 1023; }
+float quad(float t) {
+    return t * t;
+}
+float cubic(float t) {
+    return t * t * t;
+}
+float sine(float t) {
+    return 1 - std::cos(t * pi / 2);
+}
+float expo(float t) {
+    return (std::exp2(10 * t) - 1) / 1023;
+}
 
 float back(float t) {
     constexpr float overshoot = 1.70158f;  // goes 10% beyond the end
     return t * t * ((overshoot + 1) * t - overshoot);
 }
 
-float out(Shape in, float t) { return 1 - in(1 - t); }
-float inOut(Shape in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float out(Shape in, float t) {
+    return 1 - in(1 - t);
+}
+float inOut(Shape in, float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 /// A fall and three bounces, each half as long as the one before.
 float bounce(float t) {

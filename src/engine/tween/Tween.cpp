@@ -47,7 +47,8 @@ private:
         if (!tween.apply) {
             if (tween.elapsed < options.delay) return;
             tween.elapsed -= options.delay;
-            for (Running& other : tweens) other.ended |= other.apply && other.kind == tween.kind && other.kind != Kind::Value;
+            for (Running& other : tweens)
+                other.ended |= other.apply && other.kind == tween.kind && other.kind != Kind::Value;
             tween.apply = tween.begin(node());
         }
         const bool legDone = tween.elapsed + 1e-5f >= options.seconds;
@@ -73,7 +74,9 @@ void add(Handle<Node> node, Kind kind, TweenOptions options, std::function<Apply
     node->getOrAdd<TweenPlayer>()->tweens.push_back({kind, std::move(options), std::move(begin)});
 }
 
-Vec3 positionIn(const Node& node, Space space) { return space == Space::World ? node.position() : node.localPosition(); }
+Vec3 positionIn(const Node& node, Space space) {
+    return space == Space::World ? node.position() : node.localPosition();
+}
 
 void setPositionIn(Node& node, Space space, Vec3 position) {
     space == Space::World ? node.setPosition(position) : node.setLocalPosition(position);
@@ -83,7 +86,9 @@ void setPositionIn(Node& node, Space space, Vec3 position) {
 
 void moveTo(Handle<Node> node, Vec3 position, TweenOptions options) {
     add(node, Kind::Move, options, [position, space = options.space](Node& moved) -> Apply {
-        return [=, &moved, from = positionIn(moved, space)](float t) { setPositionIn(moved, space, glm::mix(from, position, t)); };
+        return [=, &moved, from = positionIn(moved, space)](float t) {
+            setPositionIn(moved, space, glm::mix(from, position, t));
+        };
     });
 }
 
@@ -95,7 +100,9 @@ void moveFrom(Handle<Node> node, Vec3 position, TweenOptions options) {
 
 void scaleTo(Handle<Node> node, Vec3 scale, TweenOptions options) {
     add(node, Kind::Scale, std::move(options), [scale](Node& scaled) -> Apply {
-        return [=, &scaled, from = scaled.localScale()](float t) { scaled.setLocalScale(glm::mix(from, scale, t)); };
+        return [=, &scaled, from = scaled.localScale()](float t) {
+            scaled.setLocalScale(glm::mix(from, scale, t));
+        };
     });
 }
 
@@ -106,23 +113,28 @@ void scaleFrom(Handle<Node> node, Vec3 scale, TweenOptions options) {
 }
 
 void rotateTo(Handle<Node> node, Vec3 degrees, TweenOptions options) {
-    add(node, Kind::Rotate, options, [degrees, inWorld = options.space == Space::World](Node& turned) -> Apply {
-        const Vec3 from = inWorld ? turned.euler() : turned.localEuler();
-        const Vec3 turn{deltaAngle(from.x, degrees.x), deltaAngle(from.y, degrees.y), deltaAngle(from.z, degrees.z)};
-        return [=, &turned](float t) { inWorld ? turned.setEuler(from + turn * t) : turned.setLocalEuler(from + turn * t); };
-    });
+    add(node, Kind::Rotate, options,
+        [degrees, inWorld = options.space == Space::World](Node& turned) -> Apply {
+            const Vec3 from = inWorld ? turned.euler() : turned.localEuler();
+            const Vec3 turn{deltaAngle(from.x, degrees.x), deltaAngle(from.y, degrees.y),
+                            deltaAngle(from.z, degrees.z)};
+            return [=, &turned](float t) {
+                inWorld ? turned.setEuler(from + turn * t) : turned.setLocalEuler(from + turn * t);
+            };
+        });
 }
 
 void rotateBy(Handle<Node> node, Vec3 degrees, TweenOptions options) {
     add(node, Kind::Rotate, std::move(options), [degrees](Node& turned) -> Apply {
-        return [=, &turned, from = turned.localRotation()](float t) { turned.setLocalRotation(from * fromEuler(degrees * t)); };
+        return [=, &turned, from = turned.localRotation()](float t) {
+            turned.setLocalRotation(from * fromEuler(degrees * t));
+        };
     });
 }
 
 void value(Handle<Node> node, float from, float to, std::function<void(float)> apply, TweenOptions options) {
-    add(node, Kind::Value, std::move(options), [=](Node&) -> Apply {
-        return [=](float t) { apply(glm::mix(from, to, t)); };
-    });
+    add(node, Kind::Value, std::move(options),
+        [=](Node&) -> Apply { return [=](float t) { apply(glm::mix(from, to, t)); }; });
 }
 
 void stop(Handle<Node> node) {

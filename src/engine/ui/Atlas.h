@@ -7,8 +7,9 @@
 
 namespace starwake {
 
-/// Keeps sprites and glyphs, rasterised at the sizes in use, together in a few large textures, so that a whole
-/// screen takes a few draw calls. It starts afresh when the window's size changes or it has grown too large.
+/// Keeps sprites and glyphs, rasterised at the sizes in use, together in a few large textures, so that a
+/// whole screen takes a few draw calls. It starts afresh when the window's size changes or it has grown too
+/// large.
 class Atlas {
 public:
     struct Region {

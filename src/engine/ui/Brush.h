@@ -12,8 +12,8 @@ class Painter;
 class Sprite;
 class TextBlock;
 
-/// Draws sprites, textures and texts in the space of one widget after another, with that widget's clipping and
-/// style.
+/// Draws sprites, textures and texts in the space of one widget after another, with that widget's clipping
+/// and style.
 class Brush {
 public:
     /// The side of a line that `inward` points to.
@@ -47,7 +47,8 @@ public:
     void clearStyle();
 
     void drawSprite(const Sprite& sprite, const Area& area, const PictureLook& look);
-    void drawTexture(const TexturePtr& texture, const Area& area, const Area& coordinates, const PictureLook& look);
+    void drawTexture(const TexturePtr& texture, const Area& area, const Area& coordinates,
+                     const PictureLook& look);
     void drawText(const TextBlock& block, const Area& area, const TextLook& look);
 
 private:

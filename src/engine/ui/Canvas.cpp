@@ -16,7 +16,9 @@ void Canvas::describe(Schema<Canvas>& s) {
 REGISTER_COMPONENT(Canvas);
 REGISTER_COMPONENT(Mask);
 
-Area Canvas::screenArea() { return {{0, 0}, Vec2(Display::width(), Display::height())}; }
+Area Canvas::screenArea() {
+    return {{0, 0}, Vec2(Display::width(), Display::height())};
+}
 
 float Canvas::screenScale() {
     const Vec2 ratio = screenArea().size() / referenceSize;
@@ -42,12 +44,15 @@ bool Canvas::shows(const Node& node) {
     return inCanvas;
 }
 
-Handle<Camera> Canvas::camera() const { return worldCamera ? worldCamera : Camera::main(); }
+Handle<Camera> Canvas::camera() const {
+    return worldCamera ? worldCamera : Camera::main();
+}
 
 void Canvas::fit() {
     Node& own = node();
     if (mode == CanvasMode::World) {
-        if (const Handle<Camera> viewer = facesCamera ? camera() : nullptr) own.setRotation(viewer->node().rotation());
+        if (const Handle<Camera> viewer = facesCamera ? camera() : nullptr)
+            own.setRotation(viewer->node().rotation());
         return;
     }
     Rect& rect = Rect::of(own);

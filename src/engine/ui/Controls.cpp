@@ -70,7 +70,9 @@ void Slider::describe(Schema<Slider>& s) {
 }
 REGISTER_COMPONENT(Slider);
 
-float Slider::fraction() const { return maxValue_ > minValue_ ? clamp01((value_ - minValue_) / (maxValue_ - minValue_)) : 0; }
+float Slider::fraction() const {
+    return maxValue_ > minValue_ ? clamp01((value_ - minValue_) / (maxValue_ - minValue_)) : 0;
+}
 
 void Slider::setValue(float value) {
     if (wholeNumbers) value = std::nearbyint(value);

@@ -34,12 +34,16 @@ const FrameHook clearing(FramePhase::Deliver, [] { lines.clear(); });
 
 }  // namespace
 
-void DebugPanel::label(std::string text) { lines.push_back({std::move(text), labelColor}); }
+void DebugPanel::label(std::string text) {
+    lines.push_back({std::move(text), labelColor});
+}
 
 bool DebugPanel::button(std::string text) {
     const Area area = areaOfLine(lines.size());
     lines.push_back({std::move(text), buttonColor});
-    return std::ranges::any_of(Input::pointers(), [&](const Touch& touch) { return touch.phase == TouchPhase::Began && area.contains(touch.position); });
+    return std::ranges::any_of(Input::pointers(), [&](const Touch& touch) {
+        return touch.phase == TouchPhase::Began && area.contains(touch.position);
+    });
 }
 
 void DebugPanel::paint(Brush& brush) {

@@ -33,7 +33,8 @@ Pixels whiteWithCoverage(const FT_Bitmap& bitmap) {
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
             const float coverage = std::pow(bitmap.buffer[y * bitmap.pitch + x] / 255.0f, coverageGamma);
-            pixels.bytes.insert(pixels.bytes.end(), 4, static_cast<std::uint8_t>(std::lround(coverage * 255)));
+            pixels.bytes.insert(pixels.bytes.end(), 4,
+                                static_cast<std::uint8_t>(std::lround(coverage * 255)));
         }
     }
     return pixels;
@@ -49,13 +50,18 @@ public:
 
     static Typeface& open(const std::string& file) {
         static std::map<std::string, Typeface> opened;
-        Typeface& typeface = opened.try_emplace(file, Typeface{nullptr, static_cast<std::uint32_t>(opened.size())}).first->second;
-        if (!typeface.face && FT_New_Face(library(), file.c_str(), 0, &typeface.face)) fail("cannot open the font {0}", file);
+        Typeface& typeface =
+            opened.try_emplace(file, Typeface{nullptr, static_cast<std::uint32_t>(opened.size())})
+                .first->second;
+        if (!typeface.face && FT_New_Face(library(), file.c_str(), 0, &typeface.face))
+            fail("cannot open the font {0}", file);
         return typeface;
     }
 };
 
-std::uint32_t Font::Glyph::id() const { return face->number << 17 | thickened << 16 | index; }
+std::uint32_t Font::Glyph::id() const {
+    return face->number << 17 | thickened << 16 | index;
+}
 
 std::shared_ptr<Font> Font::load(const AssetFile& file) {
     const Json json = Json::parse(file.read());
@@ -89,7 +95,8 @@ const Font::Glyph& Font::glyph(char32_t character, bool bold) const {
     if (!isNew) return glyph;
 
     const std::vector<Typeface*>& faces = bold ? bold_ : regular_;
-    const auto found = std::ranges::find_if(faces, [&](Typeface* t) { return FT_Get_Char_Index(t->face, character) != 0; });
+    const auto found =
+        std::ranges::find_if(faces, [&](Typeface* t) { return FT_Get_Char_Index(t->face, character) != 0; });
     glyph.face = found == faces.end() ? faces.front() : *found;
     const FT_Face face = glyph.face->face;
     glyph.index = FT_Get_Char_Index(face, character);
@@ -105,7 +112,9 @@ Font::Bitmap Font::rasterise(const Glyph& glyph, int pixelSize, float shift, int
     const FT_Face face = glyph.face->face;
     FT_Glyph shape = nullptr;
     // Light hinting sharpens the horizontal strokes and leaves the widths alone.
-    if (FT_Set_Pixel_Sizes(face, 0, pixelSize) || FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT)) return {};
+    if (FT_Set_Pixel_Sizes(face, 0, pixelSize) ||
+        FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT))
+        return {};
     if (glyph.thickened) {
         const long strength = std::lround(thickeningEms * pixelSize * fixedPointOne);
         FT_Outline_EmboldenXY(&face->glyph->outline, strength, strength / 2);
@@ -115,7 +124,8 @@ Font::Bitmap Font::rasterise(const Glyph& glyph, int pixelSize, float shift, int
 
     FT_Stroker stroker = nullptr;
     if (spread > 0 && !FT_Stroker_New(library(), &stroker)) {
-        FT_Stroker_Set(stroker, spread * fixedPointOne, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, spread * fixedPointOne, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         FT_Glyph_StrokeBorder(&shape, stroker, false, true);
         FT_Stroker_Done(stroker);
     }

@@ -12,9 +12,13 @@ void Graphic::describe(Schema<Graphic>& s) {
     s.field("takesHits", &Graphic::takesHits);
 }
 
-Rect& Graphic::rect() const { return Rect::of(node()); }
+Rect& Graphic::rect() const {
+    return Rect::of(node());
+}
 
-void Fade::describe(Schema<Fade>& s) { s.field("opacity", &Fade::opacity); }
+void Fade::describe(Schema<Fade>& s) {
+    s.field("opacity", &Fade::opacity);
+}
 REGISTER_COMPONENT(Fade);
 
 void Appear::describe(Schema<Appear>& s) {
@@ -23,7 +27,9 @@ void Appear::describe(Schema<Appear>& s) {
 }
 REGISTER_COMPONENT(Appear);
 
-void Appear::lateUpdate() { shownFor_ = Canvas::shows(node()) ? shownFor_ + Time::realDelta() : 0; }
+void Appear::lateUpdate() {
+    shownFor_ = Canvas::shows(node()) ? shownFor_ + Time::realDelta() : 0;
+}
 
 void Appear::adjust(PaintStyle& style) const {
     if (shownFor_ >= seconds) return;

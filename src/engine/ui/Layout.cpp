@@ -8,9 +8,11 @@
 namespace starwake {
 namespace {
 
-/// Parents go first, since their children may stretch with them; a node is sized before it places its children.
+/// Parents go first, since their children may stretch with them; a node is sized before it places its
+/// children.
 void applyRules(const Node& node) {
-    if (const Handle<SizeFitter> fitter = node.get<SizeFitter>(); fitter && fitter->enabled()) fitter->apply();
+    if (const Handle<SizeFitter> fitter = node.get<SizeFitter>(); fitter && fitter->enabled())
+        fitter->apply();
     if (const Handle<LayoutGroup> group = node.get<LayoutGroup>(); group && group->enabled()) group->apply();
 }
 
@@ -21,7 +23,8 @@ void layOutScene() {
     const Node* last = nullptr;
     for (const Handle<LayoutRule>& rule : Scene::findAll<LayoutRule>()) {
         const Node& node = rule->node();
-        if (std::exchange(last, &node) != &node && Canvas::shows(node)) runLogged("layout", [&] { applyRules(node); });
+        if (std::exchange(last, &node) != &node && Canvas::shows(node))
+            runLogged("layout", [&] { applyRules(node); });
     }
 }
 
@@ -46,13 +49,16 @@ std::vector<Rect*> LayoutGroup::members() const {
     for (const Node* child : node().childList()) {
         const Handle<Rect> rect = child->active() ? child->get<Rect>() : nullptr;
         if (!rect || rect->ignoresLayout || child->isDoomed()) continue;
-        if (const Handle<SizeFitter> fitter = child->get<SizeFitter>(); fitter && fitter->enabled()) fitter->apply();
+        if (const Handle<SizeFitter> fitter = child->get<SizeFitter>(); fitter && fitter->enabled())
+            fitter->apply();
         found.push_back(rect.get());
     }
     return found;
 }
 
-Area LayoutGroup::innerArea() const { return padding.shrink(Rect::areaOf(node())); }
+Area LayoutGroup::innerArea() const {
+    return padding.shrink(Rect::areaOf(node()));
+}
 
 void LayoutGroup::place(Rect& member, Vec2 bottomLeft) {
     const Vec3 position(bottomLeft - member.area().min, member.node().localPosition().z);

@@ -55,7 +55,8 @@ void beginPress(const Touch& touch) {
     Handle<Control> target = pressTarget(hit);
     // A control follows one finger at a time.
     if (target && (!target->interactable || target->isPressed())) target = nullptr;
-    const Press& press = presses[touch.fingerId] = {hit, target, {}, {touch.fingerId, touch.position, {}, touch.position}};
+    const Press& press =
+        presses[touch.fingerId] = {hit, target, {}, {touch.fingerId, touch.position, {}, touch.position}};
     send(target, &Control::onPress, press.event);
 }
 
@@ -66,10 +67,14 @@ bool isDragged(const Control& control) {
 void movePress(Press& press, Vec2 position) {
     const Vec2 movement = position - press.event.pressPosition;
     const bool dragging = press.dragged.id() != 0;
-    if (position == press.event.position || (!dragging && length(movement) < dragThreshold * Canvas::screenScale())) return;
+    if (position == press.event.position ||
+        (!dragging && length(movement) < dragThreshold * Canvas::screenScale()))
+        return;
     press.event.delta = position - std::exchange(press.event.position, position);
     if (!dragging) {
-        const Handle<Control> target = nearestControl(press.hit, [&](const Control& control) { return control.interactable && control.takesDrag(movement); });
+        const Handle<Control> target = nearestControl(press.hit, [&](const Control& control) {
+            return control.interactable && control.takesDrag(movement);
+        });
         if (!target || isDragged(*target)) return;
         press.dragged = target;
         if (press.pressed != target) send(std::exchange(press.pressed, {}), &Control::onRelease, press.event);
@@ -81,7 +86,8 @@ void movePress(Press& press, Vec2 position) {
 void endPress(const Press& press, const Touch& touch) {
     PointerEvent event = press.event;
     event.position = touch.position;
-    const bool clicks = touch.phase == TouchPhase::Ended && press.pressed && Pointer::controlAt(touch.position) == press.pressed;
+    const bool clicks = touch.phase == TouchPhase::Ended && press.pressed &&
+                        Pointer::controlAt(touch.position) == press.pressed;
     send(press.pressed, &Control::onRelease, event);
     if (clicks && press.pressed->interactable) send(press.pressed, &Control::onClick, event);
     send(press.dragged, &Control::onEndDrag, event);
@@ -91,7 +97,9 @@ void followMouse() {
     const Handle<Node> hit = Input::hasMouse() ? Pointer::topHitAt(Input::mousePosition()) : nullptr;
     hovered = pressTarget(hit);
     const float notches = Input::wheelAxis() / Input::axisPerNotch;
-    if (notches != 0) nearestControl(hit, [&](Control& control) { return control.interactable && control.onWheel(notches); });
+    if (notches != 0)
+        nearestControl(hit,
+                       [&](Control& control) { return control.interactable && control.onWheel(notches); });
 }
 
 void dispatch() {
@@ -110,13 +118,17 @@ const FrameHook resetting(FramePhase::Reset, [] { presses.clear(); });
 
 }  // namespace
 
-void Control::describe(Schema<Control>& s) { s.field("interactable", &Control::interactable); }
+void Control::describe(Schema<Control>& s) {
+    s.field("interactable", &Control::interactable);
+}
 
 bool Control::isPressed() const {
     return std::ranges::any_of(presses, [&](const auto& entry) { return entry.second.pressed == this; });
 }
 
-bool Control::isHovered() const { return hovered == this; }
+bool Control::isHovered() const {
+    return hovered == this;
+}
 
 std::vector<Handle<Node>> Pointer::hitsAt(Vec2 screenPoint) {
     std::vector<Handle<Node>> hits;
@@ -134,13 +146,17 @@ Handle<Node> Pointer::topHitAt(Vec2 screenPoint) {
     return hits.empty() ? nullptr : hits.front();
 }
 
-Handle<Control> Pointer::controlAt(Vec2 screenPoint) { return pressTarget(topHitAt(screenPoint)); }
+Handle<Control> Pointer::controlAt(Vec2 screenPoint) {
+    return pressTarget(topHitAt(screenPoint));
+}
 
 bool Pointer::isFingerOverInterface(int fingerId) {
     const auto touch = std::ranges::find(Input::pointers(), fingerId, &Touch::fingerId);
     return touch != Input::pointers().end() && topHitAt(touch->position);
 }
 
-bool Pointer::isMouseOverInterface() { return Input::hasMouse() && topHitAt(Input::mousePosition()); }
+bool Pointer::isMouseOverInterface() {
+    return Input::hasMouse() && topHitAt(Input::mousePosition());
+}
 
 }  // namespace starwake

@@ -7,7 +7,9 @@ namespace {
 
 constexpr Anchor stretched{{0, 0}, {1, 1}};
 
-constexpr Anchor at(float x, float y) { return {{x, y}, {x, y}}; }
+constexpr Anchor at(float x, float y) {
+    return {{x, y}, {x, y}};
+}
 
 constexpr std::pair<std::string_view, Anchor> namedAnchors[] = {
     {"top-left", at(0, 1)},
@@ -125,7 +127,9 @@ void Rect::setSize(Vec2 newSize) {
     placeChildren(node());
 }
 
-Vec2 Rect::anchoredPosition() const { return Vec2(node().localPosition()) - origin_.point; }
+Vec2 Rect::anchoredPosition() const {
+    return Vec2(node().localPosition()) - origin_.point;
+}
 
 void Rect::setAnchoredPosition(Vec2 position) {
     const Vec3 local(origin_.point + position, node().localPosition().z);
@@ -146,7 +150,8 @@ void Rect::setPivot(Vec2 pivot) {
 
 std::array<Vec3, 4> Rect::worldCorners() const {
     std::array<Vec3, 4> corners;
-    std::ranges::transform(area().corners(), corners.begin(), [&](Vec2 corner) { return node().toWorld(Vec3(corner, 0)); });
+    std::ranges::transform(area().corners(), corners.begin(),
+                           [&](Vec2 corner) { return node().toWorld(Vec3(corner, 0)); });
     return corners;
 }
 

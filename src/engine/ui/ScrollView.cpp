@@ -7,16 +7,18 @@ namespace starwake {
 namespace {
 
 constexpr float speedKeptPerSecond = 0.1f;
-constexpr float restingSpeed = 4;     // units a second
+constexpr float restingSpeed = 4;      // units a second
 constexpr float restingOffset = 0.2f;  // units
-constexpr float springRate = 16;      // of the way back, a second
+constexpr float springRate = 16;       // of the way back, a second
 constexpr float overshootBraking = 28;
 constexpr float speedTracking = 18;  // how quickly the measured speed follows the finger's
 constexpr float elasticGive = 0.55f;
 constexpr float unitsPerNotch = 130;
 constexpr float smallestThumb = 0.08f;  // of its track
 
-Vec2 clampInto(Vec2 point, const Area& range) { return glm::clamp(point, range.min, range.max); }
+Vec2 clampInto(Vec2 point, const Area& range) {
+    return glm::clamp(point, range.min, range.max);
+}
 
 /// How far a pull beyond the end moves the content: ever less, and never a whole view.
 float resisted(float pull, float viewLength) {
@@ -37,15 +39,20 @@ void ScrollView::describe(Schema<ScrollView>& s) {
 }
 REGISTER_COMPONENT(ScrollView);
 
-Area ScrollView::viewArea() const { return Rect::areaOf(*content->node().parent()); }
+Area ScrollView::viewArea() const {
+    return Rect::areaOf(*content->node().parent());
+}
 
-Vec2 ScrollView::toView(Vec2 screenPoint) const { return content->node().parent()->toLocal(Vec3(screenPoint, 0)); }
+Vec2 ScrollView::toView(Vec2 screenPoint) const {
+    return content->node().parent()->toLocal(Vec3(screenPoint, 0));
+}
 
 Area ScrollView::restingRange() const {
     const Area view = viewArea();
     const Vec2 origin = Vec2(content->node().localPosition()) - content->anchoredPosition();
     const Vec2 excess = content->size() - view.size();
-    // At the upper end the bottom left corners meet. Content that is smaller than the view rests by its pivot.
+    // At the upper end the bottom left corners meet. Content that is smaller than the view rests by its
+    // pivot.
     const Vec2 upper = view.min - content->area().min - origin - glm::min(excess, 0.0f) * content->pivot();
     return {upper - glm::max(excess, 0.0f), upper};
 }
@@ -104,7 +111,8 @@ bool ScrollView::onWheel(float notches) {
     const Vec2 direction = vertical ? Vec2(0, -1) : Vec2(1, 0);
     if (dot(range.size() * axes(), direction) == 0) return false;
     const Vec2 from = content->anchoredPosition();
-    content->setAnchoredPosition(glm::mix(from, clampInto(from + direction * notches * unitsPerNotch, range), axes()));
+    content->setAnchoredPosition(
+        glm::mix(from, clampInto(from + direction * notches * unitsPerNotch, range), axes()));
     stopMoving();
     return true;
 }
@@ -118,7 +126,8 @@ void ScrollView::lateUpdate() {
     if (!content) return;
     const float seconds = Time::realDelta();
     if (dragging_) {
-        const Vec2 moved = content->anchoredPosition() - std::exchange(lastPosition_, content->anchoredPosition());
+        const Vec2 moved =
+            content->anchoredPosition() - std::exchange(lastPosition_, content->anchoredPosition());
         velocity_ = lerpClamped(velocity_, moved / seconds, speedTracking * seconds);
     } else {
         coast(seconds);
@@ -128,9 +137,11 @@ void ScrollView::lateUpdate() {
 
 void ScrollView::coast(float seconds) {
     Vec2 position = content->anchoredPosition() + velocity_ * seconds;
-    const Vec2 beyond = limit == ScrollLimit::Free ? Vec2(0) : (position - clampInto(position, restingRange())) * axes();
+    const Vec2 beyond =
+        limit == ScrollLimit::Free ? Vec2(0) : (position - clampInto(position, restingRange())) * axes();
     for (const int i : {0, 1}) {
-        velocity_[i] *= beyond[i] == 0 ? std::pow(speedKeptPerSecond, seconds) : std::exp(-overshootBraking * seconds);
+        velocity_[i] *=
+            beyond[i] == 0 ? std::pow(speedKeptPerSecond, seconds) : std::exp(-overshootBraking * seconds);
         if (std::abs(velocity_[i]) < restingSpeed) velocity_[i] = 0;
         const bool atOnce = limit == ScrollLimit::Clamped || std::abs(beyond[i]) < restingOffset;
         position[i] -= beyond[i] * (atOnce ? 1 : 1 - std::exp(-springRate * seconds));

@@ -35,7 +35,7 @@ struct ScreenMap {
 /// A node of a canvas that is on, as a walk finds it.
 struct ShownWidget {
     Node& node;
-    Area area;    // in the node's space
+    Area area;  // in the node's space
     ScreenMap map;
     Area bounds;  // on the screen
     Area clip;    // what the screen and the masks above leave

@@ -12,7 +12,8 @@ constexpr float fitTolerance = 0.5f;
 bool fits(const TextBlock& block, const TextBlock::Settings& settings, Vec2 room) {
     // The blank above the first line and below the last may stick out.
     const float blank = (settings.font->lineHeight() - 1) * settings.size;
-    return !block.splitsWord() && block.size().x <= room.x + fitTolerance && block.size().y - blank <= room.y + fitTolerance;
+    return !block.splitsWord() && block.size().x <= room.x + fitTolerance &&
+           block.size().y - blank <= room.y + fitTolerance;
 }
 
 }  // namespace
@@ -35,8 +36,10 @@ void Text::describe(Schema<Text>& s) {
 REGISTER_COMPONENT(Text);
 
 const TextBlock& Text::layOut(Cache& cache, Vec2 room, float smallest) const {
-    TextBlock::Settings settings{font ? font : Font::standard(), size, wrap ? room.x : TextBlock::unlimited, lineSpacing, bold, tags};
-    if (cache.text == text && cache.settings == settings && cache.room == room && cache.minSize == smallest) return cache.block;
+    TextBlock::Settings settings{
+        font ? font : Font::standard(), size, wrap ? room.x : TextBlock::unlimited, lineSpacing, bold, tags};
+    if (cache.text == text && cache.settings == settings && cache.room == room && cache.minSize == smallest)
+        return cache.block;
     cache = {text, settings, room, smallest, size, TextBlock(text, settings)};
     if (smallest >= size || fits(cache.block, settings, room)) return cache.block;
 
@@ -49,7 +52,9 @@ const TextBlock& Text::layOut(Cache& cache, Vec2 room, float smallest) const {
     return cache.block = TextBlock(text, settings);
 }
 
-const TextBlock& Text::block() const { return layOut(shown_, Rect::areaOf(node()).size(), bestFit ? minSize : size); }
+const TextBlock& Text::block() const {
+    return layOut(shown_, Rect::areaOf(node()).size(), bestFit ? minSize : size);
+}
 
 float Text::shownSize() const {
     block();
@@ -57,13 +62,17 @@ float Text::shownSize() const {
 }
 
 Vec2 Text::preferredSize(float width) const {
-    return layOut(width == TextBlock::unlimited ? unwrapped_ : wrapped_, {width, TextBlock::unlimited}, size).size();
+    return layOut(width == TextBlock::unlimited ? unwrapped_ : wrapped_, {width, TextBlock::unlimited}, size)
+        .size();
 }
 
-float Text::preferredHeight() const { return preferredSize(Rect::areaOf(node()).size().x).y; }
+float Text::preferredHeight() const {
+    return preferredSize(Rect::areaOf(node()).size().x).y;
+}
 
 void Text::paint(Brush& brush, const Area& area) {
-    brush.drawText(block(), area, {.align = align.point(), .color = color, .outline = outline, .shadow = shadow});
+    brush.drawText(block(), area,
+                   {.align = align.point(), .color = color, .outline = outline, .shadow = shadow});
 }
 
 }  // namespace starwake

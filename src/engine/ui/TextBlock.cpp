@@ -17,11 +17,14 @@ constexpr std::u32string_view neverEndLine = U"([（《「『【“‘";
 /// The styles that the open tags ask for.
 class TagStack {
 public:
-    explicit TagStack(const TextBlock::Settings& settings) : baseSize_(settings.size), boldDepth_(settings.bold) {}
+    explicit TagStack(const TextBlock::Settings& settings)
+        : baseSize_(settings.size), boldDepth_(settings.bold) {}
 
     bool bold() const { return boldDepth_ > 0; }
     float size() const { return sizes_.empty() ? baseSize_ : sizes_.back(); }
-    std::optional<Color> color() const { return colors_.empty() ? std::nullopt : std::optional(colors_.back()); }
+    std::optional<Color> color() const {
+        return colors_.empty() ? std::nullopt : std::optional(colors_.back());
+    }
 
     /// Answers whether what stands between the angle brackets is a tag.
     bool take(std::string_view tag) {
@@ -33,7 +36,8 @@ public:
             if (!sizes_.empty()) sizes_.pop_back();
         } else if (const auto name = valueOf(tag, "color=")) {
             return takeColor(*name);
-        } else if (const auto number = tryParseFloat(valueOf(tag, "size=").value_or("")); number && *number > 0) {
+        } else if (const auto number = tryParseFloat(valueOf(tag, "size=").value_or(""));
+                   number && *number > 0) {
             sizes_.push_back(*number);
         } else {
             return false;
@@ -81,7 +85,8 @@ std::u32string decodeUtf8(std::string_view text) {
         for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read) {
             character = character << 6 | (text[i++] & 0x3F);
         }
-        const bool sound = length == 0 || (length >= 2 && length <= 4 && read == length && character <= lastCharacter);
+        const bool sound =
+            length == 0 || (length >= 2 && length <= 4 && read == length && character <= lastCharacter);
         decoded += sound ? character : replacementCharacter;
     }
     return decoded;
@@ -93,7 +98,8 @@ std::string encodeUtf8(std::u32string_view text) {
     for (const char32_t character : text) {
         const int following = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
         encoded += static_cast<char>(leadMarks[following] | character >> 6 * following);
-        for (int i = following - 1; i >= 0; --i) encoded += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
+        for (int i = following - 1; i >= 0; --i)
+            encoded += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
     }
     return encoded;
 }

@@ -44,8 +44,10 @@ void TextInput::onPress(const PointerEvent& event) {
 }
 
 bool TextInput::lostFocus() const {
-    const bool pressedElsewhere = !isPressed() && std::ranges::count(Input::pointers(), TouchPhase::Began, &Touch::phase) > 0;
-    return pressedElsewhere || Input::keyPressed(Key::Enter) || Input::keyPressed(Key::Escape) || !interactable || !Canvas::shows(node());
+    const bool pressedElsewhere =
+        !isPressed() && std::ranges::count(Input::pointers(), TouchPhase::Began, &Touch::phase) > 0;
+    return pressedElsewhere || Input::keyPressed(Key::Enter) || Input::keyPressed(Key::Escape) ||
+           !interactable || !Canvas::shows(node());
 }
 
 void TextInput::update() {
@@ -74,7 +76,8 @@ void TextInput::edit() {
 
 void TextInput::showText() {
     if (placeholder) placeholder->setActive(text_.empty());
-    if (caret) caret->setActive(hasFocus_ && wrap(Time::real() - lastEditTime_, blinkPeriod) < blinkPeriod / 2);
+    if (caret)
+        caret->setActive(hasFocus_ && wrap(Time::real() - lastEditTime_, blinkPeriod) < blinkPeriod / 2);
     if (!label) return;
     label->text = text_;
     label->tags = false;

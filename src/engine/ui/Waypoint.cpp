@@ -45,12 +45,15 @@ std::optional<WaypointArrows::Arrow> WaypointArrows::arrowFor(Vec3 worldPoint) c
 void WaypointArrows::paint(Brush& brush, const Area& area) {
     const float pulse = 1 + pulseDepth * std::sin(2 * pi * pulsesPerSecond * Time::now());
     for (const Handle<Waypoint>& waypoint : Scene::findAll<Waypoint>()) {
-        const std::optional<Arrow> arrow = waypoint->isLive() ? arrowFor(waypoint->node().position()) : std::nullopt;
+        const std::optional<Arrow> arrow =
+            waypoint->isLive() ? arrowFor(waypoint->node().position()) : std::nullopt;
         if (!arrow) continue;
         brush.moveTo(ScreenMap::at(arrow->position, Canvas::screenScale(), arrow->direction), pulse);
         const Vec2 size(waypoint->size);
         const Color tint = waypoint->color * color;
-        if (halo) brush.drawSprite(*halo, {-size, size}, {.color = tint.withAlpha(tint.a * haloOpacity), .additive = true});
+        if (halo)
+            brush.drawSprite(*halo, {-size, size},
+                             {.color = tint.withAlpha(tint.a * haloOpacity), .additive = true});
         if (sprite) brush.drawSprite(*sprite, {-size / 2.0f, size / 2.0f}, {.color = tint});
     }
 }

@@ -102,7 +102,8 @@ void DropObjMgr::Try2CreateBox(Handle<GunShipCtrl> ship) {
 
 void DropObjMgr::Try2CreateBox(Handle<GunShipCtrl> ship, DropType type, ItemID item, float scatter) {
     if (type != DropType::Item && type != DropType::Exp) fail("不支持的掉落类型");
-    const DropInfo row = type == DropType::Item ? DropInfo(item, forcedItemCount) : DropInfo(forcedExperience);
+    const DropInfo row =
+        type == DropType::Item ? DropInfo(item, forcedItemCount) : DropInfo(forcedExperience);
     const Vec3 position = ship->node().position();
     CreatDropObj(Force::ForcePlayer, row, position, Utils::GetRanPos(position, {scatter, 0, scatter}));
 }
@@ -173,7 +174,8 @@ void DropObjMgr::AllDropsMoveToByLoopCall(Handle<Node> target, Force force, floa
 }
 
 void DropObjMgr::AllDropsMoveTo(Handle<Node> target, Force force, float speed) {
-    logInfo("DropMgr.drops[f].len={0} allInSence.len={1}", drops[force].size(), Scene::findAll<DropObj>().size());
+    logInfo("DropMgr.drops[f].len={0} allInSence.len={1}", drops[force].size(),
+            Scene::findAll<DropObj>().size());
     run(pull(target, force, speed, nextFrame()));
 }
 

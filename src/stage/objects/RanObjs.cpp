@@ -136,7 +136,8 @@ void RanObjsMgr::CreateRanObj(int highestKind, Vec3 position) {
 
 void RanObjsMgr::CreateObj(int kind, Vec3 position) {
     const std::string& templateName = objSrc.at(kind)->node().name();
-    if (const auto hazard = ObjPool::instance->GetObj(templateName, {}, position)) hazard->node().setActive(true);
+    if (const auto hazard = ObjPool::instance->GetObj(templateName, {}, position))
+        hazard->node().setActive(true);
 }
 
 }  // namespace starwake

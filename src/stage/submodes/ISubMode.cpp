@@ -67,8 +67,9 @@ void ISub_ModeGroup::OnStarted(StagePtr stage, Handle<ShipMover_Leader> leader) 
     for (const auto& mode : modes) mode->OnStarted(stage, leader);
 }
 
-TimerList ISub_ModeGroup::AddTimers(StagePtr stage, Handle<ShipMover_Leader> leader, Handle<UnitRegiterMgr> registry,
-                                    InStageSkillDomain& enemySkills, InStageSkillDomain& playerSkills) {
+TimerList ISub_ModeGroup::AddTimers(StagePtr stage, Handle<ShipMover_Leader> leader,
+                                    Handle<UnitRegiterMgr> registry, InStageSkillDomain& enemySkills,
+                                    InStageSkillDomain& playerSkills) {
     TimerList timers;
     for (const auto& mode : modes) {
         std::ranges::move(mode->AddTimers(stage, leader, registry, enemySkills, playerSkills),

@@ -57,8 +57,8 @@ void FsmStatusTimer_DropObjsCome::FroceComeOnce() {
     dropObjMgr->AllDropsMoveTo(leader->node(), Force::ForcePlayer, magnetSpeed);
 }
 
-FsmStatusTimer_WaveStart::FsmStatusTimer_WaveStart(std::string id, std::string name, float interval, StagePtr stage,
-                                                   Handle<ShipMover_Leader> playerLeader)
+FsmStatusTimer_WaveStart::FsmStatusTimer_WaveStart(std::string id, std::string name, float interval,
+                                                   StagePtr stage, Handle<ShipMover_Leader> playerLeader)
     : FsmStatusTimer(std::move(id), std::move(name), interval),
       currStage(std::move(stage)),
       playerLeaderShip(playerLeader) {}
@@ -81,14 +81,16 @@ void FsmStatusTimer_WaveStart::startNextWave() {
     const Vec3 position = Try2FromPlayerForward();
     GameStageDAO::ShipStep surroundPlayer;
     if (IsRanPos(number)) {
-        surroundPlayer = [center = playerLeaderShip->node().position()](GameStageDAO&, Handle<GunShipCtrl> ship) {
+        surroundPlayer = [center = playerLeaderShip->node().position()](GameStageDAO&,
+                                                                        Handle<GunShipCtrl> ship) {
             ship->node().setPosition(Utils::SetCircleRanPos(center, settings().cirRanPosR));
         };
     }
 
-    const WavePtr wave = currStage->StartWave(std::bind_front(&FsmStatusTimer_WaveStart::createSlave, this), number,
-                                              static_cast<int>(PlayerData::curr->mFleetType), position,
-                                              std::bind_front(&FsmStatusTimer_WaveStart::SetHp, this), surroundPlayer);
+    const WavePtr wave =
+        currStage->StartWave(std::bind_front(&FsmStatusTimer_WaveStart::createSlave, this), number,
+                             static_cast<int>(PlayerData::curr->mFleetType), position,
+                             std::bind_front(&FsmStatusTimer_WaveStart::SetHp, this), surroundPlayer);
     if (!wave) return;
     ShipSpecial(*wave);
     st = WarTimer::now() + static_cast<float>(wave->ttl);
@@ -133,12 +135,15 @@ void FsmStatusTimer_WaveStart::ShipSpecial(WaveDAO& wave) {
     if (progress < settings().shipSpecialNeedStageNo) return;
     const bool speedAura = progress >= settings().shipSpecialNeedStageNo2 && Random::range(0, 2) == 0;
     const MissionMShipType kind = speedAura ? MissionMShipType::JiaSu : MissionMShipType::SanBi;
-    for (const auto& [instanceId, ship] : wave.shipsInWave) Try2ChangeM(ship, kind, settings().shipSpecialSpawnChance);
+    for (const auto& [instanceId, ship] : wave.shipsInWave)
+        Try2ChangeM(ship, kind, settings().shipSpecialSpawnChance);
 }
 
-void FsmStatusTimer_WaveStart::Try2ChangeM(Handle<GunShipCtrl> ship, MissionMShipType kind, int chancePercent) {
+void FsmStatusTimer_WaveStart::Try2ChangeM(Handle<GunShipCtrl> ship, MissionMShipType kind,
+                                           int chancePercent) {
     const auto auraShip = ship.as<GunShipCtrl_MissionMShip>();
-    if (auraShip && ship->shipType == ShipType::M && Random::range(0, 100) < chancePercent) auraShip->ChangeTo(kind);
+    if (auraShip && ship->shipType == ShipType::M && Random::range(0, 100) < chancePercent)
+        auraShip->ChangeTo(kind);
 }
 
 Handle<ShipMover_Slave> FsmStatusTimer_WaveStart::createSlave(Handle<GunShipCtrl> ship, WaveDAO&,
@@ -154,7 +159,8 @@ Handle<ShipMover_Slave> FsmStatusTimer_WaveStart::createChaser(GunShipCtrl& ship
     const auto chaser = ship.slaveCtrl ? ship.slaveCtrl.as<ShipMover_Slave_TargetLock_SF>()
                                        : ship.node().getOrAdd<ShipMover_Slave_TargetLock_SF>();
     if (!chaser) fail("{0} has an escort mover that cannot chase", ship.node().name());
-    chaser->SetData(initialSpeed, acceleration, ship.shipType == ShipType::B ? topSpeed * bigShipSpeedShare : topSpeed);
+    chaser->SetData(initialSpeed, acceleration,
+                    ship.shipType == ShipType::B ? topSpeed * bigShipSpeedShare : topSpeed);
     return chaser;
 }
 
@@ -166,7 +172,8 @@ Handle<ShipMover_Slave> FsmStatusTimer_WaveStart::keepOrCreateDrifter(GunShipCtr
 }
 
 FsmStatusTimer_StagePerSecond::FsmStatusTimer_StagePerSecond(std::string id, std::string name, float interval,
-                                                             StagePtr stage, Handle<ShipMover_Leader> playerLeader)
+                                                             StagePtr stage,
+                                                             Handle<ShipMover_Leader> playerLeader)
     : FsmStatusTimer(std::move(id), std::move(name), interval),
       currStage(std::move(stage)),
       playerLeaderShip(playerLeader) {}
@@ -177,7 +184,8 @@ void FsmStatusTimer_StagePerSecond::Run() {
 }
 
 void FsmStatusTimer_StagePerSecond::Try2CreateRanObj() {
-    if (PlayerData::curr->currStageNo >= settings().ranObjNeedStageNo) Try2CreateRanObj(settings().ranObjPerSecond);
+    if (PlayerData::curr->currStageNo >= settings().ranObjNeedStageNo)
+        Try2CreateRanObj(settings().ranObjPerSecond);
 }
 
 void FsmStatusTimer_StagePerSecond::Try2CreateRanObj(float period) {

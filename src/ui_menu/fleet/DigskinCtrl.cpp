@@ -50,7 +50,8 @@ void DigskinCtrl::Init(std::vector<ItemData> skins) {
     for (const Handle<ItemSkin>& cell : std::exchange(cells_, {})) cell->node().destroy();
     content->setAnchoredPosition(Vec2(0));
     for (const ItemData& entry : skins) {
-        const Handle<ItemSkin> cell = cells_.emplace_back(item->node().clone(content->node())->get<ItemSkin>());
+        const Handle<ItemSkin> cell =
+            cells_.emplace_back(item->node().clone(content->node())->get<ItemSkin>());
         cell->Init(entry.item.id, entry.item.name, entry.has);
         cell->onClickEvent = [this](ItemSkin& chosen) {
             if (onSelectEvent) onSelectEvent(chosen);

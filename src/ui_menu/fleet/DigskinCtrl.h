@@ -35,8 +35,8 @@ public:
     bool Has() const { return has; }
 };
 
-/// A picker for the skins of the player's bag. An owned skin can be flown and any other is offered for an advert;
-/// whoever opens the picker says what those two do.
+/// A picker for the skins of the player's bag. An owned skin can be flown and any other is offered for an
+/// advert; whoever opens the picker says what those two do.
 class DigskinCtrl : public UIIniter {
 public:
     Handle<ItemSkin> item;  // the hidden cell that is cloned

@@ -7,8 +7,8 @@
 #include "ui_menu/refit/UICtrl_Gz.h"
 #include "weapons/skills/InStageSkillDomain.h"
 
-// The content check of what the fleet, refit and handbook pages load by name. A missing picture or clip logs a
-// warning, which fails the check.
+// The content check of what the fleet, refit and handbook pages load by name. A missing picture or clip logs
+// a warning, which fails the check.
 namespace starwake {
 namespace {
 
@@ -19,10 +19,13 @@ void checkLottery(const SkillItemPool& lottery, const GameConfig& texts) {
     if (tooHigh(static_cast<int>(lottery.qz.size())) || std::ranges::any_of(lottery.godPlan, tooHigh)) {
         logError("Cfg: skillItem can draw a level above {0}", highestSlotLevel);
     }
-    for (const std::string& table : {texts.SkillProperties_Mssion_Player, texts.SkillProperties_Survive_Player, texts.SkillProperties_Battle_Player}) {
+    for (const std::string& table :
+         {texts.SkillProperties_Mssion_Player, texts.SkillProperties_Survive_Player,
+          texts.SkillProperties_Battle_Player}) {
         const InStageSkillDomain skills(table, texts.SkillClass, nullptr, Force::ForcePlayer);
         for (const std::string& id : LotterySystem(lottery).GetPoolIds({})) {
-            if (!skills.IsMy(id)) logError("Cfg: skillItem can draw {0}, which a player's skill table lacks", id);
+            if (!skills.IsMy(id))
+                logError("Cfg: skillItem can draw {0}, which a player's skill table lacks", id);
         }
     }
 }
@@ -42,7 +45,8 @@ void checkFleetPages() {
     GameConfig::curr = std::make_shared<GameConfig>();
     GameConfigMgr({}, "", "", GameConfig::curr).LoadByRes("Cfg/{0}", [](GameConfigBase&) {});
     const GameConfig& texts = *GameConfig::curr;
-    const MainCfg& config = MainCfg::Load(texts.Game, texts.GameMission, texts.GameMissionBYCfg, texts.GameSurvive, texts.GameBattle, texts.SkillClass);
+    const MainCfg& config = MainCfg::Load(texts.Game, texts.GameMission, texts.GameMissionBYCfg,
+                                          texts.GameSurvive, texts.GameBattle, texts.SkillClass);
 
     for (const ShipInfo& ship : config.ship) Assets::load<VideoClip>("Video/Ships/" + ship.face);
     checkLottery(config.skillItem, texts);

@@ -14,7 +14,8 @@ constexpr std::string_view skillIdTemplate = "{0}.{1}";  // an entry of the pool
 
 }  // namespace
 
-LotterySystem::LotterySystem(SkillItemPool pool) : poolInfo(std::move(pool)), totalWeight(CalculateTotalWeight(poolInfo.qz)) {}
+LotterySystem::LotterySystem(SkillItemPool pool)
+    : poolInfo(std::move(pool)), totalWeight(CalculateTotalWeight(poolInfo.qz)) {}
 
 int LotterySystem::CalculateTotalWeight(std::span<const int> weights) {
     return std::accumulate(weights.begin(), weights.end(), 0);

@@ -90,7 +90,8 @@ void Dig_SkillAddInfo::describe(Schema<Dig_SkillAddInfo>& s) {
 }
 REGISTER_COMPONENT(Dig_SkillAddInfo);
 
-bool Dig_SkillAddInfo::SetData(const SlotContent& content, const std::string& levelName, const std::vector<std::string>& lines) {
+bool Dig_SkillAddInfo::SetData(const SlotContent& content, const std::string& levelName,
+                               const std::vector<std::string>& lines) {
     const bool canShow = content && IconLvObj && lvText && icons;
     // The first level's colour is all but transparent, which suits a border and not a text.
     if (lvText) lvText->color = slotLevelColor(canShow ? content->lv : 1).withAlpha(1);

@@ -60,7 +60,8 @@ public:
     static void describe(Schema<Dig_SkillAddInfo>& s);
 
     /// Answers whether there is anything to show.
-    bool SetData(const SlotContent& content, const std::string& levelName, const std::vector<std::string>& lines);
+    bool SetData(const SlotContent& content, const std::string& levelName,
+                 const std::vector<std::string>& lines);
     void SetReflushEvt(int price, std::function<void()> redraw);
     void OnClickClose() { Show(false); }
 };

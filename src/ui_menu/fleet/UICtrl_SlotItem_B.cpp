@@ -34,12 +34,14 @@ void UICtrl_SlotItem_B::describe(Schema<UICtrl_SlotItem_B>& s) {
 }
 REGISTER_COMPONENT(UICtrl_SlotItem_B);
 
-void UICtrl_SlotItem_B::SetService(std::shared_ptr<InStageSkillDomain> skills, std::shared_ptr<LotterySystem> lottery) {
+void UICtrl_SlotItem_B::SetService(std::shared_ptr<InStageSkillDomain> skills,
+                                   std::shared_ptr<LotterySystem> lottery) {
     mInStageSkillDomain = std::move(skills);
     mLotterySystem = std::move(lottery);
 }
 
-void UICtrl_SlotItem_B::SetData(std::string ship, int slotIdx, SlotContent content, int starsNeeded, SlotClick click) {
+void UICtrl_SlotItem_B::SetData(std::string ship, int slotIdx, SlotContent content, int starsNeeded,
+                                SlotClick click) {
     if (!mDig_SkillAddInfo) mDig_SkillAddInfo = Scene::find<Dig_SkillAddInfo>(Inactive::Include);
     if (!onClickItemEvt) onClickItemEvt = std::move(click);
     shipId = std::move(ship);
@@ -68,7 +70,8 @@ void UICtrl_SlotItem_B::SetIcon(const SkillAddtionItem& content) {
 }
 
 void UICtrl_SlotItem_B::ResetData() {
-    SetData(shipId, selectedSlotIdx, PlayerData::curr->skillAddtionItem4Ship.at(shipId).at(selectedSlotIdx), needStar, onClickItemEvt);
+    SetData(shipId, selectedSlotIdx, PlayerData::curr->skillAddtionItem4Ship.at(shipId).at(selectedSlotIdx),
+            needStar, onClickItemEvt);
 }
 
 void UICtrl_SlotItem_B::OnClick() {
@@ -93,7 +96,8 @@ std::vector<std::string> UICtrl_SlotItem_B::GetSkillAddtionItemDesc() const {
 int UICtrl_SlotItem_B::GetCost() const {
     const SkillItemPool& prices = MainCfg::instance->skillItem;
     if (!item) return prices.d_Cost;
-    return truncateToInt((prices.d_CostLvK * static_cast<float>(item->lv - 1) + 1) * static_cast<float>(prices.d_Cost));
+    return truncateToInt((prices.d_CostLvK * static_cast<float>(item->lv - 1) + 1) *
+                         static_cast<float>(prices.d_Cost));
 }
 
 bool UICtrl_SlotItem_B::canPay() const {
@@ -123,10 +127,11 @@ void UICtrl_SlotItem_B::OnBtn_SlotReflushSkillItem() {
 
     PlayerData::curr->AddItem(ItemID::Diamond, -GetCost());
     PlayerData::curr->Save();
-    broadcast({.name = Evts::UI_SkillSelectorMainMenu,
-               .dataObj_0 = drawn,
-               .dataObj_1 = rows,
-               .action = guarded(this, [this, drawn] { SaveSkillAddtionItem(shipId, selectedSlotIdx, drawn); })});
+    broadcast(
+        {.name = Evts::UI_SkillSelectorMainMenu,
+         .dataObj_0 = drawn,
+         .dataObj_1 = rows,
+         .action = guarded(this, [this, drawn] { SaveSkillAddtionItem(shipId, selectedSlotIdx, drawn); })});
 }
 
 void UICtrl_SlotItem_B::SaveSkillAddtionItem(const std::string& ship, int slotIdx, SlotContent content) {

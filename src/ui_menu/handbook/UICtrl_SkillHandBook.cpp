@@ -16,7 +16,12 @@ SkillMainUIInfo parseRow(const std::string& line) {
         if (column >= cells.size()) fail("uiSkillInfo: too few cells in \"{0}\"", line);
         return CsvHelper::UnFengzhuang(trimmed(cells[column]));
     };
-    return {.id = cell(0), .Name = cell(1), .Desc = cell(2), .classId = cell(3), .IconResName = cell(5), .sort = parseInt(cell(4))};
+    return {.id = cell(0),
+            .Name = cell(1),
+            .Desc = cell(2),
+            .classId = cell(3),
+            .IconResName = cell(5),
+            .sort = parseInt(cell(4))};
 }
 
 }  // namespace
@@ -50,7 +55,8 @@ REGISTER_COMPONENT(UICtrl_SkillMenu);
 void UICtrl_SkillMenu::SetData(const std::vector<UICtrl_SkillMenuVo>& classes, const EntryClick& click) {
     ClearListData();
     for (const auto& [id, name] : classes) {
-        if (const Handle<Image> icon = addEntry(*SkillNameSrc, id, name, click)) showSkillClassIcon(*icon, id);
+        if (const Handle<Image> icon = addEntry(*SkillNameSrc, id, name, click))
+            showSkillClassIcon(*icon, id);
     }
 }
 
@@ -87,7 +93,8 @@ void UICtrl_SkillHandBook::ResetMenu(const std::vector<SkillMainUIInfo>& rows) {
     for (const SkillMainUIInfo& row : rows) byClass[row.classId].push_back(row);
 
     std::vector<UICtrl_SkillMenuVo> classes;
-    for (const std::string& id : byClass.keys()) classes.push_back({id, MainCfg::instance->GetSkillClassName(id)});
+    for (const std::string& id : byClass.keys())
+        classes.push_back({id, MainCfg::instance->GetSkillClassName(id)});
     skillMenu->SetData(classes, [this, byClass](Handle<Node> entry, const std::string& classId) {
         selectorLine->Show(true);
         selectorLine->SelectTo(entry->get<Rect>());

@@ -61,7 +61,8 @@ public:
 
     static void describe(Schema<UICtrl_SkillHandBook>& s);
 
-    /// The table's rows in the order of their `sort`. Throws for a row that is too short or has no such number.
+    /// The table's rows in the order of their `sort`. Throws for a row that is too short or has no such
+    /// number.
     static std::vector<SkillMainUIInfo> Csv2List(std::string_view text);
 
     /// The rows of the first call also make the menu.

@@ -38,7 +38,9 @@ void UICtrl_WarCountNeed::SetBtnEnable(bool ok) {
     for (const Handle<Button>& button : node().getAllInChildren<Button>()) button->interactable = ok;
 }
 
-bool UICtrl_WarCountNeed::IsOK() const { return opensWith(PlayerData::curr->warCount); }
+bool UICtrl_WarCountNeed::IsOK() const {
+    return opensWith(PlayerData::curr->warCount);
+}
 
 bool UICtrl_WarCountNeed::HasUnlockItem(ItemID item) const {
     return item != ItemID::UnKonw && PlayerData::curr->GetItemCount(item) > 0;
@@ -50,7 +52,9 @@ void UICtrl_StageNoNeed::describe(Schema<UICtrl_StageNoNeed>& s) {
 }
 REGISTER_COMPONENT(UICtrl_StageNoNeed);
 
-bool UICtrl_StageNoNeed::IsOK() const { return opensWith(PlayerData::curr->currStageNo); }
+bool UICtrl_StageNoNeed::IsOK() const {
+    return opensWith(PlayerData::curr->currStageNo);
+}
 
 void UICtrl_StageNoNeed::SetData(int needCount, const std::string& lockerTipes) {
     needWarCount = needCount;
@@ -67,7 +71,9 @@ void UI_StarNeed::describe(Schema<UI_StarNeed>& s) {
 }
 REGISTER_COMPONENT(UI_StarNeed);
 
-void UI_StarNeed::SetData(int stars) { starNumber->setText(toText(stars)); }
+void UI_StarNeed::SetData(int stars) {
+    starNumber->setText(toText(stars));
+}
 
 void UICtrl_StageStarsNeed::describe(Schema<UICtrl_StageStarsNeed>& s) {
     s.base<UICtrl_WarCountNeed>();
@@ -86,7 +92,9 @@ void UICtrl_StageStarsNeed::start() {
     skip->clicked.add(guarded(this, [this] { OnClickSkip(); }));
 }
 
-bool UICtrl_StageStarsNeed::IsOK() const { return opensWith(PlayerData::curr->GetStageTotalStar()); }
+bool UICtrl_StageStarsNeed::IsOK() const {
+    return opensWith(PlayerData::curr->GetStageTotalStar());
+}
 
 void UICtrl_StageStarsNeed::OnClickSkip() {
     if (!canSkip) return;
@@ -107,6 +115,8 @@ void UICtrl_StageStarsNeed_Survive::OnSkipEvt() {
 
 REGISTER_COMPONENT(StarGauges);
 
-void StarGauges::fixedUpdate() { SetTargetValue(PlayerData::curr->GetStageTotalStar()); }
+void StarGauges::fixedUpdate() {
+    SetTargetValue(PlayerData::curr->GetStageTotalStar());
+}
 
 }  // namespace starwake

@@ -30,7 +30,8 @@ void UICtrl_StartMission::SetData(const std::vector<StagePtr>& stages, StageClic
         if (stage->stageStatus != StageStatus::Curr) continue;
         currStage->SetData(stage);
         currStage->mEvtOnClickItem = click;
-        mVideoPlayer->clip = Assets::load<VideoClip>(formatText("Video/StartWar{0}", Random::range(1, startVideoCount + 1)));
+        mVideoPlayer->clip =
+            Assets::load<VideoClip>(formatText("Video/StartWar{0}", Random::range(1, startVideoCount + 1)));
         mVideoPlayer->play();
     }
     std::ranges::sort(finished, std::greater(), [](const StagePtr& stage) { return stage->stageNo; });

@@ -11,7 +11,8 @@ void SideMenu::ClearListData() {
     }
 }
 
-Handle<Image> SideMenu::addEntry(Node& source, const std::string& id, const std::string& caption, EntryClick click) {
+Handle<Image> SideMenu::addEntry(Node& source, const std::string& id, const std::string& caption,
+                                 EntryClick click) {
     source.setActive(false);
     const Handle<Node> entry = listData.emplace_back(source.clone(node()));
     entry->setName("Entry_" + id);

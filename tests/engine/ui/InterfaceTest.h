@@ -20,7 +20,8 @@ protected:
 
     /// A screen canvas with these children, given as the inside of a JSON object.
     Handle<Node> canvas(const std::string& children, int order = 0) {
-        return spawnJson(R"({"Canvas": {"sortOrder": )" + std::to_string(order) + R"(}, "children": {)" + children + "}}");
+        return spawnJson(R"({"Canvas": {"sortOrder": )" + std::to_string(order) + R"(}, "children": {)" +
+                         children + "}}");
     }
 
     template <class T = Rect>
@@ -68,7 +69,10 @@ protected:
         };
         for (std::size_t i = 0; i < painter.indices().size(); ++i) {
             result.box = i == 0 ? Area{corner(i), corner(i)} : result.box.including(corner(i));
-            if (i % 3 == 0) result.area += std::abs(glm::determinant(glm::mat2(corner(i + 1) - corner(i), corner(i + 2) - corner(i)))) / 2;
+            if (i % 3 == 0)
+                result.area += std::abs(glm::determinant(
+                                   glm::mat2(corner(i + 1) - corner(i), corner(i + 2) - corner(i)))) /
+                               2;
         }
         return result;
     }

@@ -1,6 +1,6 @@
+#include "InterfaceTest.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/FloatingNumbers.h"
-#include "InterfaceTest.h"
 #include "engine/ui/Waypoint.h"
 
 namespace starwake {
@@ -25,7 +25,8 @@ TEST_F(LayoutTest, AnchorsHoldBeforeTheFirstFrameEvenInHiddenBranches) {
     };
     for (const auto& [json, expected] : cases) {
         SCOPED_TRACE(json);
-        const Handle<Node> root = canvas(R"("Hidden": {"active": false, "children": {"A": {"Rect": )" + json + "}}}");
+        const Handle<Node> root =
+            canvas(R"("Hidden": {"active": false, "children": {"A": {"Rect": )" + json + "}}}");
         const Area found = root->findChild("A")->get<Rect>()->worldArea();
         EXPECT_THAT(found.min, IsAt(expected.min.x, expected.min.y));
         EXPECT_THAT(found.max, IsAt(expected.max.x, expected.max.y));
@@ -34,7 +35,8 @@ TEST_F(LayoutTest, AnchorsHoldBeforeTheFirstFrameEvenInHiddenBranches) {
 
 TEST_F(LayoutTest, CanvasScalesByHeightAndKeepsEverythingInANarrowWindow) {
     canvas(R"("Corner": {"Rect": {"anchor": "top-right", "size": 100, "at": [-20, -20]}})");
-    for (const auto& [screen, scale] : {std::pair(Vec2(1200, 540), 0.5f), {Vec2(2400, 1080), 1}, {Vec2(960, 1080), 0.5f}}) {
+    for (const auto& [screen, scale] :
+         {std::pair(Vec2(1200, 540), 0.5f), {Vec2(2400, 1080), 1}, {Vec2(960, 1080), 0.5f}}) {
         Display::resize(screen.x, screen.y);
         runFrames(1);
         EXPECT_THAT(widget("Corner").worldArea().min, IsAt(screen.x - 120 * scale, screen.y - 120 * scale));
@@ -42,7 +44,8 @@ TEST_F(LayoutTest, CanvasScalesByHeightAndKeepsEverythingInANarrowWindow) {
 }
 
 TEST_F(LayoutTest, MovingResizingCloningAndReparentingAgree) {
-    canvas(R"("Box": {"Rect": {"size": 400}, "children": {"Pin": {"Rect": {"anchor": "right", "at": [-10, 0]}}}},
+    canvas(
+        R"("Box": {"Rect": {"size": 400}, "children": {"Pin": {"Rect": {"anchor": "right", "at": [-10, 0]}}}},
               "Wide": {"Rect": {"anchor": "stretch"}})");
     Rect& pin = widget("Pin");
     pin.node().setLocalPosition({150, 5, 0});
@@ -71,7 +74,8 @@ TEST_F(LayoutTest, AScreenPutInsideAnotherFillsIt) {
 }
 
 TEST_F(LayoutTest, GroupsPlaceActiveChildrenAndFittersNest) {
-    canvas(R"("Column": {"Rect": {"anchor": "top-left"}, "ColumnLayout": {"spacing": 10, "padding": 5, "align": "top-left"},
+    canvas(
+        R"("Column": {"Rect": {"anchor": "top-left"}, "ColumnLayout": {"spacing": 10, "padding": 5, "align": "top-left"},
                 "SizeFitter": {"width": true, "height": true}, "children": {
         "Row": {"Rect": {}, "RowLayout": {"spacing": 20}, "SizeFitter": {"width": true, "height": true}, "children": {
             "A": {"Rect": {"size": [50, 40]}}, "Off": {"active": false, "Rect": {}},
@@ -106,7 +110,8 @@ TEST_F(TextTest, LinesBreakAtWordsAndBetweenIdeographsButNotBeforePunctuation) {
 }
 
 TEST_F(TextTest, TagsStyleLettersAndAnythingElseIsShown) {
-    const TextBlock block("a<color=#ff0000>b<size=64>c</size></color></color>1<2<color=nonsense>\xE4\xFF", {.font = Font::standard()});
+    const TextBlock block("a<color=#ff0000>b<size=64>c</size></color></color>1<2<color=nonsense>\xE4\xFF",
+                          {.font = Font::standard()});
     EXPECT_EQ(block.plainText(), "abc1<2<color=nonsense>\uFFFD\uFFFD");
     EXPECT_EQ(block.letters()[2].color, colors::red);
     EXPECT_EQ(block.letters()[2].size, 64);
@@ -114,7 +119,8 @@ TEST_F(TextTest, TagsStyleLettersAndAnythingElseIsShown) {
 }
 
 TEST_F(TextTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
-    canvas(R"("T": {"Rect": {"size": [200, 200]}, "Text": {"text": "Dreadnought", "size": 80, "bestFit": true}})");
+    canvas(
+        R"("T": {"Rect": {"size": [200, 200]}, "Text": {"text": "Dreadnought", "size": 80, "bestFit": true}})");
     Text& text = widget<Text>("T");
     const float exact = 80 * 200 / text.preferredWidth();
     EXPECT_NEAR(text.shownSize(), exact - 0.5f, 0.6f);
@@ -126,15 +132,18 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
 }
 
 TEST_F(PaintTest, FillsCoverTheirShareAndMasksCut) {
-    canvas(R"("Window": {"Rect": {"size": 400}, "Mask": {}, "children": {"I": {"Rect": {"size": 200}, "Image": {}}}})");
+    canvas(
+        R"("Window": {"Rect": {"size": 400}, "Mask": {}, "children": {"I": {"Rect": {"size": 200}, "Image": {}}}})");
     Image& image = widget<Image>("I");
     const struct {
         FillDirection fill;
         float amount;
         Area box;
     } cases[] = {
-        {FillDirection::Right, 0.25f, {{-100, -100}, {-50, 100}}}, {FillDirection::Down, 0.25f, {{-100, 50}, {100, 100}}},
-        {FillDirection::Clockwise, 0.25f, {{0, 0}, {100, 100}}},   {FillDirection::Anticlockwise, 0.5f, {{-100, -100}, {0, 100}}},
+        {FillDirection::Right, 0.25f, {{-100, -100}, {-50, 100}}},
+        {FillDirection::Down, 0.25f, {{-100, 50}, {100, 100}}},
+        {FillDirection::Clockwise, 0.25f, {{0, 0}, {100, 100}}},
+        {FillDirection::Anticlockwise, 0.5f, {{-100, -100}, {0, 100}}},
         {FillDirection::Clockwise, 0.875f, {{-100, -100}, {100, 100}}},
     };
     for (const auto& [fill, amount, box] : cases) {
@@ -161,8 +170,10 @@ TEST_F(PaintTest, AMissingPictureShowsNothingAndADamagedOneIsNamed) {
 }
 
 TEST_F(PaintTest, AWorldCanvasIsDrawnAndHitThroughItsCamera) {
-    const Handle<Camera> camera = spawnJson(R"({"Camera": {}, "position": [0, 800, -600], "rotation": [55, 0, 0]})")->get<Camera>();
-    spawnJson(R"({"Rect": {"size": 100}, "Canvas": {"mode": "World", "facesCamera": true}, "position": [200, 0, 50],
+    const Handle<Camera> camera =
+        spawnJson(R"({"Camera": {}, "position": [0, 800, -600], "rotation": [55, 0, 0]})")->get<Camera>();
+    spawnJson(
+        R"({"Rect": {"size": 100}, "Canvas": {"mode": "World", "facesCamera": true}, "position": [200, 0, 50],
                   "name": "Sign", "Image": {"takesHits": true}})");
     runFrames(1);
     const Vec2 seen = camera->worldToScreen({200, 0, 50});
