@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/HostMessage.h"
 #include "app/Launch.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioDevice.h"
@@ -19,7 +20,13 @@ void play(const LaunchOptions& options) {
     Font::standard();  // a missing font ends the program here, not at the first text
     Window window(options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed, title);
     const AudioDevice audio;
-    LocalHost::current->showMessage = [&window](const std::string& text) { window.showMessage(text); };
+    LocalHost::current->showMessage = [&window](const std::string& text) {
+        try {
+            HostMessage::show(text);
+        } catch (const std::exception&) {
+            window.showMessage(text);  // the message may well be about the assets
+        }
+    };
     startGame();
     window.run();
     endGame();

@@ -1,9 +1,11 @@
+#include "app/HostMessage.h"
 #include "app/Launch.h"
 #include "data/player/PlayerData.h"
 #include "data/player/SaveLoadManager.h"
 #include "driver/T_FsmMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Display.h"
+#include "engine/ui/Ui.h"
 #include "framework/config/GameProperty.h"
 #include "platform/local/LocalHost.h"
 #include "support/EngineTest.h"
@@ -173,6 +175,19 @@ TEST_F(StartUpTest, LoadingScreenShowsOneTipForTheWarCount) {
         EXPECT_EQ(std::ranges::count_if(screen->texts, [](Handle<Node> tip) { return tip->active(); }), 1);
     }
     EXPECT_TRUE(screen->texts[2]->active());
+}
+
+TEST_F(StartUpTest, TheHostsMessageCoversTheTitleScreenUntilItIsClosed) {
+    boot();
+    HostMessage::show("The save is damaged");
+    runFrames(2);
+    const Handle<HostMessage> box = Scene::find<HostMessage>();
+    EXPECT_EQ(box->message->text, "The save is damaged");
+    EXPECT_TRUE(Pointer::topHitAt({1, 1})->isInside(box->node()));
+
+    box->node().getInChildren<Button>()->clicked();
+    runFrames(1);
+    EXPECT_FALSE(box);
 }
 
 }  // namespace
