@@ -105,6 +105,7 @@ TEST_F(ObjPoolTest, DestroyAllEndsIdleAndBusyObjects) {
     const Handle<Node> idle = pool->GetAllObjs().front();
     pool->ReturnObjLater(busy, 0);
     pool->DestroyAll();
+    EXPECT_FALSE(busy->isLive());
     runFrames(2);
     EXPECT_FALSE(busy || idle || ObjPool::instance);
 }

@@ -128,12 +128,17 @@ std::vector<Handle<Node>> ObjPool::GetAllObjs() const {
 
 void ObjPool::DestroyAll() {
     for (const Handle<Node>& idle : GetAllObjs()) idle->destroy();
-    for (auto& [name, stock] : stocks_) {
+    std::vector<Handle<Node>> busy;
+    for (const auto& [name, stock] : stocks_) {
         for (const auto& [uuid, obj] : stock.inUse) {
-            if (obj) obj->node().destroy();
+            if (obj) busy.emplace_back(obj->node());
         }
-        stock = {};
     }
+    for (const Handle<Node>& object : busy) {
+        object->setActive(false);  // or it would run on to the end of the frame, without a pool
+        object->destroy();
+    }
+    for (auto& [name, stock] : stocks_) stock = {};
     scheduled_.clear();
     templates_.clear();
     cfg.clear();

@@ -148,7 +148,7 @@ void DropObjMgr::Remove(Force force, Handle<DropObj> drop) {
 }
 
 void DropObjMgr::update() {
-    if (drops.empty() || !WarTimer::instance) return;
+    if (drops.empty() || !WarTimer::instance || !ObjPool::instance) return;
     const float now = WarTimer::now();
     // The clock starts again from 0 when the war does, which leaves the sweep's time ahead of it.
     if (now <= time && time - now <= sweepSeconds) return;

@@ -94,6 +94,7 @@ void RanObj_BigBomb::onTouched(GunShipCtrl&) {
 }
 
 void RanObj_BigBomb::goOff() {
+    if (!ObjPool::instance) return;  // the war ended earlier in this frame
     const Vec3 position = node().position();
     if (const Handle<IPoolable> blast = ObjPool::instance->GetObj(BoomSrc->name(), {}, position, true)) {
         blast->node().setActive(true);
