@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <random>
 
 #include "data/player/PlayerData.h"
 #include "data/player/SaveLoadManager.h"
@@ -118,6 +119,7 @@ bool passesInCopy(const std::function<void()>& trial) {
 
 void findWayOut() {
     std::map<int, int> presses;  // by the control's id
+    std::mt19937 generator;
     // What closes something comes first, but not for ever: it may only open the next dialog.
     const auto reluctance = [&](const Reachable& reachable) {
         constexpr int headStart = 3;
@@ -133,6 +135,8 @@ void findWayOut() {
             return !reachable.control.as<Pressable>() || reachable.deletesAccount();
         });
         if (controls.empty()) continue;
+        // In a fixed order it could switch a row of cards on and off for ever.
+        std::ranges::shuffle(controls, generator);
         const Reachable& chosen = *std::ranges::min_element(controls, {}, reluctance);
         ++presses[chosen.control.id()];
         tapAt(chosen.point);
