@@ -16,11 +16,11 @@ protected:
     ~AudioTest() override { unsetenv("SDL_AUDIODRIVER"); }
 
     Handle<AudioSource> source = Node::create("Source")->add<AudioSource>();
-    Asset<AudioClip> engine = Assets::load<AudioClip>("Sound/Fx/Engine");
+    Asset<AudioClip> meteor = Assets::load<AudioClip>("Sound/Fx/Meteor");
 };
 
 TEST_F(AudioTest, ADamagedFileIsAnErrorThatNamesIt) {
-    const std::string bytes = Assets::find("Sound/Fx/Engine", AudioClip::extensions)->read();
+    const std::string bytes = Assets::find("Sound/Fx/Meteor", AudioClip::extensions)->read();
     writeAsset("Test/Text.ogg", "not a sound");
     writeAsset("Test/Half.ogg", bytes.substr(0, bytes.size() / 2));
     EXPECT_FALSE(Assets::load<AudioClip>("Test/Text") || Assets::load<AudioClip>("Test/Half"));
@@ -31,10 +31,10 @@ TEST_F(AudioTest, WithoutADeviceAClipStillLastsItsLengthAndWaitsOutAPause) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     const AudioDevice device;
     EXPECT_FALSE(AudioDevice::current());
-    EXPECT_FLOAT_EQ(engine->seconds, 2);
-    source->clip = engine;
+    EXPECT_NEAR(meteor->seconds, 1.18, 0.01);
+    source->clip = meteor;
     source->play();
-    runSeconds(1.9f);
+    runSeconds(1.1f);
     AudioListener::setPaused(true);
     runSeconds(1);
     EXPECT_TRUE(source->isPlaying());
@@ -59,8 +59,8 @@ TEST_F(AudioTest, TheDeviceMixesMusicAndOneShotsUntilTheSourceIsHidden) {
     ASSERT_TRUE(AudioDevice::current());
     source->clip = Assets::load<AudioClip>("Music/Menu");
     source->play();
-    source->playOneShot(engine);
-    source->playOneShot(engine);
+    source->playOneShot(meteor);
+    source->playOneShot(meteor);
     AudioListener::setPaused(true);  // so that nothing ends while it is being counted
     runFrames(1);
     EXPECT_EQ(device.soundsPlaying(), 2) << "copies that start together merge";

@@ -160,6 +160,9 @@ END
 survival() {
     play --save saves/survivor.json <<'END'
 login
+tab Tab_Mission
+expect no-widget Btn_Launch
+review survival-campaign-complete
 start survival
 review survival-start
 expect music

@@ -67,12 +67,6 @@ def hum(frequency, seconds, flutter):
     return voices * (0.75 + 0.25 * sine(flutter, seconds))
 
 
-def engine():
-    seconds = 2.0
-    flame = band(noise(seconds + 0.5), 80, 700) * np.sqrt(swell(seconds + 0.5, 0.5, 0.5))
-    return synth.looped(flame, seconds) + 0.05 * sine(70, seconds)
-
-
 def shower(notes, count, seconds):
     """Coins or shards: bells at random moments that grow fainter."""
     return mix(*(later(seconds * index / count + uniform(0, 0.02),
@@ -90,10 +84,8 @@ INTERFACE = {
     "Click": (0.35, lambda: mix(chime(86, 0.09), 0.3 * crack(0.012))),
     "Back": (0.35, lambda: chimes((81, 74), 0.045, 0.12)),
     "Tab": (0.35, lambda: mix(chime(81, 0.1), 0.3 * whoosh(1500, 5000, 0.09))),
-    "Open": (0.35, lambda: mix(whoosh(500, 4500, 0.22, 0.7), later(0.13, 0.5 * chime(86, 0.25)))),
     "Confirm": (0.45, lambda: reverb(chimes((74, 81, 86), 0.06, 0.35), 0.6, 0.2)),
     "Deny": (0.4, lambda: echo(band(square(147, 0.11) + square(156, 0.11), 100, 1100) * swell(0.11, 0.005, 0.03), 0.14, 0.9, 1)),
-    "Coin": (0.35, lambda: chimes((90, 95), 0.055, 0.25)),
     "Reward": (0.55, lambda: reverb(mix(chimes((74, 78, 81, 86), 0.07, 0.6), later(0.25, 0.35 * shower((90, 93, 98), 8, 0.5))), 1, 0.3)),
     "Upgrade": (0.55, lambda: reverb(mix(0.7 * clang(330, 0.25), 0.5 * whoosh(400, 6000, 0.35, 0.8), later(0.22, chimes((81, 86, 90), 0.05, 0.5))), 0.8, 0.25)),
     "LevelUp": (0.55, lambda: reverb(mix(chimes((69, 74, 78, 81, 86, 90), 0.055, 0.5), later(0.2, 0.5 * brass((62, 66, 69), 0.7))), 1.1, 0.3)),
@@ -124,15 +116,12 @@ WAR = {
     "MainGunCharge": (0.35, lambda: sweep(hum(glide(70, 420, 0.9), 0.9, glide(8, 36, 0.9)), glide(300, 4000, 0.9), 2) * swell(0.9, 0.7, 0.06)),
     "MainGun": (0.7, lambda: reverb(drive(mix(thump(200, 38, 0.7), 0.5 * zap(1800, 90, 0.6, 0.5, 4), crack(0.2, 400, 6000),
                                               0.4 * sweep(hum(82, 1, 22), glide(4000, 200, 1), 2) * decay(1, 0.35)), 1.8), 1, 0.25)),
-    "Drone": (0.22, lambda: mix(0.4 * chimes((88, 93), 0.05, 0.08), sweep(saw(glide(260, 700, 0.4), 0.4), glide(900, 2600, 0.4)) * swell(0.4, 0.08, 0.3))),
     "Fighter": (0.28, lambda: mix(whoosh(3800, 600, 0.7, 0.25), 0.25 * band(saw(glide(520, 240, 0.7), 0.7), high=1500) * swell(0.7, 0.15, 0.5))),
     "Droplet": (0.35, lambda: reverb(echo(sine(glide(380, 1700, 0.13, 1.6), 0.13) * decay(0.13, 0.07, 0.006), 0.12, 0.4, 3), 0.7, 0.35)),
     "Meteor": (0.45, lambda: mix(drive(whoosh(2600, 220, 1.2, 0.55), 3), 0.15 * sine(glide(1400, 300, 1.2), 1.2) * swell(1.2, 0.6, 0.5))),
-    "Cavalry": (0.25, lambda: mix(zap(720, 170, 0.14, 2, 1.2), 0.7 * whoosh(1500, 3800, 0.2, 0.08))),
     "Mine": (0.3, lambda: mix(clang(180, 0.18), later(0.14, 0.35 * chimes((88, 88), 0.1, 0.07)))),
     "EnemyShot": (0.18, lambda: band(zap(520, 130, 0.2, 0.51, 3), high=2500)),
     "Shield": (0.4, lambda: reverb(mix(0.4 * sweep(hum(glide(110, 220, 0.7, 0.3), 0.7, 12), glide(300, 3000, 0.7), 3) * swell(0.7, 0.25, 0.4), later(0.25, 0.5 * chime(81, 0.7))), 0.8, 0.3)),
-    "ShieldHit": (0.2, lambda: modulated(glide(760, 620, 0.22), 1.007, 2.5 * decay(0.22, 0.05), 0.22) * decay(0.22, 0.06)),
     "ShieldBreak": (0.4, lambda: reverb(mix(zap(900, 90, 0.5, 1.01, 3), crack(0.25, 2500, 9000), 0.5 * shower((91, 94, 97, 100), 9, 0.35)), 0.6, 0.25)),
     "BlackHole": (0.6, lambda: reverb(mix(0.5 * sweep(hum(glide(140, 42, 2.2), 2.2, glide(3, 14, 2.2)), glide(1500, 160, 2.2), 3) * swell(2.2, 0.4, 1), whoosh(3000, 150, 2.2, 0.4)), 1.4, 0.35)),
     "Nuke": (0.9, lambda: mix(0.5 * zap(2500, 200, 0.25), later(0.1, blast(3, 6000)), later(0.1, 0.7 * thump(75, 26, 2.4)))),
@@ -158,8 +147,6 @@ def main():
         for name, (peak, recipe) in recipes.items():
             synth.seed(name)
             synth.write(f"Sound/{folder}/{name}", synth.level(synth.trimmed(band(recipe(), 25)), peak))
-    synth.seed("Engine")
-    synth.write("Sound/Fx/Engine", synth.level(engine(), 0.2))
 
 
 if __name__ == "__main__":
