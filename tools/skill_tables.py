@@ -173,7 +173,7 @@ PLAYER = [
           ("12 秒内@主炮冷却缩短 85%", "The main gun cools down 85% faster for 12 seconds"), 12, 85),
     power("boom", ("幻影旗舰", "Phantom Flagship"),
           ("召唤旗舰分身@并肩作战", "Summons a copy of the flagship to fight beside you")),
-    power("nizhuan", ("逆转", "Reversal"), ("所有损失的护航舰船@立即归队", "Every lost escort returns at once")),
+    power("nizhuan", ("逆转", "Reversal"), ("所有损失的护航舰船@立即归队", "Every lost escort returns at once"), 2),
     power("wdlc", ("无敌力场", "Invincible Field"),
           ("10 秒内力场吸收炮火@并撞毁敌舰", "For 10 seconds a field absorbs shots and crushes ships"), 10),
     power("swlh", ("死亡莲花", "Death Lotus"),

@@ -40,10 +40,11 @@ void Action_Wdlc::show(bool on) {
     hundun_quanshen->setActive(on);
 }
 
-void FrenzyGlow::describe(Schema<FrenzyGlow>& s) {
-    s.field("flames", &FrenzyGlow::flames);
+void PowerGlow::describe(Schema<PowerGlow>& s) {
+    s.field("skillId", &PowerGlow::skillId_);
+    s.field("flames", &PowerGlow::flames);
 }
-REGISTER_COMPONENT(FrenzyGlow);
+REGISTER_COMPONENT(PowerGlow);
 
 void HurtZone::describe(Schema<HurtZone>& s) {
     s.field("victims", &HurtZone::victims);

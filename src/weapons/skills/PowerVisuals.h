@@ -20,10 +20,10 @@ protected:
     explicit PowerVisual(std::string skillId) : skillId_(std::move(skillId)) {}
     virtual void show(bool on) = 0;
 
+    std::string skillId_;
+
 private:
     Routine StartLC(float ttl);
-
-    std::string skillId_;
 };
 
 /// The Death Lotus.
@@ -51,13 +51,13 @@ private:
     void show(bool on) override;
 };
 
-/// The glow that shows how long Frenzied Fire lasts.
-class FrenzyGlow : public PowerVisual {
+/// A glow on the flagship for a power that has no object of its own. The template names the skill.
+class PowerGlow : public PowerVisual {
 public:
     Handle<Node> flames;
 
-    FrenzyGlow() : PowerVisual(SkillIDTemplate::Kysj) {}
-    static void describe(Schema<FrenzyGlow>& s);
+    PowerGlow() : PowerVisual("") {}
+    static void describe(Schema<PowerGlow>& s);
 
 private:
     void show(bool on) override { flames->setActive(on); }

@@ -19,8 +19,8 @@ at "01-29 21:59:00" "expect widget Btn_Launch"
 at "01-29 22:01:00" "tap Gift:2" "expect save /items/2 80"
 
 # The third day is missed, and made up for an advert.
-at "01-31 23:00:00" "expect text Make up" "double-tap Gift:3" "wait 0.2" "tap Btn_OK" \
-    "expect save /items/3 2" "expect save /adCount 1" "expect no-text Make up" \
+at "01-31 23:00:00" "expect text Catch up" "double-tap Gift:3" "wait 0.2" "tap Btn_OK" \
+    "expect save /items/3 2" "expect save /adCount 1" "expect no-text Catch up" \
     "tap Gift:4" "tap Btn_OK" "expect save /items/1 2800" \
     "tap Tab_Daily" "tap FreeGold/Btn_Take" "tap Btn_OK" "expect text Tomorrow 03:00"
 
