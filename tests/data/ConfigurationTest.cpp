@@ -112,6 +112,18 @@ TEST_F(TributeTest, OpeningIsCappedAndTheRestWaitsUntilMidnight) {
     EXPECT_FALSE(nextVisit.IsReflushTributeToday());
 }
 
+TEST_F(TributeTest, TheSaveThatPaysATributeAlsoRemovesIt) {
+    const std::string id = tributes.ReflushRanTribute(1).at(0).Id;
+    std::vector<std::size_t> heldAtEachSave;
+    PlayerData::curr->onSavedEvt.add([&](PlayerData&) {
+        TributeSerivce stored;
+        stored.LoadTributes();
+        heldAtEachSave.push_back(stored.GetTributes().size());
+    });
+    tributes.OpenTribute(id);
+    EXPECT_THAT(heldAtEachSave, ElementsAre(0u));
+}
+
 TEST_F(ConfigurationTest, LegacySignInFillsTheBagDayByDay) {
     CfgTo::curr = std::make_shared<CfgTo>(
         CfgTo::Load(R"({"signInItems": ["skin_ember", "skin_ghost"], "signGetItemDays": [1, 2]})"));

@@ -32,8 +32,12 @@ const Secrets& secrets() {
 }  // namespace
 
 void SaveLoadManager::SaveData(std::string_view key, std::string data) const {
-    Settings::setText(settingsKey(key), std::move(data));
+    saveWithNext(key, std::move(data));
     Settings::flush();
+}
+
+void SaveLoadManager::saveWithNext(std::string_view key, std::string data) const {
+    Settings::setText(settingsKey(key), std::move(data));
 }
 
 std::string SaveLoadManager::LoadData(std::string_view key, std::string_view defData) const {

@@ -12,6 +12,8 @@ public:
 
     /// Stores the text and flushes the settings store.
     void SaveData(std::string_view key, std::string data) const;
+    /// Stores the text with the next flush, so that a claim and the save that pays it are one transaction.
+    void saveWithNext(std::string_view key, std::string data) const;
     std::string LoadData(std::string_view key, std::string_view defData = {}) const;
 
 private:

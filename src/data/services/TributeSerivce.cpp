@@ -104,9 +104,10 @@ bool TributeSerivce::IsReflushTributeToday() const {
 void TributeSerivce::OpenTribute(std::string id) {
     const auto tribute = std::ranges::find(mTributeHad, id, &TributeVo::Id);
     if (tribute == mTributeHad.end()) fail("No tribute with the id {0} is on offer", id);
-    GetItem(tribute->ItemID, tribute->ItemCount, settings().MaxBattleMShipCount);
+    const TributeVo opened = *tribute;
     mTributeHad.erase(tribute);
-    saveLoadManager.SaveData(tributesKey, toJson(mTributeHad));
+    saveLoadManager.saveWithNext(tributesKey, toJson(mTributeHad));
+    GetItem(opened.ItemID, opened.ItemCount, settings().MaxBattleMShipCount);
 }
 
 std::int64_t TributeSerivce::GetNextReflushTime() const {

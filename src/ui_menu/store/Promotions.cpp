@@ -39,7 +39,7 @@ void claim(const ActivityVO& activity) {
     if (isClaimed(activity)) return;
     std::vector<std::string> claimed = GetedActivityIDs();
     claimed.push_back(activity.id);
-    SaveLoadManager(UICtrl_Activity::TAG).SaveData(claimedKey, toJson(claimed));
+    SaveLoadManager(UICtrl_Activity::TAG).saveWithNext(claimedKey, toJson(claimed));
     UICtrl_Activity::GetItems(activity.itemData);
 }
 
