@@ -49,7 +49,24 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-double measureBareBullet() {
+/// What the bare world measured: the median step and the touching pairs summed over all steps.
+struct BareFigures {
+    double milliseconds;
+    long touches;
+};
+
+/// Counts the steps in which a bullet touches a ship, so that both worlds can be seen to do the same work.
+class TouchCounter : public Component {
+public:
+    static inline long touches = 0;
+
+private:
+    void onContactBegin(const Contact&) override { ++touches; }
+    void onContactStay(const Contact&) override { ++touches; }
+};
+REGISTER_COMPONENT(TouchCounter);
+
+BareFigures measureBareBullet() {
     constexpr int shipGroup = 1, bulletGroup = 2;
     std::vector<Body> bodies = crowd();
     btBoxShape box({shipSize.x / 2, shipSize.y / 2, shipSize.z / 2});
@@ -73,13 +90,21 @@ double measureBareBullet() {
                                  isShip ? bulletGroup : shipGroup);
     }
     std::vector<double> times;
+    long touches = 0;
     for (int step = 0; step < 400; ++step) {
         times.push_back(millisecondsOf([&] {
             for (std::size_t i = 0; i < bodies.size(); ++i) move(i, stepTime(step));
             world.performDiscreteCollisionDetection();
         }));
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+            touches += dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0;
     }
-    return median(times);
+    return {median(times), touches};
+}
+
+const BareFigures& bareFigures() {
+    static const BareFigures measured = measureBareBullet();
+    return measured;
 }
 
 void PhysicsStep(benchmark::State& state) {
@@ -95,17 +120,21 @@ void PhysicsStep(benchmark::State& state) {
             node->add<BoxCollider>()->size = shipSize;
         } else {
             node->add<SphereCollider>()->radius = bulletRadius;
+            node->add<TouchCounter>();
         }
         slots.push_back({node, body.direction, body.speed});
     }
     int step = 0;
+    TouchCounter::touches = 0;
     const double time = medianMilliseconds(state, [&] {
         runMoveJob(slots, stepTime(step++));
         runFrame();
     });
     const double bare = bareBulletMilliseconds();
-    state.SetLabel(formatText("{0:F2} ms, {1:F2} times bare Bullet's {2:F2} ms (target: at most 1.5 times)",
-                              time, time / bare, bare));
+    // The engine also sweeps each move, so it may find a few touches more than the bare world.
+    state.SetLabel(formatText(
+        "{0:F2} ms, {1:F2} times bare Bullet's {2:F2} ms (target: at most 1.5 times); {3} touches, bare {4}",
+        time, time / bare, bare, TouchCounter::touches, bareFigures().touches));
 }
 BENCHMARK(PhysicsStep)->Iterations(400)->Unit(benchmark::kMillisecond);
 
@@ -134,8 +163,7 @@ BENCHMARK(Clone600)->Iterations(50)->UseManualTime()->Unit(benchmark::kMilliseco
 }  // namespace
 
 double bareBulletMilliseconds() {
-    static const double measured = measureBareBullet();
-    return measured;
+    return bareFigures().milliseconds;
 }
 
 double medianMilliseconds(benchmark::State& state, const std::function<void()>& work) {
