@@ -192,7 +192,8 @@ protected:
             {"list", [&] { list(toJson(std::vector{paid})); }},
             {"untidyList",
              [&] {
-                 list(toJson(std::vector{unnamed, paid, paid}));
+                 // A second entry for the same order is another store order, which is left alone.
+                 list(toJson(std::vector{unnamed, paid, variant(&PayOrderVo::id, "store-2")}));
              }},
             {"tokenlessList",
              [&] {
