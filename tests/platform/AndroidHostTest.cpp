@@ -82,6 +82,7 @@ TEST_F(AndroidHostTest, LoginAnswerCountsOnlyWhilePendingAndOnce) {
         answer("LoginOKWithGameSave_AndroidFunc", twoTexts(id, cloud));
     }
     answer("LoginOK_AndroidFunc", "not UTF-8: \xff");
+    EXPECT_THAT(takeErrors(), testing::AllOf(testing::SizeIs(7), Each(HasSubstr("异常用户ID"))));
     for (const std::string& malformed : {"[\"ann\", \"" + cloud, std::string("[\"ann\"]"),
                                          std::string("[1, 2]"), std::string("null"), std::string()}) {
         answer("LoginOKWithGameSave_AndroidFunc", malformed);
