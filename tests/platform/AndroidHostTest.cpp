@@ -82,6 +82,7 @@ TEST_F(AndroidHostTest, LoginAnswerCountsOnlyWhilePendingAndOnce) {
         answer("LoginOKWithGameSave_AndroidFunc", twoTexts(id, cloud));
     }
     answer("LoginOK_AndroidFunc", "not UTF-8: \xff");
+    EXPECT_THAT(takeErrors(), testing::AllOf(testing::SizeIs(7), Each(HasSubstr("异常用户ID"))));
     for (const std::string& malformed : {"[\"ann\", \"" + cloud, std::string("[\"ann\"]"),
                                          std::string("[1, 2]"), std::string("null"), std::string()}) {
         answer("LoginOKWithGameSave_AndroidFunc", malformed);
@@ -192,7 +193,8 @@ protected:
             {"list", [&] { list(toJson(std::vector{paid})); }},
             {"untidyList",
              [&] {
-                 list(toJson(std::vector{unnamed, paid, paid}));
+                 // A second entry for the same order is another store order, which is left alone.
+                 list(toJson(std::vector{unnamed, paid, variant(&PayOrderVo::id, "store-2")}));
              }},
             {"tokenlessList",
              [&] {

@@ -100,8 +100,8 @@ void LoginMgr::LoginOKWithGameSave_AndroidFunc(const std::string& json) {
 bool LoginMgr::acceptsAnswer(const std::string& id) const {
     if (!isUserId(id)) {
         // The usual mistake is an array of id and save, and the save must stay out of the log.
-        logWarning("LoginOK_AndroidFunc收到异常用户ID:{0}",
-                   id.substr(0, std::min(id.find(','), longestLoggedId)));
+        logError("LoginOK_AndroidFunc收到异常用户ID:{0}",
+                 id.substr(0, std::min(id.find(','), longestLoggedId)));
         return false;
     }
     if (LastGUID.empty()) logWarning("A login answer came that nothing was waiting for");

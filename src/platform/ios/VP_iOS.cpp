@@ -1,6 +1,7 @@
 #include "platform/ios/VP_iOS.h"
 
 #include "engine/system/Http.h"
+#include "framework/host/PlatformFuncs.h"
 #include "framework/util/Utils.h"
 #include "platform/android/CommonPlatInterfaceMgr.h"
 #include "platform/android/IAPMgr.h"
@@ -216,7 +217,10 @@ void VP_iOS::Analytics_Init() {
 Routine VP_iOS::runAnalytics() {
     logInfo("Analytics_Init...");
     while (!kit().pollAnalyticsSetUp()) co_await nextFrame();
+    sessionID = Random::guid();
     logInfo("Analytics_Init...Done");
+    verCode = PlatformFuncs::GetVerCodeFromP();
+    verCodeStr = PlatformFuncs::GetVerFromP();
     isAcysInit = true;
 
     while (true) {

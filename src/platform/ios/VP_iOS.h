@@ -21,6 +21,10 @@ public:
     std::string serviceAddr;  // the log service's host
 
     std::deque<std::string> logQueue;  // addresses waiting to be sent, oldest first
+    // Set when the analytics start, for the services that may want them; nothing here reads them.
+    std::string sessionID;
+    std::string verCode;     // the app's version code
+    std::string verCodeStr;  // the app's version name
     std::optional<std::string> localPlayer;
     bool isAcysInit = false;
     bool isSynchronize = false;

@@ -13,6 +13,33 @@ expect save /items/1 1111
 END
 done
 
+# The host's answers count except in the editor, whose defaults hide the more-games button. An advert
+# and a purchase are granted at once in the editor and through the host on Android; an iPhone's
+# requests go nowhere, so the player closes the waiting cover and nothing is paid.
+customer=$(dirname "$0")/../store/customer.json
+host=$(dirname "$0")/more-games-host.json
+for row in android:widget:4:3100:0 iphone:widget:3:100:6 editor:no-widget:4:3100:0; do
+    IFS=: read -r platform games adverts diamonds cover <<<"$row"
+    close="wait 0.5"
+    [ "$cover" = 0 ] || close=$'wait '"$cover"$'\ntap UI_Waiting/Cover'
+    "$playtest" --platform "$platform" --save "$customer" --host "$host" - <<END
+login
+wait 1
+expect $games mBtn_moreGames
+tap Tab_Daily
+wait 0.5
+tap FreeGold/Btn_Take
+tap Btn_OK
+tap FreeGold/Cooldown/Btn_Refill
+$close
+expect save /adCount $adverts
+tap Tab_Offers
+tap Pack3/Btn_Buy
+$close
+expect save /items/2 $diamonds
+END
+done
+
 "$playtest" --platform desktop --lang zh - <<'END'
 allow 未知平台
 until state Login
