@@ -9,7 +9,7 @@ trap 'rm -rf "$folder"' EXIT
 echo '[1, 2]' >"$folder/damaged.json"
 echo '{"playTimeLen": 0, "warCount": 4, "items": {"1": 77}}' >"$folder/cloud.json"
 
-echo "without a cloud copy the player stays on the title screen and the save is kept"
+echo "without a cloud copy the player stays on the title screen, the host hears of it and the save is kept"
 "$playtest" --data-dir "$folder/data" --save "$folder/damaged.json" - <<'END'
 allow The save is damaged
 until state Login
@@ -17,6 +17,7 @@ wait 1
 tap Btn_Login
 wait 3
 expect state Login
+expect message 99999999
 expect save "" [1,2]
 END
 
