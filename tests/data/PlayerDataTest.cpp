@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <fstream>
+#include <locale>
 
 #include "BuildSettings.h"
 #include "data/player/SaveLoadManager.h"
@@ -76,7 +77,9 @@ TEST_F(PlayerDataTest, ReadsASaveMadeElsewhere) {
     EXPECT_TRUE(player.hasRefit(GzType::Ship_YZ));
     EXPECT_EQ(player.mFleetType, FleetType::A);
     EXPECT_THAT(DecryptSave(PlayerData::storedSave("ann")),
-                testing::AllOf(HasSubstr(R"({"Gold":5,"Diamond":6,"77":7})"), HasSubstr("9007199254740993")));
+                testing::AllOf(HasSubstr(R"({"Gold":5,"Diamond":6,"77":7})"), HasSubstr("9007199254740993"),
+                               HasSubstr(R"("items":{},")"), HasSubstr(R"("finishedMission":[],)"),
+                               HasSubstr(R"("cdStartTime":{},)")));
 }
 
 TEST_F(PlayerDataTest, CloudCopyWinsOnlyWithMorePlayTimeOrOverNothingReadable) {
@@ -170,6 +173,38 @@ TEST_F(PlayerDataTest, MutatedSavesLoadOrAreRefusedAndAreNeverLost) {
     }
     EXPECT_GT(loaded, 100);
     EXPECT_GT(refused, 100);
+}
+
+/// Numbers as some locales write them: a decimal comma and points between groups of three digits.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(PlayerDataTest, DatesAndNumbersKeepTheirFormsWhateverTheLocale) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    DateTime::setNow(DateTime::of(2026, 3, 4, 15, 6, 7));
+    PlayerData& player = logIn();
+    player.SetCD("DaliyGold", 4000);
+    player.SetBYMissionIdToday("by1");
+    EXPECT_TRUE(player.Try2BYFinnish("by1"));
+    player.Sur_TimePassMax = 1234.5f;
+    player.Save();
+    const std::string plain = DecryptSave(PlayerData::storedSave("ann"));
+
+    PlayerData::curr.reset();
+    DateTime::setNow(DateTime::of(2026, 3, 4, 16, 0, 0));
+    PlayerData& reloaded = logIn();
+    std::locale::global(before);
+    for (const char* form :
+         {R"("firstLoginDate":"2026/03/04 15:06:07")", R"("cdStartTime":{"DaliyGold":"2026/03/04 16:12:47"})",
+          R"("Sur_TimePassMax":1234.5,)", R"("lastBYfinishDate":"2026-03-04")"}) {
+        EXPECT_THAT(plain, HasSubstr(form));
+    }
+    EXPECT_EQ(reloaded.GetCDTime("DaliyGold"), 767);
+    EXPECT_TRUE(reloaded.IsBYfinishToday(DateTime::now()));
+    EXPECT_EQ(reloaded.firstLoginDate, "2026/03/04 15:06:07");
 }
 
 TEST_F(PlayerDataTest, SaveCountsWholeSecondsAndSurvivesItsListeners) {
