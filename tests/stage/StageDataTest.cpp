@@ -135,7 +135,9 @@ TEST_F(StageData, EveryMissionsTableKeepsTheRulesThatTheWarReliesOn) {
                 EXPECT_FALSE(wave->IsNoHadType({ShipType::S}));
                 EXPECT_TRUE(wave->IsNoHadType({ShipType::FS, ShipType::SS}));
                 EXPECT_EQ(wave->IsNoHadType({ShipType::Boss}), wave != bossWave);
-                EXPECT_THAT(wave->tipes.value_or(TipesIcons()).desc, testing::Not(HasSubstr("KEY_")));
+                // The tables are split at every comma, so their texts hold none in either language.
+                EXPECT_THAT(wave->tipes.value_or(TipesIcons()).desc,
+                            testing::AllOf(testing::Not(HasSubstr("KEY_")), testing::Not(HasSubstr(","))));
             }
         }
     }

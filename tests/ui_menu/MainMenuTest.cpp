@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 #include "support/MissionTest.h"
+#include "ui_battle/dialogs/WarDialogs.h"
 #include "ui_menu/missions/Gates.h"
 #include "ui_menu/missions/UICtrl_FeetSelector.h"
 #include "ui_menu/missions/UICtrl_StartMission.h"
@@ -43,6 +44,19 @@ TEST_F(MainMenuTest, BackAlternatesBetweenTheLastTwoPages) {
         EXPECT_EQ(page(), expected);
         EXPECT_EQ(menu->mUICtrl_StartMission->node().active(), expected == MainMenuType::Menu_Mission);
     }
+}
+
+TEST_F(MainMenuTest, OpensOnTheStoreOnlyWhileADayOfTheCalendarIsDue) {
+    EXPECT_EQ(page(), MainMenuType::Menu_Store) << "the first day's gift waits";
+
+    // A week later the calendar has ended, although that day's gift is still unclaimed.
+    DateTime::setNow(DateTime::now().plusDays(8));
+    startMission();
+    Scene::find<UICtrl_PauseDig>(Inactive::Include)->OnExitBtn();
+    runUntilState(FsmEnumStatus::MainMenu);
+    runFrames(3);
+    menu = Scene::find<UICtrl_MainMenu>();
+    EXPECT_EQ(page(), MainMenuType::Menu_Mission);
 }
 
 TEST_F(MainMenuTest, FinishedMissionsAreListedLatestFirst) {
