@@ -1,5 +1,6 @@
 #include <set>
 
+#include "combat/buffs/Buffs.h"
 #include "engine/physics/Physics.h"
 #include "support/ArmedWarTest.h"
 #include "weapons/bullets/BulletKinds.h"
@@ -155,6 +156,32 @@ TEST_F(BulletTest, SparesItsOwnSideExcludedTypesAndWhatIsOffScreen) {
         EXPECT_EQ(damageTo(ship), 0);
         EXPECT_EQ(bullet->LastHitShip, ship);
         EXPECT_FALSE(bullet->isDead);
+    }
+}
+
+// What a hit deals, and the buff that the hit message names, come from the buffs of the ship that it strikes.
+TEST_F(BulletTest, TheBuffsOfTheShipItStrikesDecideWhatItDeals) {
+    const struct {
+        std::shared_ptr<IBuff> buff;
+        int dealt, buffId;
+    } cases[] = {
+        {nullptr, 10, BuffId::none},
+        {std::make_shared<Buff_XR>(3.0f), 30, BuffId::XR},
+        {std::make_shared<Buff_BJ>(0.5f), 5, BuffId::BJ},
+        {std::make_shared<Buff_SB>(1.0f, 100, 100), 0, BuffId::SB},
+    };
+    for (const auto& [buff, dealt, buffId] : cases) {
+        SCOPED_TRACE(buffId);
+        const Handle<GunShipCtrl> ship = lineUp(1)[0];
+        if (buff) ship->AddBuff(buff, 9, WarTimer::now());
+        heard.messages.clear();
+        shoot();
+        runSeconds(0.5f);
+        const RvmMsg hit = heard.named(Evts::MsgStr_UnitHit).at(0);
+        EXPECT_EQ(hit.dataObj_2.as<Handle<GunShipCtrl>>(), ship);
+        EXPECT_EQ(hit.dataObj_0.as<int>(), dealt);
+        EXPECT_EQ(hit.dataObj_5.as<int>(), buffId);
+        ship->node().setActive(false);
     }
 }
 
