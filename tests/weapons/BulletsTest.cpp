@@ -52,6 +52,23 @@ protected:
     Handle<Node> muzzle = Node::create("Muzzle");
 };
 
+// Any contact that is not a ship ends a bullet, so a side's bullets may meet the other side's ships and its
+// nuke in flight, and nothing else; a nuke in flight also meets the bullets that can shoot it down.
+TEST_F(BulletTest, TheLayersLetBulletsMeetOnlyTheOtherSidesShips) {
+    const struct {
+        const char* layer;
+        LayerMask meets;
+    } cases[] = {
+        {"G1ZD", Layers::mask({"G2", "G2Bomb"})},
+        {"G2ZD", Layers::mask({"G1", "G1Bomb"})},
+        {"G1Bomb", Layers::mask({"G2", "G2ZD"})},
+        {"G2Bomb", Layers::mask({"G1", "G1ZD"})},
+    };
+    for (const auto& [layer, meets] : cases) {
+        EXPECT_EQ(Layers::contactsOf(Layers::index(layer)).bits, meets.bits) << layer;
+    }
+}
+
 // The keys of the mounts that the skills of a table fire.
 std::set<std::string> keysFiredBy(const std::string& table, const SkillExecor& actions) {
     // These actions choose their own mounts.
