@@ -1,5 +1,6 @@
 #include "combat/formation/FleetFormaters.h"
 #include "combat/formation/FormationPoints.h"
+#include "engine/physics/Physics.h"
 #include "support/WarTest.h"
 
 namespace starwake {
@@ -64,18 +65,24 @@ TEST_F(FormationTest, RingsStandUprightAroundTheFlagship) {
 }
 
 TEST_F(FormationTest, TheBlockLiesBehindTheFlagship) {
-    expectPlaces(domain.CreateFleet(request(Rectangle, {{"G2-FS-A", 1}, {"G2-B-A", 2}, {"G2-M-A", 8}})),
-                 {{},
-                  {-200, 0, 0},
-                  {200, 0, 0},
-                  {0, -100, -200},
-                  {0, -50, -200},
-                  {0, 0, -200},
-                  {0, 50, -200},
-                  {0, -100, -150},
-                  {0, -50, -150},
-                  {0, 0, -150},
-                  {0, 50, -150}});
+    const auto slots = domain.CreateFleet(request(Rectangle, {{"G2-FS-A", 1}, {"G2-B-A", 2}, {"G2-M-A", 8}}));
+    // Enemy shots fly level, so the rows of the wall must leave them no gap to pass between.
+    const Handle<Node> escort = addShip("G2-M-A", offScreen)->node();
+    const float height = escort->get<BoxCollider>()->size.y * escort->localScale().y;
+    for (std::size_t i = 4; i < slots.size(); ++i) {
+        EXPECT_LE(std::abs(slots[i].localPos.y - slots[i - 1].localPos.y), height) << i;
+    }
+    expectPlaces(slots, {{},
+                         {-200, 0, 0},
+                         {200, 0, 0},
+                         {0, -100, -200},
+                         {0, -50, -200},
+                         {0, 0, -200},
+                         {0, 50, -200},
+                         {0, -100, -150},
+                         {0, -50, -150},
+                         {0, 0, -150},
+                         {0, 50, -150}});
 }
 
 TEST_F(FormationTest, TheBattleFleetIsAnchoredOnItsFlagship) {

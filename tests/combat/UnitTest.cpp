@@ -1,3 +1,4 @@
+#include "combat/movement/ShipMover_Slave.h"
 #include "combat/units/HurtUtils.h"
 #include "combat/units/MotherShips.h"
 #include "combat/units/Shields.h"
@@ -27,28 +28,51 @@ protected:
     std::array<Handle<Collider>, 20> colliders;
 };
 
+// What the code takes for granted of every ship in the game.
 TEST_F(UnitTest, EveryShipTemplateIsFitForWar) {
     int checked = 0;
-    for (const std::string folder : {"P/Mission/Ships", "P/Survival/Ships"}) {
+    for (const std::string folder : {"P/Mission/Ships", "P/Survival/Ships", "P/Battle/Ships"}) {
         for (const AssetFile& file : Assets::list(folder)) {
             SCOPED_TRACE(file.path);
+            const Handle<Killable> unread = Assets::loadTemplate(file.path)->get<Killable>();
+            ASSERT_TRUE(unread) << "on the unit's root";
+            EXPECT_EQ(unread->initLife, unread->life) << "a revival restores the initial life";
+
             const Handle<Node> copy = spawn(file.path);
             const Handle<GunShipCtrl> ship = launch(copy->get<GunShipCtrl>());
             EXPECT_EQ(copy->get<IPoolable>(), ship) << "the pool takes the first poolable component";
             EXPECT_EQ(copy->layer(), GunShipCtrl::GetShipLayerIdByForce(ship->force));
             EXPECT_EQ(copy->tag(), ship->force == Force::ForcePlayer ? "Ship" : "ComputerShip");
             EXPECT_GT(ship->Killable_->life, 0);
-            EXPECT_TRUE(ship->boxCollider);
             EXPECT_TRUE(pool->GetObj(ship->Killable_->boomObj->name(), {}, offScreen));
             EXPECT_FALSE(ship->shipType == ShipType::Boss && folder == "P/Survival/Ships")
                 << "its death would win";
+            // The battle's command ship alone has no hit box; it cannot be hit at all.
+            if (file.path != "P/Battle/Ships/G2-FS-Player") {
+                ASSERT_TRUE(ship->boxCollider);
+                EXPECT_EQ(&ship->boxCollider->node(), copy.get()) << "contacts are told to the root";
+            }
+
+            if (ship->force == Force::ForcePlayer && ship->shipType == ShipType::FS) {
+                EXPECT_FALSE(ship->moveFrom) << "the steered flagship is there from the start";
+            }
             if (ship->moveFrom) {
+                EXPECT_NE(&ship->moveFrom->node(), copy.get()) << "it moves a model, not the unit";
+                EXPECT_GE(ship->moveFrom->speed, 3);
+                EXPECT_LE(ship->moveFrom->speed, 5);
                 EXPECT_EQ(ship->moveFrom->colliderShip, ship->boxCollider);
+            }
+            if (ship->slaveCtrl &&
+                (ship->force == Force::ForcePlayer || ship->slaveCtrl.as<ShipMover_Slave_TargetLock>())) {
+                EXPECT_FALSE(ship->slaveCtrl->UseJobs) << "its speed would be read in units per second";
+            }
+            if (ship->figtherAuto) {
+                EXPECT_LE(ship->figtherAuto->initCount, 12) << "launches in a life";
             }
             ++checked;
         }
     }
-    EXPECT_GT(checked, 60);
+    EXPECT_GT(checked, 80);
 }
 
 TEST_F(UnitTest, ALethalHitAnnouncesTheDeathFirstAndLeavesAnExplosion) {

@@ -1,16 +1,24 @@
+#include <set>
+
+#include "combat/buffs/Buffs.h"
 #include "engine/physics/Physics.h"
 #include "support/ArmedWarTest.h"
 #include "weapons/bullets/BulletKinds.h"
+#include "weapons/bullets/HitEffects.h"
 #include "weapons/bullets/ZdCtrl_NBomb.h"
 #include "weapons/bullets/ZdCtrl_Ship.h"
 #include "weapons/bullets/ZdMover.h"
 #include "weapons/missile/VexelParts.h"
+#include "weapons/weapons/Strategy.h"
+#include "weapons/weapons/WeaponControl.h"
+#include "weapons/weapons/Weapons.h"
 
 namespace starwake {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+namespace Ids = SkillIDTemplate;
 
 class BulletTest : public ArmedWarTest {
 protected:
@@ -43,6 +51,94 @@ protected:
 
     Handle<Node> muzzle = Node::create("Muzzle");
 };
+
+// Any contact that is not a ship ends a bullet, so a side's bullets may meet the other side's ships and its
+// nuke in flight, and nothing else; a nuke in flight also meets the bullets that can shoot it down.
+TEST_F(BulletTest, TheLayersLetBulletsMeetOnlyTheOtherSidesShips) {
+    const struct {
+        const char* layer;
+        LayerMask meets;
+    } cases[] = {
+        {"G1ZD", Layers::mask({"G2", "G2Bomb"})},
+        {"G2ZD", Layers::mask({"G1", "G1Bomb"})},
+        {"G1Bomb", Layers::mask({"G2", "G2ZD"})},
+        {"G2Bomb", Layers::mask({"G1", "G1ZD"})},
+    };
+    for (const auto& [layer, meets] : cases) {
+        EXPECT_EQ(Layers::contactsOf(Layers::index(layer)).bits, meets.bits) << layer;
+    }
+}
+
+// The keys of the mounts that the skills of a table fire.
+std::set<std::string> keysFiredBy(const std::string& table, const SkillExecor& actions) {
+    // These actions choose their own mounts.
+    const std::map<std::string, std::string> ownMounts = {{Ids::G2_QijianZhuPao, StrategyID::Strategy23},
+                                                          {Ids::G2_WuRenJi, StrategyID::Strategy25}};
+    std::set<std::string> keys;
+    for (const SkillInfoPtr& row : loadSkillTable(table).mSkillInfo) {
+        const auto* action = actions.find(row->Id);
+        if (!row->IsBase() || !action) continue;
+        try {
+            keys.insert(ownMounts.contains(row->Id) ? ownMounts.at(row->Id) : (*action)->GetStrategyID());
+        } catch (const std::exception&) {
+            // an effect, which fires no mount
+        }
+    }
+    return keys;
+}
+
+// The pool of each mode makes ahead every bullet that the mode's skills fire from its ships' mounts, and the
+// hit effect of each; the pool keeps a copy out for whole seconds of its effect's time, and it takes a copy's
+// first poolable part. A nuke's blast is a copy of its own, made at the contact, so it needs no pool.
+TEST_F(BulletTest, EachModesPoolHoldsEveryBulletOfTheModeWithItsHitEffect) {
+    const std::map<std::string, std::string> tablesOf = {
+        {"Mission", "Mssion"}, {"Survival", "Survive"}, {"Battle", "Battle"}};
+    for (const auto& [mode, tables] : tablesOf) {
+        SCOPED_TRACE(mode);
+        std::map<std::string, Handle<Node>> pooled;
+        for (const PoolCfg& entry :
+             Assets::loadTemplate("P/" + mode + "/WarCtrl/PoolMgr")->get<ObjPool>()->cfg) {
+            pooled[entry.src->node().name()] = entry.src->node();
+        }
+        const std::set<std::string> playerKeys = keysFiredBy(tables + "_Player", playerTrigger->mSkillExecor);
+        const std::set<std::string> enemyKeys = keysFiredBy(tables + "_Emeny", playerTrigger->mSkillExecor);
+        std::set<std::string> fired;
+        for (const AssetFile& file : Assets::list("P/" + mode + "/Ships")) {
+            const Handle<Node> ship = Assets::loadTemplate(file.path);
+            const auto& keys = ship->get<GunShipCtrl>()->force == Force::ForcePlayer ? playerKeys : enemyKeys;
+            for (const auto& strategy : ship->getAllInChildren<BaseStrategy>(Inactive::Include)) {
+                for (const StrategyData& group : strategy->s_data) {
+                    if (!keys.contains(group.key)) continue;
+                    for (const StrategyItem& item : group.data) {
+                        const auto weapon = item.control->weapon.as<TemplateWeapon>();
+                        // A shield mount raises a group of its own instead of firing.
+                        if (weapon && weapon->zd && !weapon.as<Weapon13>()) fired.insert(weapon->zd->name());
+                    }
+                }
+            }
+        }
+        // The refits; the ring blast below them is made by its skill, not by the pool.
+        const std::string refits = "P/" + mode + "/Zd_Stage";
+        for (const AssetFile& file : Assets::list(refits)) {
+            if (file.path.find('/', refits.size() + 1) == std::string::npos) {
+                fired.insert(Assets::loadTemplate(file.path)->name());
+            }
+        }
+        ASSERT_GT(fired.size(), 3u);
+        for (const std::string& name : fired) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(pooled.contains(name));
+            const Handle<ZdCtrl> bullet = pooled.at(name)->get<ZdCtrl>();
+            ASSERT_TRUE(bullet);
+            EXPECT_EQ(pooled.at(name)->get<IPoolable>(), bullet);
+            if (!bullet->boomObj || bullet.as<ZdCtrl_NBomb>()) continue;
+            ASSERT_TRUE(pooled.contains(bullet->boomObj->name())) << bullet->boomObj->name();
+            const auto effect = bullet->boomObj->get<PooledEffect>();
+            ASSERT_TRUE(effect);
+            EXPECT_GE(effect->ttl, 1);
+        }
+    }
+}
 
 TEST_F(BulletTest, APlainBulletEndsAtItsFirstShipAndGoesBackToThePool) {
     const auto line = lineUp(2);
@@ -77,6 +173,32 @@ TEST_F(BulletTest, SparesItsOwnSideExcludedTypesAndWhatIsOffScreen) {
         EXPECT_EQ(damageTo(ship), 0);
         EXPECT_EQ(bullet->LastHitShip, ship);
         EXPECT_FALSE(bullet->isDead);
+    }
+}
+
+// What a hit deals, and the buff that the hit message names, come from the buffs of the ship that it strikes.
+TEST_F(BulletTest, TheBuffsOfTheShipItStrikesDecideWhatItDeals) {
+    const struct {
+        std::shared_ptr<IBuff> buff;
+        int dealt, buffId;
+    } cases[] = {
+        {nullptr, 10, BuffId::none},
+        {std::make_shared<Buff_XR>(3.0f), 30, BuffId::XR},
+        {std::make_shared<Buff_BJ>(0.5f), 5, BuffId::BJ},
+        {std::make_shared<Buff_SB>(1.0f, 100, 100), 0, BuffId::SB},
+    };
+    for (const auto& [buff, dealt, buffId] : cases) {
+        SCOPED_TRACE(buffId);
+        const Handle<GunShipCtrl> ship = lineUp(1)[0];
+        if (buff) ship->AddBuff(buff, 9, WarTimer::now());
+        heard.messages.clear();
+        shoot();
+        runSeconds(0.5f);
+        const RvmMsg hit = heard.named(Evts::MsgStr_UnitHit).at(0);
+        EXPECT_EQ(hit.dataObj_2.as<Handle<GunShipCtrl>>(), ship);
+        EXPECT_EQ(hit.dataObj_0.as<int>(), dealt);
+        EXPECT_EQ(hit.dataObj_5.as<int>(), buffId);
+        ship->node().setActive(false);
     }
 }
 

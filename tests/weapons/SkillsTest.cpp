@@ -166,6 +166,65 @@ TEST_F(SkillTableTest, BondsCountDifferentBaseSkillsAndFireOnceEach) {
     EXPECT_THAT(fired, ElementsAre("ly.jb.0", "ly.jb.1"));
 }
 
+// What the trigger, the offers and the battle take for granted of the real tables.
+TEST_F(ArmedWarTest, EverySkillOfTheCodeIsInATableAndEveryOfferCanFire) {
+    const char* const players[] = {"Mssion_Player", "Survive_Player", "Battle_Player"};
+    const char* const enemies[] = {"Mssion_Emeny", "Survive_Emeny", "Battle_Emeny"};
+    std::map<std::string, InStageSkillDomain> tables;
+    for (const auto* names : {&players, &enemies}) {
+        for (const char* name : *names) tables.emplace(name, loadSkillTable(name));
+    }
+    for (const auto& [id, action] : playerTrigger->mSkillExecor) {
+        if (id == Ids::G2_No || id == Ids::G1_No || id == Ids::G2_QGGR) continue;  // they do nothing
+        const auto& side = id.starts_with("G2") ? players : enemies;
+        EXPECT_TRUE(std::ranges::any_of(side, [&](const char* name) { return tables.at(name).IsMy(id); }))
+            << id;
+    }
+
+    for (const char* name : {"Mssion_Player", "Survive_Player"}) {
+        const InStageSkillDomain& table = tables.at(name);
+        for (const std::string& id : {Ids::Speed, Ids::Gold, Ids::Reborn, Ids::Xyj, Ids::Huwei}) {
+            EXPECT_EQ(table.GetInfo(id)->canUse, CanUseType::Item) << name << " " << id;
+        }
+    }
+    for (const std::string& id : {Ids::Timestop, Ids::Boom, Ids::Speed, Ids::Gold, Ids::Reborn}) {
+        EXPECT_FALSE(tables.at("Battle_Player").IsMy(id)) << id << " needs a leader or a stage";
+    }
+
+    // Each fleet has a ship that can fire whatever it may be offered.
+    for (const char fleet : std::string("ABCDEF")) {
+        std::vector<Handle<GunShipCtrl>> ships;
+        for (const char* kind : {"FS", "B", "M"}) {
+            ships.push_back(addShip(formatText("G2-{0}-{1}", kind, std::string(1, fleet)), offScreen));
+        }
+        for (const char* name : {"Mssion_Player", "Survive_Player"}) {
+            for (const SkillInfoPtr& row : tables.at(name).mSkillInfo) {
+                if (!row->inSkillPool || !row->IsBase()) continue;
+                SCOPED_TRACE(formatText("{0} {1} in fleet {2}", name, row->Id, std::string(1, fleet)));
+                EXPECT_FALSE(row->classTypeId.empty());
+                if (row->canUse == CanUseType::Item) continue;  // the stage applies it
+                const auto* action = playerTrigger->mSkillExecor.find(row->Id);
+                ASSERT_TRUE(action);
+                // These actions choose their own mounts.
+                const std::map<std::string, std::string> ownMounts = {
+                    {Ids::G2_QijianZhuPao, StrategyID::Strategy23},
+                    {Ids::G2_WuRenJi, StrategyID::Strategy25},
+                    {Ids::HuDun, StrategyID::Strategy13}};
+                std::string key;
+                try {
+                    key = ownMounts.contains(row->Id) ? ownMounts.at(row->Id) : (*action)->GetStrategyID();
+                } catch (const std::exception&) {
+                    continue;  // an effect, which needs no weapon
+                }
+                if (key.empty()) continue;  // a field, which the area manager carries out
+                EXPECT_TRUE(std::ranges::any_of(ships, [&](const auto& ship) {
+                    return ship->strategy && ship->strategy->HasStrategy(key);
+                })) << key;
+            }
+        }
+    }
+}
+
 class TriggerTest : public ArmedWarTest {
 protected:
     /// Whether the skill went off.

@@ -36,13 +36,25 @@ void checkCooldowns(const InStageSkillDomain& table, const std::string& tableNam
     }
 }
 
+constexpr int lotterySlots = 6;  // of each ship
+
 void checkLotteryPool(const InStageSkillDomain& table, const std::string& tableName) {
     const Json lottery = Json::parse(configuration("Game"))["skillItem"];
+    // A ship keeps as many skills in a slot as its level, and a draw at the highest level offers one more,
+    // none of them the ship's own. A fleet may own the base row of each skill of the pool.
+    const int highestLevel = static_cast<int>(lottery["qz"].items().size());
+    const int idsForTheLastDraw = lotterySlots * highestLevel + highestLevel + 1;
+    int drawable = 0;
     for (const Json& skill : lottery["pool"].items()) {
         for (int level = 0; level < lottery["skillMaxLv"].asInt(); ++level) {
             const std::string id = formatText("{0}.{1}", skill.asString(), level);
             if (!table.IsMy(id)) logError("{0} lacks {1}, which the slot lottery draws", tableName, id);
+            drawable += table.IsMy(id) && level > 0 ? 1 : 0;
         }
+    }
+    if (drawable < idsForTheLastDraw) {
+        logError("{0}: the slot lottery has {1} upgrades to draw beyond a ship's own skills, not {2}",
+                 tableName, drawable, idsForTheLastDraw);
     }
 }
 
