@@ -350,7 +350,14 @@ private:
     int emptyLooks_ = 0;
 };
 
-/// With a widget's name it stops as soon as that widget can be pressed.
+bool bossInView() {
+    return std::ranges::any_of(
+        UnitRegiterMgr::instance->GetLiveShips(Force::ForceComputer),
+        [](Handle<GunShipCtrl> ship) { return ship->shipType == ShipType::Boss && ship->IsInScreen(); });
+}
+
+/// With a widget's name it stops as soon as that widget can be pressed; with `boss`, once an enemy boss is in
+/// view.
 void playWar(Effort effort, float limit, const std::string& awaited) {
     const float end = Time::real() + limit;
     if (!runUntil([] { return static_cast<bool>(currentWar()); }, 1)) fail("no war is running");
@@ -359,7 +366,10 @@ void playWar(Effort effort, float limit, const std::string& awaited) {
     Pilot pilot(war, effort);
     Crowd crowd;
     std::string standing;
-    while (currentWar() && Time::real() < end && (awaited.empty() || !findWidget(awaited))) {
+    const auto arrived = [&awaited] {
+        return awaited == "boss" ? bossInView() : findWidget(awaited).has_value();
+    };
+    while (currentWar() && Time::real() < end && (awaited.empty() || !arrived())) {
         if (const auto battle = war.as<T_Statues_Battle>()) {
             standing = battleStanding(*battle);
         } else if (war->playerLeaderShip && war->playerShip) {
