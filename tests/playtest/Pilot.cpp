@@ -351,13 +351,17 @@ private:
 };
 
 bool bossInView() {
+    constexpr float viewMargin = 0.2f;  // of the screen, so that the whole boss is in the picture
     return std::ranges::any_of(
-        UnitRegiterMgr::instance->GetLiveShips(Force::ForceComputer),
-        [](Handle<GunShipCtrl> ship) { return ship->shipType == ShipType::Boss && ship->IsInScreen(); });
+        UnitRegiterMgr::instance->GetLiveShips(Force::ForceComputer), [](Handle<GunShipCtrl> ship) {
+            // A rule set's boss is a flagship that roams.
+            const bool boss = ship->shipType == ShipType::Boss || ship->node().get<BossMover>();
+            return boss && ship->IsInScreen(viewMargin, viewMargin, 1 - viewMargin, 1 - viewMargin);
+        });
 }
 
 /// With a widget's name it stops as soon as that widget can be pressed; with `boss`, once an enemy boss is in
-/// view.
+/// the middle of the view.
 void playWar(Effort effort, float limit, const std::string& awaited) {
     const float end = Time::real() + limit;
     if (!runUntil([] { return static_cast<bool>(currentWar()); }, 1)) fail("no war is running");
