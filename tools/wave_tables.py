@@ -22,7 +22,9 @@ SHORT, LONG, ENDLESS = 9, 14, 9999
 RAIDER, GUNBOAT, LANCER, FRIGATE = "G1-S-0", "G1-S-1", "G1-S-2", "G1-M-0"
 CRUISER, CARRIER, SIEGE, ANY_WARSHIP = "G1-B-0", "G1-B-1", "G1-B-2", "G1-B-{0}"
 BATTLESHIP, SUPERCARRIER, DREADNOUGHT = "G1-Boss-0", "G1-Boss-1", "G1-Boss-2"
-MITE, STINGER, MANTA, AURA_MANTA = "G1-S-Alien-0", "G1-S-Alien-1", "G1-M-Alien", "G1-M-Alien-Aura"
+# The swarm has no aura ships of its own: an aura ship goes by the names of its aura, which the panel of enemy
+# ships gives to the Empire's frigates, so Empire frigates carry the auras in the swarm's waves too.
+MITE, STINGER, MANTA = "G1-S-Alien-0", "G1-S-Alien-1", "G1-M-Alien"
 CRAB, BROOD, SPINE = "G1-B-Alien-0", "G1-B-Alien-1", "G1-B-Alien-2"
 KRAKEN, QUEEN, LEVIATHAN = "G1-Boss-Alien-0", "G1-Boss-Alien-1", "G1-Boss-Alien-2"
 
@@ -148,18 +150,18 @@ MISSIONS = [
     ]),
     ("Survival", [
         plain({MITE: 40}),
-        supply({AURA_MANTA: 3, MITE: 17}, MAIN_GUN),
+        supply({FRIGATE: 3, MITE: 17}, MAIN_GUN),
         supply({MITE: 40, STINGER: 26}, DRONES),
-        elite({BROOD: 1, SPINE: 1, AURA_MANTA: 2, STINGER: 14}),
+        elite({BROOD: 1, SPINE: 1, FRIGATE: 2, STINGER: 14}),
         swarm({MITE: 105}),
-        plain({AURA_MANTA: 6, STINGER: 17}),
-        elite({BROOD: 2, AURA_MANTA: 3, MITE: 14}),
+        plain({FRIGATE: 6, STINGER: 17}),
+        elite({BROOD: 2, FRIGATE: 3, MITE: 14}),
         plain({MITE: 90, STINGER: 50}),
-        plain({SPINE: 2, AURA_MANTA: 4, MITE: 13}),
+        plain({SPINE: 2, FRIGATE: 4, MITE: 13}),
         swarm({MITE: 170}),
-        elite({BROOD: 3, AURA_MANTA: 3, STINGER: 12}),
+        elite({BROOD: 3, FRIGATE: 3, STINGER: 12}),
         plain({MITE: 105, STINGER: 65}),
-        *finale({QUEEN: 1, SPINE: 1, AURA_MANTA: 3, MITE: 18}, {AURA_MANTA: 6, MITE: 30}),
+        *finale({QUEEN: 1, SPINE: 1, FRIGATE: 3, MITE: 18}, {FRIGATE: 6, MITE: 30}),
     ]),
     ("Battle", [
         plain({FRIGATE: 3, GUNBOAT: 13}),
@@ -180,17 +182,17 @@ MISSIONS = [
         plain({STINGER: 45}),
         supply({MANTA: 4, STINGER: 13}, MAIN_GUN),
         plain({MITE: 70}),
-        elite({SPINE: 1, AURA_MANTA: 4, STINGER: 17}),
+        elite({SPINE: 1, FRIGATE: 4, STINGER: 17}),
         supply({CRAB: 1, MANTA: 4, MITE: 18}, SHIELD),
         swarm({MITE: 130}),
-        plain({AURA_MANTA: 9, STINGER: 13}),
+        plain({FRIGATE: 9, STINGER: 13}),
         elite({SPINE: 2, MANTA: 4, MITE: 11}),
         plain({MITE: 105, STINGER: 60}),
-        plain({BROOD: 2, AURA_MANTA: 4, MITE: 14}),
+        plain({BROOD: 2, FRIGATE: 4, MITE: 14}),
         swarm({MITE: 195}),
-        elite({SPINE: 2, AURA_MANTA: 4, STINGER: 13}),
+        elite({SPINE: 2, FRIGATE: 4, STINGER: 13}),
         plain({MANTA: 10, MITE: 17}),
-        *finale({KRAKEN: 1, SPINE: 1, MANTA: 4, STINGER: 14}, {CRAB: 1, AURA_MANTA: 6, MITE: 20}),
+        *finale({KRAKEN: 1, SPINE: 1, MANTA: 4, STINGER: 14}, {CRAB: 1, FRIGATE: 6, MITE: 20}),
     ]),
     ("Mission", [
         plain({RAIDER: 40, LANCER: 5}),
@@ -211,20 +213,20 @@ MISSIONS = [
     ]),
     ("Survival", [
         plain({MITE: 50}),
-        supply({AURA_MANTA: 4, MITE: 16}, MAIN_GUN),
+        supply({FRIGATE: 4, MITE: 16}, MAIN_GUN),
         supply({MITE: 45, STINGER: 40}, MISSILES),
-        elite({BROOD: 2, AURA_MANTA: 2, MITE: 16}),
+        elite({BROOD: 2, FRIGATE: 2, MITE: 16}),
         swarm({MITE: 135}),
-        plain({AURA_MANTA: 8, STINGER: 16}),
+        plain({FRIGATE: 8, STINGER: 16}),
         plain({MITE: 115, STINGER: 50}),
-        elite({BROOD: 2, CRAB: 1, AURA_MANTA: 3, STINGER: 13}),
+        elite({BROOD: 2, CRAB: 1, FRIGATE: 3, STINGER: 13}),
         swarm({MITE: 210}),
         plain({MANTA: 14, STINGER: 12}),
         plain({MITE: 145, STINGER: 70}),
-        elite({SPINE: 2, CRAB: 2, AURA_MANTA: 3, MITE: 12}),
+        elite({SPINE: 2, CRAB: 2, FRIGATE: 3, MITE: 12}),
         swarm({MITE: 245}),
-        plain({AURA_MANTA: 10, MITE: 20}),
-        *finale({QUEEN: 1, BROOD: 2, AURA_MANTA: 3, MITE: 16}, {BROOD: 2, AURA_MANTA: 4, MITE: 22}),
+        plain({FRIGATE: 10, MITE: 20}),
+        *finale({QUEEN: 1, BROOD: 2, FRIGATE: 3, MITE: 16}, {BROOD: 2, FRIGATE: 4, MITE: 22}),
     ]),
     ("Battle", [
         plain({FRIGATE: 3, GUNBOAT: 16}),
@@ -245,21 +247,21 @@ MISSIONS = [
     ]),
     ("Battle", [
         plain({MITE: 30, STINGER: 20}),
-        supply({AURA_MANTA: 4, STINGER: 14}, MAIN_GUN),
+        supply({FRIGATE: 4, STINGER: 14}, MAIN_GUN),
         supply({MITE: 80}, PIERCING_RAIN),
-        elite({CRAB: 2, AURA_MANTA: 3, MITE: 11}),
+        elite({CRAB: 2, FRIGATE: 3, MITE: 11}),
         swarm({MITE: 130}),
         plain({BROOD: 2, MANTA: 4, STINGER: 11}),
-        supply({AURA_MANTA: 12, MITE: 11}, SHIELD),
+        supply({FRIGATE: 12, MITE: 11}, SHIELD),
         elite({SPINE: 3, MANTA: 3, STINGER: 11}),
         swarm({MITE: 125, STINGER: 55}),
-        plain({CRAB: 2, BROOD: 1, AURA_MANTA: 3, MITE: 13}),
+        plain({CRAB: 2, BROOD: 1, FRIGATE: 3, MITE: 13}),
         plain({MANTA: 16, STINGER: 10}),
         swarm({MITE: 220}),
-        elite({CRAB: 2, BROOD: 1, SPINE: 2, AURA_MANTA: 3, STINGER: 9}),
+        elite({CRAB: 2, BROOD: 1, SPINE: 2, FRIGATE: 3, STINGER: 9}),
         plain({MITE: 135, STINGER: 90}),
-        plain({AURA_MANTA: 14, MITE: 15}),
-        *finale({LEVIATHAN: 1, SPINE: 2, AURA_MANTA: 4, MITE: 14}, {BROOD: 3, AURA_MANTA: 4, STINGER: 15}),
+        plain({FRIGATE: 14, MITE: 15}),
+        *finale({LEVIATHAN: 1, SPINE: 2, FRIGATE: 4, MITE: 14}, {BROOD: 3, FRIGATE: 4, STINGER: 15}),
     ]),
 ]
 

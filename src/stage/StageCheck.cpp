@@ -1,5 +1,7 @@
 // The content check of the stage list and the wave tables: they parse, and all that they name exists. In
 // play a missing backdrop or piece of music passes in silence.
+#include "combat/units/MotherShips.h"
+#include "data/services/ShipInfoServices.h"
 #include "engine/audio/Audio.h"
 #include "engine/system/Frame.h"
 #include "engine/ui/Sprite.h"
@@ -21,11 +23,39 @@ void checkWave(const WaveDAO& wave) {
     Assets::load<Sprite>("T/slider/" + wave.tipes->borderIcon);
 }
 
+/// The names under which the panel of enemy ships and the new-enemy tips know the ships of that template. An
+/// aura ship goes by the name of its aura.
+std::vector<std::string> kindsOf(const std::string& templateName, Node& ship) {
+    const Handle<GunShipCtrl_MissionMShip> aura = ship.get<GunShipCtrl_MissionMShip>();
+    if (!aura) return {templateName};
+    std::vector<std::string> kinds;
+    for (const MissionMShipType type :
+         {MissionMShipType::Normal, MissionMShipType::JiaSu, MissionMShipType::SanBi}) {
+        aura->missionMShipType = type;
+        kinds.push_back(aura->GetShipTypeID());
+    }
+    aura->missionMShipType = MissionMShipType::Normal;
+    return kinds;
+}
+
+/// A mission's panel of enemy ships describes every ship that the mission sends, each under its own name.
+void checkDescribed(const ShipTemplates& ships) {
+    static const EmenyShipInfoService book(Assets::text("Cfg/EmenyInfo").value());
+    for (const auto& [name, ship] : ships) {
+        const std::vector<std::string> kinds = kindsOf(name, *ship);
+        if (kinds.front() != name) fail("{0} would be described as {1}", name, kinds.front());
+        for (const std::string& kind : kinds) {
+            if (!book.GetShipInfo(kind)) fail("the panel of enemy ships does not describe {0}", kind);
+        }
+    }
+}
+
 void checkStage(GameStageDAO& stage) {
     Assets::load<Sprite>("T/stageIcon/" + stage.mIcon);
     Assets::loadTemplate("P/BG/" + stage.mBGResName);
     stage.LoadData("0", "check");
-    stage.LoadResByWaves();
+    const ShipTemplates& ships = stage.LoadResByWaves();
+    if (stage.type == StageType::Mission) checkDescribed(ships);
     for (const WavePtr& wave : stage.mWaves) checkWave(*wave);
 }
 

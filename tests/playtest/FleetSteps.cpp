@@ -8,6 +8,7 @@
 //   aim X Y                                    holds the main gun's stick at that offset
 //   aura TYPE X Z                              a sturdy enemy with that aura, that far from the flagship
 //   field X Z                                  the field of an area skill, likewise
+//   hazard KIND X Z                            a stage object of that kind (0 the mine, 1 the black hole)
 
 #include "Playtest.h"
 #include "combat/buffs/SkillArea.h"
@@ -112,6 +113,13 @@ const Step field("field", [](const Words& words) {
     const Handle<Node> area = spawn("P/Survival/Objs/SkillArea");
     area->setPosition(besideFlagship(words.number(0), words.number(1)));
     area->get<SkillArea>()->SetR(SkillAreaMgr().areaR);
+});
+
+const Step hazard("hazard", [](const Words& words) {
+    broadcast({.name = Evts::MsgStr_TargetRanObjCreate,
+               .dataObj = besideFlagship(words.number(1), words.number(2)),
+               .intP1 = parseInt(words.text(0))});
+    stepFrame();
 });
 
 }  // namespace

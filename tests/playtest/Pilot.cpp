@@ -350,7 +350,18 @@ private:
     int emptyLooks_ = 0;
 };
 
-/// With a widget's name it stops as soon as that widget can be pressed.
+bool bossInView() {
+    constexpr float viewMargin = 0.2f;  // of the screen, so that the whole boss is in the picture
+    return std::ranges::any_of(
+        UnitRegiterMgr::instance->GetLiveShips(Force::ForceComputer), [](Handle<GunShipCtrl> ship) {
+            // A rule set's boss is a flagship that roams.
+            const bool boss = ship->shipType == ShipType::Boss || ship->node().get<BossMover>();
+            return boss && ship->IsInScreen(viewMargin, viewMargin, 1 - viewMargin, 1 - viewMargin);
+        });
+}
+
+/// With a widget's name it stops as soon as that widget can be pressed; with `boss`, once an enemy boss is in
+/// the middle of the view.
 void playWar(Effort effort, float limit, const std::string& awaited) {
     const float end = Time::real() + limit;
     if (!runUntil([] { return static_cast<bool>(currentWar()); }, 1)) fail("no war is running");
@@ -359,7 +370,10 @@ void playWar(Effort effort, float limit, const std::string& awaited) {
     Pilot pilot(war, effort);
     Crowd crowd;
     std::string standing;
-    while (currentWar() && Time::real() < end && (awaited.empty() || !findWidget(awaited))) {
+    const auto arrived = [&awaited] {
+        return awaited == "boss" ? bossInView() : findWidget(awaited).has_value();
+    };
+    while (currentWar() && Time::real() < end && (awaited.empty() || !arrived())) {
         if (const auto battle = war.as<T_Statues_Battle>()) {
             standing = battleStanding(*battle);
         } else if (war->playerLeaderShip && war->playerShip) {
