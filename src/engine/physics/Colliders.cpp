@@ -26,11 +26,6 @@ Collider::Bounds Collider::bounds() const {
     return {(box.low + box.high) / 2.0f, (box.high - box.low) / 2.0f};
 }
 
-Vec3 Collider::closestPoint(Vec3 point) const {
-    const physics::Solid solid = physics::solidOf(*this);
-    return moveTowards(solid.closestPointOfCore(point), point, solid.radius);
-}
-
 void BoxCollider::describe(Schema<BoxCollider>& s) {
     s.base<Collider>();
     s.field("size", &BoxCollider::size);

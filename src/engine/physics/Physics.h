@@ -37,8 +37,6 @@ public:
         Vec3 extents;  // half sizes
     };
     Bounds bounds() const;
-    /// The point of the shape nearest to `point`; the point itself when it lies inside.
-    Vec3 closestPoint(Vec3 point) const;
 
     /// The shape in world units: a box, rounded by `radius`.
     struct Extent {
@@ -117,10 +115,6 @@ public:
     void addForce(Vec3 force, ForceKind kind = ForceKind::Force);
     void addForceAt(Vec3 force, Vec3 worldPoint, ForceKind kind = ForceKind::Force);
     void addTorque(Vec3 torque, ForceKind kind = ForceKind::Force);
-    /// A push away from `origin` that falls to nothing at `radius` (never, with radius 0); `lift` lowers
-    /// the origin to throw things upwards.
-    void addBlastForce(float force, Vec3 origin, float radius, float lift = 0,
-                       ForceKind kind = ForceKind::Force);
 
     /// Advances by one fixed step; the physics step calls it.
     void integrate();

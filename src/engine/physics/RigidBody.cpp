@@ -62,11 +62,6 @@ void RigidBody::addForceAt(Vec3 force, Vec3 worldPoint, ForceKind kind) {
     addTorque(dependsOnMass(kind) ? torque : spinFrom(torque, node()), kind);
 }
 
-void RigidBody::addBlastForce(float force, Vec3 origin, float radius, float lift, ForceKind kind) {
-    const float strength = radius > 0 ? clamp01(1 - distance(origin, node().position()) / radius) : 1;
-    addForce(normalized(node().position() - (origin - axis::up * lift)) * force * strength, kind);
-}
-
 void RigidBody::integrate() {
     constexpr float step = Time::fixedDelta;
     const Vec3 acceleration = std::exchange(acceleration_, {}) + (useGravity ? gravity : Vec3(0));

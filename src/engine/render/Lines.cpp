@@ -45,11 +45,6 @@ void LineRenderer::describe(Schema<LineRenderer>& s) {
 }
 REGISTER_COMPONENT(LineRenderer);
 
-void LineRenderer::setPoint(std::size_t index, Vec3 point) {
-    if (index >= points.size()) points.resize(index + 1, point);
-    points[index] = point;
-}
-
 void LineRenderer::draw(DrawList& list) const {
     std::vector<Vec3> path;
     for (const Vec3& point : points) path.push_back(worldSpace ? point : node().toWorld(point));

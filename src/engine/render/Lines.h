@@ -40,9 +40,6 @@ public:
 
     static void describe(Schema<LineRenderer>& s);
 
-    /// Sets one point, adding points as needed.
-    void setPoint(std::size_t index, Vec3 point);
-
     void draw(DrawList& list) const override;
 
 private:

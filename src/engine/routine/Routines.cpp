@@ -193,8 +193,4 @@ void Component::cancelAllCalls() {
     std::erase_if(delayedCalls, [this](const auto& entry) { return entry.second.owner == this; });
 }
 
-bool Component::isPending(CallId call) const {
-    return delayedCalls.contains(call.value);
-}
-
 }  // namespace starwake

@@ -53,7 +53,6 @@ public:
     CallId callEvery(float firstDelay, float interval, std::function<void()> call);
     void cancelCall(CallId call);
     void cancelAllCalls();
-    bool isPending(CallId call) const;
 
     /// The node has got a parent, as part of a fresh clone (parents first) or by `setParent`. It comes
     /// before the other hooks, and also on an inactive node.

@@ -181,13 +181,6 @@ void Node::setRotation(Quat rotation) {
     setLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * rotation : rotation);
 }
 
-Mat4 Node::worldMatrix() const {
-    const WorldPose& pose = world();
-    const glm::mat3 axes = glm::mat3_cast(pose.rotation);
-    return {Vec4(axes[0] * pose.scale.x, 0), Vec4(axes[1] * pose.scale.y, 0), Vec4(axes[2] * pose.scale.z, 0),
-            Vec4(pose.position, 1)};
-}
-
 void Node::lookAt(Vec3 point, Vec3 worldUp) {
     const Vec3 direction = normalized(point - position());
     if (direction != Vec3(0)) setRotation(lookRotation(direction, worldUp));

@@ -89,9 +89,6 @@ public:
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
     void setEuler(Vec3 degrees) { setRotation(fromEuler(degrees)); }
-    Mat4 worldMatrix() const;
-    /// Differs from its last reading whenever the world pose may have changed.
-    std::uint32_t poseVersion() const { return world().version; }
 
     /// Adds this node to `moved`, once, when its world pose next changes. For the physics alone.
     void reportNextMove(std::vector<Handle<Node>>& moved) {

@@ -82,11 +82,6 @@ void Slider::setValue(float value) {
     if (isNew) changed(value);
 }
 
-void Slider::setMinValue(float limit) {
-    minValue_ = limit;
-    setValue(value_);
-}
-
 void Slider::setMaxValue(float limit) {
     maxValue_ = limit;
     setValue(value_);

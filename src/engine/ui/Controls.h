@@ -68,7 +68,6 @@ public:
     float fraction() const;
     /// These hold the value between the limits, and raise `changed` if it is new.
     void setValue(float value);
-    void setMinValue(float limit);
     void setMaxValue(float limit);
 
     bool takesHits() const override { return static_cast<bool>(knob); }
