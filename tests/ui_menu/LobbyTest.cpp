@@ -194,11 +194,13 @@ TEST_F(LobbyTest, EachRankAboveTheFirstPaysHalfToAllOfItsFigureOnce) {
     UICtrl_Ranks& ranks = *lobby->uiRanks;
     open();
     EXPECT_FALSE(ranks.giftBtn->active());
+    EXPECT_TRUE(ranks.hint->active());
     player().battleRankLv = 35;
     open();
     EXPECT_EQ(ranks.txt_Title->text, "Second");
     EXPECT_THAT(ranks.txt_Desc->textUI->text, HasSubstr(">100<"));
     EXPECT_TRUE(ranks.giftBtn->active());
+    EXPECT_FALSE(ranks.hint->active()) << "it would show through the button";
 
     for (int draw = 0; draw < 30; ++draw) {
         const int before = player().GetItemCount(ItemID::Diamond);
@@ -208,6 +210,7 @@ TEST_F(LobbyTest, EachRankAboveTheFirstPaysHalfToAllOfItsFigureOnce) {
     }
     open();
     EXPECT_FALSE(ranks.giftBtn->active() || ranks.giftBG->active());
+    EXPECT_TRUE(ranks.hint->active());
 }
 
 TEST(RanksModelTest, CellsLoseTheirQuotesAndBadLinesThrow) {
