@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "engine/render/Video.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/TextWidgets.h"
@@ -194,11 +196,13 @@ TEST_F(LobbyTest, EachRankAboveTheFirstPaysHalfToAllOfItsFigureOnce) {
     UICtrl_Ranks& ranks = *lobby->uiRanks;
     open();
     EXPECT_FALSE(ranks.giftBtn->active());
+    EXPECT_TRUE(ranks.hint->active());
     player().battleRankLv = 35;
     open();
     EXPECT_EQ(ranks.txt_Title->text, "Second");
     EXPECT_THAT(ranks.txt_Desc->textUI->text, HasSubstr(">100<"));
     EXPECT_TRUE(ranks.giftBtn->active());
+    EXPECT_FALSE(ranks.hint->active()) << "it would show through the button";
 
     for (int draw = 0; draw < 30; ++draw) {
         const int before = player().GetItemCount(ItemID::Diamond);
@@ -208,6 +212,7 @@ TEST_F(LobbyTest, EachRankAboveTheFirstPaysHalfToAllOfItsFigureOnce) {
     }
     open();
     EXPECT_FALSE(ranks.giftBtn->active() || ranks.giftBG->active());
+    EXPECT_TRUE(ranks.hint->active());
 }
 
 TEST(RanksModelTest, CellsLoseTheirQuotesAndBadLinesThrow) {
@@ -221,6 +226,28 @@ TEST(RanksModelTest, CellsLoseTheirQuotesAndBadLinesThrow) {
     for (const std::string lines : {"1,0,1,Short", "1,0,1,Comma,\"12,5\"", "1,0,1,Once,5\n1,0,2,Twice,5"}) {
         EXPECT_ANY_THROW(RanksModel("heading\n" + lines)) << lines;
     }
+}
+
+/// Writes and reads numbers with a decimal comma, as many devices do.
+struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(RanksModelTest, NumbersReadTheSameUnderADecimalComma) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new DecimalComma));
+    const std::optional<RanksModel> ranks = [] {
+        try {
+            return std::optional(RanksModel("heading\n1,0,1,First,12.5\n2,0,2,Second,\"1000.25\"\n"));
+        } catch (const std::exception&) {
+            return std::optional<RanksModel>();
+        }
+    }();
+    std::locale::global(before);
+    ASSERT_TRUE(ranks);
+    EXPECT_EQ(ranks->at(1).dPlus, 12.5f);
+    EXPECT_EQ(ranks->at(2).dPlus, 1000.25f);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ void UICtrl_Ranks::describe(Schema<UICtrl_Ranks>& s) {
     s.field("giftBtn", &UICtrl_Ranks::giftBtn);
     s.field("txt_count", &UICtrl_Ranks::txt_count);
     s.field("mLv", &UICtrl_Ranks::mLv);
+    s.field("hint", &UICtrl_Ranks::hint);
     s.method("OnClickGetGife", &UICtrl_Ranks::OnClickGetGife);
 }
 REGISTER_COMPONENT(UICtrl_Ranks);
@@ -65,6 +66,7 @@ void UICtrl_Ranks::Try2ShowBtn() {
     const bool offered = rankLv > 1 && !PlayerData::curr->RankGift.valueOr(rankLv);
     giftBG->setActive(offered);
     giftBtn->setActive(offered);
+    hint->setActive(!offered);  // the button is translucent
     txt_count->setText(localText(CodeKeys::CodeKey_38));
 }
 

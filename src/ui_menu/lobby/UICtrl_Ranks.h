@@ -41,6 +41,7 @@ public:
     Handle<Node> giftBtn;
     Handle<Text> txt_count;
     Handle<TextTemplate> mLv;
+    Handle<Node> hint;  // what to do for the next gift, where the gift's button stands while it is offered
 
     static void describe(Schema<UICtrl_Ranks>& s);
 
