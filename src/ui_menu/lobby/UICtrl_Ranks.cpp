@@ -65,6 +65,8 @@ void UICtrl_Ranks::Try2ShowBtn() {
     const bool offered = rankLv > 1 && !PlayerData::curr->RankGift.valueOr(rankLv);
     giftBG->setActive(offered);
     giftBtn->setActive(offered);
+    // The button is translucent, so the hint beneath it must go while it shows.
+    if (const Handle<Node> hint = node().findChild("Hint")) hint->setActive(!offered);
     txt_count->setText(localText(CodeKeys::CodeKey_38));
 }
 
