@@ -44,8 +44,9 @@ void ClcLerp::DrawClc(int c, float r) {
 
 void ClcLerp::DrawLine(float r, float angle) {
     constexpr float visibleSeconds = 100;
+    constexpr Color rayColor{1, 0.92156863f, 0.015686275f, 1};  // 255, 235, 4
     logInfo("{0}", angle);
-    drawDebugRay(node().position(), CircleLerpZ({}, r, angle), colors::yellow, visibleSeconds);
+    drawDebugRay(node().position(), CircleLerpZ({}, r, angle), rayColor, visibleSeconds);
 }
 
 Vec3 ClcLerp::CircleLerpZ(Vec3 center, float radius, float angle) {

@@ -19,6 +19,10 @@ void M3G_Model::SelectOne(int x, int y) {
     SelectPoolItemEvt(x, y);
 }
 
+void M3G_Model::Try2Dismiss(const std::vector<int>& picks) {
+    if (picks.size() >= 3) TiggerDismissEvt(picks[0], picks[1], picks[2]);
+}
+
 void M3G_Item::describe(Schema<M3G_Item>& s) {
     s.field("speed", &M3G_Item::speed);
     s.field("minD", &M3G_Item::minD);
@@ -34,6 +38,7 @@ Routine M3G_Item::move(Vec3 target) {
 
 void UICtrl_M3G::describe(Schema<UICtrl_M3G>& s) {
     s.base<UIIniter>();
+    s.field("Itemsrc", &UICtrl_M3G::Itemsrc);
     s.field("rowCound", &UICtrl_M3G::rowCound);
 }
 REGISTER_COMPONENT(UICtrl_M3G);
@@ -41,8 +46,12 @@ REGISTER_COMPONENT(UICtrl_M3G);
 void UICtrl_M3G::Init() {
     UIIniter::Init();
     model = {};
-    model.StartGame({1, 2, 3}, rowCound);
+    model.StartGame(model.src, rowCound);
     ItemPool.assign(model.GetPool_xCount(), std::vector<Handle<Node>>(model.GetPool_yCount()));
+    // The prototype draws nothing yet, so its events have nobody to tell.
+    model.StatedEvt.add([](const M3G_Model::Grid&) {});
+    model.SelectPoolItemEvt.add([](int, int) {});
+    model.TiggerDismissEvt.add([](int, int, int) {});
 }
 
 }  // namespace starwake

@@ -27,6 +27,13 @@ TEST_F(DevtoolsTest, TheMatchThreeGridKeepsItsTilesUntilTheyArePicked) {
     EXPECT_FALSE(std::ranges::is_sorted(model.tempList));
     for (const int kind : {1, 2, 3}) EXPECT_EQ(std::ranges::count(model.tempList, kind), 5);
     EXPECT_EQ(model.pool, M3G_Model::Grid(3, std::vector<int>(5)));
+
+    std::vector<int> dismissed;
+    model.TiggerDismissEvt.add([&](int a, int b, int c) { dismissed = {a, b, c}; });
+    model.Try2Dismiss({2, 3});
+    EXPECT_TRUE(dismissed.empty());
+    model.Try2Dismiss(model.tempList);
+    EXPECT_EQ(dismissed, std::vector(model.tempList.begin(), model.tempList.begin() + 3));
 }
 
 }  // namespace

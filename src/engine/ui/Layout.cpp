@@ -146,6 +146,7 @@ void SizeFitter::describe(Schema<SizeFitter>& s) {
     s.field("width", &SizeFitter::width);
     s.field("height", &SizeFitter::height);
     s.field("minSize", &SizeFitter::minSize);
+    s.field("maxSize", &SizeFitter::maxSize);
 }
 REGISTER_COMPONENT(SizeFitter);
 
@@ -159,6 +160,8 @@ void SizeFitter::apply() {
         wanted = graphic->preferredSize(width ? std::numeric_limits<float>::infinity() : rect.width());
     }
     wanted = glm::max(wanted, minSize);
+    if (maxSize.x > 0) wanted.x = std::min(wanted.x, maxSize.x);
+    if (maxSize.y > 0) wanted.y = std::min(wanted.y, maxSize.y);
     rect.setSize({width ? wanted.x : rect.width(), height ? wanted.y : rect.height()});
 }
 

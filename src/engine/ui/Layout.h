@@ -93,6 +93,7 @@ public:
     bool width = false;
     bool height = false;
     Vec2 minSize;
+    Vec2 maxSize;  // no limit along an axis where it is 0; a best-fit text then shrinks instead
 
     static void describe(Schema<SizeFitter>& s);
     void apply() override;

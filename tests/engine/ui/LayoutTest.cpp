@@ -131,6 +131,20 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
     EXPECT_EQ(text.shownSize(), text.minSize);
 }
 
+TEST_F(TextTest, AFitterWithALimitLetsABestFitTextShrink) {
+    canvas(R"("T": {"Rect": {"size": [10, 50]}, "Text": {"text": "Go", "size": 40, "bestFit": true},
+                 "SizeFitter": {"width": true, "maxSize": [120, 0]}})");
+    Text& text = widget<Text>("T");
+    runFrames(1);
+    EXPECT_LT(widget("T").size().x, 120);
+    EXPECT_EQ(text.shownSize(), 40);
+
+    text.text = "50037700 50037700";
+    runFrames(1);
+    EXPECT_EQ(widget("T").size().x, 120);
+    EXPECT_LT(text.shownSize(), 40);
+}
+
 TEST_F(PaintTest, FillsCoverTheirShareAndMasksCut) {
     canvas(
         R"("Window": {"Rect": {"size": 400}, "Mask": {}, "children": {"I": {"Rect": {"size": 200}, "Image": {}}}})");
