@@ -8,10 +8,13 @@ grows fast only at first, and later the life that it gains each minute makes the
 A wave's flagship is of type FS, because the death of a ship of type Boss would win the war.
 """
 
-from wave_tables import (AURA_MANTA, BROOD, CARRIER, CRAB, CRUISER, FRIGATE, GUNBOAT, LANCER, MAIN_GUN, MITE,
+from wave_tables import (BROOD, CARRIER, CRAB, CRUISER, FRIGATE, GUNBOAT, LANCER, MAIN_GUN, MITE,
                          OUTPUT, RAIDER, SIEGE, SPINE, Wave, table)
 
 WARLORD, KRAKEN = "G1-FS-Boss-Warlord", "G1-FS-Boss-Kraken"
+# The missions give the auras to Empire frigates, whose names the panel of enemy ships gives to the auras. A
+# survival war loads no such panel, so here the swarm keeps an aura ship of its own.
+AURA_MANTA = "G1-M-Alien-Aura"
 
 # The wave timer looks every five seconds, so a wave of 29 seconds lasts 30.
 SHORT, USUAL, LONG = 19, 29, 44

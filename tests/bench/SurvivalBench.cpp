@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Bench.h"
+#include "engine/system/Frame.h"
 #include "framework/fsm/WarTimer.h"
 #include "playtest/Playtest.h"
 #include "support/MissionTest.h"
@@ -11,6 +12,27 @@ namespace starwake {
 namespace {
 
 constexpr float megabyte = 1 << 20;
+
+/// The enemy ships in the war, added up over the frames of a stretch. A count at the end of a stretch says
+/// little: each new wave clears every small ship at once.
+struct EnemyCount {
+    bool counting = false;
+    double sum = 0;
+    int frames = 0;
+
+    double average() const { return frames == 0 ? 0 : sum / frames; }
+};
+EnemyCount enemies;
+
+const FrameHook countingEnemies(FramePhase::Present, [] {
+    if (!enemies.counting || !UnitRegiterMgr::instance) return;
+    enemies.sum += static_cast<double>(UnitRegiterMgr::instance->GetLiveShips(Force::ForceComputer).size());
+    ++enemies.frames;
+});
+
+int liveFlagships() {
+    return UnitRegiterMgr::instance->GetLiveShipsCount(Force::ForceComputer, ShipType::FS);
+}
 
 /// A war of survival with a flagship that cannot fall.
 class BenchSurvival : public MissionTest {
@@ -28,7 +50,8 @@ private:
 };
 
 /// The heap in use and the cost of a frame, undrawn, over each sixth of half an hour. The waves grow up to
-/// the enemy limit, so the cost is level when it only follows the number of ships.
+/// the enemy limit, so the cost is level when it only follows the number of ships. Bosses that the pilot
+/// calls and does not sink fly on, and stay in the war.
 void SurviveHalfAnHour(benchmark::State& state) {
     BenchSurvival game;
     for (auto _ : state) {
@@ -36,13 +59,15 @@ void SurviveHalfAnHour(benchmark::State& state) {
         for (int stretch = 0; stretch < 6; ++stretch) {
             const auto start = std::chrono::steady_clock::now();
             const float realBefore = Time::real();
+            enemies = {.counting = true};
             playtest::runLine("pilot 300");
+            enemies.counting = false;
             const std::chrono::duration<float, std::milli> work = std::chrono::steady_clock::now() - start;
             const float frames = (Time::real() - realBefore) * GameState::standardFrameRate;
-            stretches.push_back(
-                formatText("at {0:F0} s: {1} enemies, {2:F2} ms a frame, {3:F0} MB", WarTimer::now(),
-                           UnitRegiterMgr::instance->GetLiveShips(Force::ForceComputer).size(),
-                           work.count() / frames, static_cast<float>(mallinfo2().uordblks) / megabyte));
+            stretches.push_back(formatText(
+                "at {0:F0} s: {1:F0} enemies on average, {2} flagships, {3:F2} ms a frame, {4:F0} MB",
+                WarTimer::now(), enemies.average(), liveFlagships(), work.count() / frames,
+                static_cast<float>(mallinfo2().uordblks) / megabyte));
         }
         state.SetLabel(join(stretches, "; "));
     }
