@@ -291,6 +291,28 @@ TEST_F(Overlays, EachNewKindIsTippedOnceAndANewTipRemovesTheOneBefore) {
     EXPECT_FALSE(nextWar->enemyInfo);
 }
 
+TEST_F(Overlays, ATipThatTheEdgeWouldCutIsPushedBackInWhole) {
+    const auto tips = open<TipesMgr>("UI/UI_TipesMgr");
+    arrive({"G1-B-0"});
+    ASSERT_TRUE(tips->enemyInfo);
+    const Area screen = Canvas::screenArea();
+    const Camera& camera = *tips->canvas->camera();
+    const auto shownOver = [&](Vec2 point) {
+        const Ray ray = camera.screenRay(point);
+        tips->Tipes2targetShip->node().setPosition(ray.at(-ray.origin.y / ray.direction.y));
+        runFrames(40);  // past its zoom into view
+        return Rect::of(*tips->enemyInfo).worldArea();
+    };
+    // Just beyond the left edge, in the top right corner.
+    for (const Vec2& point : {Vec2(screen.min.x - 60, screen.center().y), screen.max - Vec2(4)}) {
+        const Area shown = shownOver(point);
+        EXPECT_GE(shown.min.x, screen.min.x - 0.5f);
+        EXPECT_LE(shown.max.x, screen.max.x + 0.5f);
+        EXPECT_LE(shown.max.y, screen.max.y + 0.5f);
+    }
+    EXPECT_LT(shownOver({screen.min.x - 1000, screen.center().y}).max.x, screen.min.x) << "far out of view";
+}
+
 TEST_F(Overlays, AFireWarningRestartsOnlyAfterItsCooldown) {
     const auto tips = open<TipesMgr>("UI/UI_TipesMgr");
     const auto leader = addPlayer();

@@ -22,6 +22,18 @@ Handle<Node> hiddenCopy(const Node& original) {
     return copy;
 }
 
+/// A tip over a ship in view, or one that the edge of the screen would cut, is pushed back in whole; one over
+/// a ship that is well out of view stays out.
+void keepOnScreen(Node& tip, Vec3 shipPoint) {
+    const Area screen = Canvas::screenArea();
+    const Area shown = Rect::of(tip).worldArea();
+    const bool cut = shown.max.x > screen.min.x && shown.min.x < screen.max.x && shown.max.y > screen.min.y &&
+                     shown.min.y < screen.max.y;
+    if (!cut && !screen.contains(Vec2(shipPoint))) return;
+    const Vec2 shift = glm::max(screen.min - shown.min, Vec2(0)) + glm::min(screen.max - shown.max, Vec2(0));
+    tip.setPosition(tip.position() + Vec3(shift, 0));
+}
+
 OrderedMap<std::string, bool> storedKinds() {
     try {
         return fromJson<OrderedMap<std::string, bool>>(Settings::getText(tippedKindsEntry, "{}"));
@@ -140,7 +152,9 @@ void TipesMgr::lateUpdate() {
         logInfo("新敌人提示消失:{0}", Tipes2targetShip->GetShipTypeID());
         return removeTip();
     }
-    enemyInfo->setPosition(screenPointOver(*canvas->camera(), Tipes2targetShip->node()));
+    const Vec3 shipPoint = screenPointOver(*canvas->camera(), Tipes2targetShip->node());
+    enemyInfo->setPosition(shipPoint);
+    keepOnScreen(*enemyInfo, shipPoint);
 }
 
 void TipesMgr::Tipes_Warnning(float ttl) {
