@@ -134,8 +134,12 @@ TEST_F(MovementTest, AChaserDashesWithATrailAndIgnoresASecondChange) {
     const auto chaser = raider->slaveCtrl.as<ShipMover_Slave_TargetLock_SF>();
     chaser->SetData(0, 0, 150);
     addWave({raider}, addPlayer());
+    // Only the normal speed itself hides a trail; one shown while the ship is slower stays.
+    chaser->mTrailRenderer->setEnabled(true);
     runSeconds(2);
     EXPECT_NEAR(chaser->speed, 150, 1);
+    EXPECT_LT(chaser->speed, 150);
+    EXPECT_TRUE(chaser->mTrailRenderer->enabled());
     EXPECT_THAT(raider->node().forward(), IsNear(-axis::forward, 0.01f));
 
     chaser->SetMaxSpeedTemp(1000, 1);
@@ -164,7 +168,7 @@ TEST_F(MovementTest, AnEscortWithATargetOfItsOwnSpeedsUpAndDropsItAtItsDeath) {
     EXPECT_FALSE(mover->TargetEmeny);
 }
 
-TEST_F(MovementTest, ALancerWarnsChargesThroughTheOldSpotAndDoesSoInItsNextLife) {
+TEST_F(MovementTest, ALancerWarnsAndChargesToTheOldSpotEvenWhenPushedOffAndDoesSoInItsNextLife) {
     const auto player = addPlayer();
     const auto lancer = addShip("G1-S-2", {0, 0, 1000});
     const auto mover = lancer->node().get<ImpactMover>();
@@ -175,10 +179,13 @@ TEST_F(MovementTest, ALancerWarnsChargesThroughTheOldSpotAndDoesSoInItsNextLife)
         runSeconds(mover->attackInterval + 0.5f);
         EXPECT_TRUE(mover->lineRenderer->enabled());
         player->TransferTo({900, 0, 0});
+        runSeconds(mover->warnningTime + 0.2f);
+        ASSERT_TRUE(mover->IsAttacking);
+        lancer->node().translate({300, 0, 0}, Space::World);  // a blast throws it aside
         runSeconds(4);
         EXPECT_FALSE(mover->IsAttacking);
         EXPECT_FALSE(mover->lineRenderer->enabled());
-        EXPECT_THAT(lancer->node().position(), IsNear(Vec3(0, 0, -400), 60));
+        EXPECT_THAT(lancer->node().position(), IsNear(Vec3(0, 0, 0), 1));
         lancer->Killable_->forceDead();
         lancer->ResetCtrl();
     }

@@ -1,4 +1,5 @@
 #include "combat/buffs/Buffs.h"
+#include "engine/render/MeshRenderer.h"
 #include "flow/ResultStates.h"
 #include "framework/fsm/WarTimer.h"
 #include "stage/AnalysisMgr.h"
@@ -8,6 +9,7 @@
 #include "ui_battle/controls/UICtrl_Skill.h"
 #include "ui_battle/dialogs/UICtrl_WinOrLose.h"
 #include "ui_battle/dialogs/WarDialogs.h"
+#include "ui_battle/overlays/SceneOverlays.h"
 #include "ui_battle/results/ResultScreens.h"
 #include "ui_battle/skills/UICtrl_SkillSelector.h"
 #include "weapons/skills/InStageSkillDomain.h"
@@ -64,6 +66,21 @@ TEST_F(MissionState, TheFlagshipStartsAloneWithItsUpgradesAndStartSkills) {
     EXPECT_EQ(stage->tempDataPlayer.CurrExp, 12);
     EXPECT_EQ(heard.named(Evts::MsgStr_DropObj_Catch_UI).back().dataObj_1.as<DropInfo>().count, 12);
     EXPECT_FALSE(player().hadNofinishWar) << "no war writes a snapshot";
+}
+
+TEST_F(MissionState, TheGridOfForcesShowsTheCellThatTheFleetHolds) {
+    startMission();
+    runFrames(3);
+    const Handle<CubeMatrix> grid = Scene::find<CubeMatrix>();
+    ASSERT_TRUE(grid);
+    EXPECT_TRUE(grid->isInit);
+    std::vector<Handle<ForceBlock>> shown;
+    for (const auto& row : grid->mForceBlock) {
+        std::ranges::copy_if(row, std::back_inserter(shown),
+                             [](const auto& cell) { return cell->node().active(); });
+    }
+    ASSERT_EQ(shown.size(), 1u) << "the fleet starts in one cell, before any enemy comes";
+    EXPECT_EQ(shown[0]->r->material.color, colors::blue);
 }
 
 TEST_F(MissionState, TheBossesDeathWinsAndTheResultStoresTheBestStars) {

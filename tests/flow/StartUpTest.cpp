@@ -16,6 +16,7 @@
 namespace starwake {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -105,6 +106,19 @@ TEST_F(StartUpTest, LogHookReportsEachRunOfExceptionsOnceAndCanReboot) {
     EXPECT_EQ(broadcasts[Evts::MsgStr_PlayerDataSaved], 1);
     EXPECT_EQ(broadcasts[Evts::ErrReport], 1);
     takeErrors();
+}
+
+TEST_F(StartUpTest, AFailedStepIsReportedByItsStateAndAgainByTheLogHook) {
+    PlayerData::storeSave("local", SaveEncryption::EncryptSave(R"({"warCount": 3})"));
+    boot();
+    pressLogin();
+    ASSERT_EQ(state(), FsmEnumStatus::MainMenu);
+    broadcasts.clear();
+    // A battle that is started without its ships fails in its entry step.
+    T_FsmMgr::instance->SendEvt({FsmEvt::BattleStart, std::make_shared<EvtParam>()});
+    runFrames(2);
+    EXPECT_EQ(broadcasts[Evts::ErrReport], 2);
+    EXPECT_THAT(takeErrors(), Contains(HasSubstr("selectedShips")));
 }
 
 TEST_F(StartUpTest, DebugHostGetsNoLogHook) {

@@ -81,16 +81,24 @@ TEST_F(SoundTest, AButtonClicksEvenWhenItClosesItsPanel) {
     EXPECT_THAT(files, ElementsAre(EndsWith("Click.ogg")));
 }
 
-TEST_F(SoundTest, APriceButtonKeepsItsOneClickWhenItsListenerIsReplaced) {
+TEST_F(SoundTest, APriceButtonsNewListenerTakesTheClickSoundUntilItIsNextEnabled) {
     const Handle<Node> panel = spawnJson(R"({"UICtrl_Mid": {}, "children": {
         "Buy": {"Button": {}, "UICtrl_ResBuyBtn": {}}}})");
     panel->get<UIIniter>()->Init();
     runFrames(1);
     const Handle<UICtrl_ResBuyBtn> price = panel->getInChildren<UICtrl_ResBuyBtn>();
-    price->SetLinstener({});
-    price->SetLinstener({});
+    int presses = 0;
+    price->SetLinstener([&] { ++presses; });
     price->btn->clicked();
     runFrames(1);
+    EXPECT_EQ(presses, 1);
+    EXPECT_THAT(files, IsEmpty());
+
+    price->node().setActive(false);
+    price->node().setActive(true);
+    price->btn->clicked();
+    runFrames(1);
+    EXPECT_EQ(presses, 2);
     EXPECT_THAT(files, ElementsAre(EndsWith("Click.ogg")));
 }
 

@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 NAMED_ENUM(Phase, Start, Menu, War, Unbound);
 NAMED_ENUM(Step, Open, Fight, Stray);
@@ -104,7 +105,8 @@ TEST_F(StateMachineTest, AFailureGoesToTheCurrentObjectAndNothingRollsBack) {
     EXPECT_EQ(notes.back(), "error in War");
 
     EXPECT_TRUE(machine.SendEvt({Step::Open}));
-    EXPECT_THAT(takeErrors(), ElementsAre("broken", "broken", HasSubstr("out of state War")));
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(StartsWith("broken"), StartsWith("broken"), HasSubstr("out of state War")));
 }
 
 TEST_F(StateMachineTest, FaultsOfTheSetUp) {

@@ -216,6 +216,26 @@ TEST_F(StoreTest, ADayIsMissedDueOrStillToComeAndPaysOnlyWhenItIsRecorded) {
     EXPECT_EQ(giftOfDay(2).status, QiandaoStatus::Geted);
 }
 
+TEST_F(StoreTest, ABonusWaitsForTheAdvertFreeItemEvenWhereNothingIsSold) {
+    the<UICtrl_PayStore>().ShowDayGift();
+    UICtrl_QianDaoSonItem& bonus = *the<UICtrl_QianDao>().listData.at(0)->slot.at(1);
+    ASSERT_EQ(bonus.type, QianDaoItemVo::advertFreeType);
+    ASSERT_TRUE(bonus.node().active());
+    EXPECT_TRUE(bonus.subPanels.at(0)->active()) << "not yet";
+    EXPECT_TRUE(the<UICtrl_QianDao>().LockPanelTips->active());
+    heard.messages.clear();
+    bonus.OnClick();
+    ASSERT_EQ(heard.count(Evts::MsgStr_Jump2MainMenu), 1);
+    EXPECT_EQ(heard.named(Evts::MsgStr_Jump2MainMenu)[0].dataObj.as<MainMenuType>(),
+              MainMenuType::Menu_Store);
+    EXPECT_EQ(owned(ItemID::Diamond), 0);
+
+    UICtrl_IAP::GetItem(ItemID::NoAd, 1);
+    runFrames(2);
+    EXPECT_EQ(the<UICtrl_QianDao>().listData.at(0)->slot.at(1)->status, QiandaoStatus::CanGet);
+    EXPECT_FALSE(the<UICtrl_QianDao>().LockPanelTips->active());
+}
+
 TEST_F(StoreTest, AnActivityIsOfferedAfterItsReportUntilItIsClaimed) {
     auto& activity = the<UICtrl_Activity>();
     const Handle<Canvas> menu = the<UICtrl_MainMenu>().node().get<Canvas>();

@@ -332,13 +332,20 @@ TEST_F(BulletTest, ANukeShotDownTurnsOnItsOwnersAndStartsAfreshFromThePool) {
 }
 
 TEST_F(BulletTest, ABlackHolePullsShipsOfBothSidesButNoBossAndARevivedShipIsFree) {
-    addShip("G2-FS-A", {0, 0, -900});
+    const Handle<GunShipCtrl> flagship = addShip("G2-FS-A", {0, 0, -900});
+    // The weapon's own spared types are not the black hole's.
+    for (const auto& weapon : flagship->node().getAllInChildren<Weapon32>())
+        weapon->noAtkShipType = {ShipType::M};
     const Handle<GunShipCtrl> center = addDummy("G1-M-0", {0, 0, 300});
     const Handle<GunShipCtrl> friendly = addDummy("G2-M-A", {-300, 0, 300});
     const Handle<GunShipCtrl> boss = addDummy("G1-Boss-0", {300, 0, 300});
     const Handle<GunShipCtrl> far = addDummy("G1-M-0", {1200, 0, 300});
     runFrames(2);
     request("G2.heidong.0", center);
+    Handle<ZdCtrl_BH> hole;
+    ASSERT_TRUE(runUntil([&] { return bool(hole = Scene::find<ZdCtrl_BH>()); }, 1));
+    EXPECT_THAT(hole->noAtkShipType,
+                ElementsAre(ShipType::FS, ShipType::Boss, ShipType::Shield, ShipType::W));
     runSeconds(1);
     EXPECT_TRUE(center->IsDead());
     EXPECT_TRUE(friendly->node().get<ShipMoverByBH>());

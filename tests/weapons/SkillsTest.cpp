@@ -281,6 +281,19 @@ TEST_F(TriggerTest, ASkillCoolsDownOnTheBattleClockEvenWhenNothingFired) {
     EXPECT_EQ(takeErrors().size(), 1u);
 }
 
+TEST_F(TriggerTest, AWronglyTypedShipIsAFaultWhicheverSideAsks) {
+    addLeader();
+    for (const Force side : {Force::ForcePlayer, Force::ForceComputer}) {
+        RvmMsg wrong = SkillTiggerMgr::request(Ids::G2_Daodan, Force::ForcePlayer, {}, leader, -1);
+        wrong.dataObj_2 = std::string("G1-M-0");
+        wrong.dataObj_3 = side;
+        broadcast(wrong);
+        runFrames(2);
+        EXPECT_EQ(takeErrors().size(), 2u) << "both triggers";
+    }
+    EXPECT_EQ(heard.count(Evts::MsgStr_Shot_Suc), 0);
+}
+
 TEST_F(TriggerTest, ASkillMadeReadyIsReadyAtAnyWarTime) {
     SkillCD cooldown("id", "name", 1300);
     for (int frame = 0; frame < 600; ++frame) {

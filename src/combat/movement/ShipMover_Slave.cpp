@@ -121,7 +121,7 @@ void ShipMover_Slave_TargetLock_SF::OnUpdate(int idx) {
     if (moveEnable) {
         chase(idx, *leaderT);
         speed = lerpClamped(speed, maxSpeed, speedEasing * Time::smoothDelta());
-        if (!isSpeedChange && truncateToInt(speed) <= truncateToInt(bakMaxSpeed)) ClearTrail();
+        if (truncateToInt(speed) == truncateToInt(bakMaxSpeed)) ClearTrail();
     }
     if (toTargetLine) toTargetLine->points = {node().position(), leaderT->position()};
 }

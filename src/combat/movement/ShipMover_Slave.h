@@ -86,7 +86,7 @@ public:
     float bakMaxSpeed = 0;  // the normal top speed
     float maxSpeed = 10;
     Handle<Node> leaderT;
-    Handle<TrailRenderer> mTrailRenderer;  // shown while it is faster than normal
+    Handle<TrailRenderer> mTrailRenderer;  // shown from a dash until its speed is back to normal
     Handle<LineRenderer> toTargetLine;
     bool moveEnable = true;  // off, `shipMover` moves the ship
     Handle<IShipMover> shipMover;

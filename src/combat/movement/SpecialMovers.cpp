@@ -91,13 +91,19 @@ Routine ImpactMover::attackCycle() {
     }
 }
 
+// Steers at the spot in every frame, and never steps past it: a ship that has reached it brakes there.
 Routine ImpactMover::charge(Vec3 spot) {
-    const Vec3 heading = normalized(spot - node().position());
+    constexpr float arrived = 1e-5f;  // world units
     while (true) {
         // The speed changes by the frame, so a pause must not count.
         if (Time::delta() > 0) currentSpeed = std::min(currentSpeed + acceleration, maxSpeed);
-        node().translate(heading * currentSpeed * Time::delta(), Space::World);
-        if (dot(spot - node().position(), heading) <= 0) acceleration = -std::abs(acceleration);
+        const Vec3 toSpot = spot - node().position();
+        const float left = length(toSpot);
+        if (left > arrived) {
+            const float step = std::min(currentSpeed * Time::delta(), left);
+            node().translate(toSpot / left * step, Space::World);
+        }
+        if (length(spot - node().position()) <= arrived) acceleration = -std::abs(acceleration);
         if (currentSpeed < 0 && acceleration < 0) break;
         co_await nextFrame();
     }

@@ -210,8 +210,8 @@ void PlayerData::Save() {
     if (detached_) return;
     const auto played = static_cast<std::int64_t>(Time::real() - recordGameTime);
     if (played > 0 && playTimeLen <= std::numeric_limits<std::int64_t>::max() - played) playTimeLen += played;
-    recordGameTime = Time::real();
     storeSave(userId, GetEncryptJson());
+    recordGameTime = Time::real();  // the time that the write took is not play
     runLogged("PlayerData.onSavedEvt", [this] { onSavedEvt(*this); });
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/player/PlayerData.h"
 #include "engine/ui/Controls.h"
-#include "framework/audio/SoundSrc.h"
 #include "framework/host/PlatformFuncs.h"
 #include "framework/ui/ResIcon.h"
 
@@ -48,9 +47,8 @@ bool UICtrl_ResBuyBtn::SetData(ItemID itemId, int needCount) {
 
 void UICtrl_ResBuyBtn::SetLinstener(std::function<void()> action) {
     Init();
+    // The click sound goes too, until the button is next enabled.
     btn->clicked.clear();
-    if (const Handle<SoundSrcBtn> sound = btn->node().get<SoundSrcBtn>(); sound && sound->isLive())
-        sound->onEnable();
     if (action) btn->clicked.add(std::move(action));
 }
 

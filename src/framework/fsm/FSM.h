@@ -71,7 +71,8 @@ public:
         try {
             return follow(msg);
         } catch (const std::exception& error) {
-            logError("{0}", error.what());
+            // As an exception, so that the log hook hears of it too.
+            Log::write(LogLevel::Exception, error.what(), "FSM.SendEvt");
             if (currStatusObj_) currStatusObj_->OnErr(error);
             return true;
         }

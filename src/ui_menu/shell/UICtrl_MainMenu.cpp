@@ -113,7 +113,6 @@ void UICtrl_MainMenu::Init() {
 
     AniPanls();
     mBtn_settings->node().setActive(Utils::isEditor() || PlatformFuncs::HasCloudSaveP());
-    mBtn_moreGames->node().setActive(PlatformFuncs::HasMoreGamesFromP());
     SetVIPColor();
     SetCollColor();
 }

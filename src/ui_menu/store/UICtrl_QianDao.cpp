@@ -3,7 +3,6 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerData.h"
 #include "engine/ui/Ui.h"
-#include "framework/host/PlatformFuncs.h"
 #include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/ResIcon.h"
 #include "ui_menu/store/Rewards.h"
@@ -26,10 +25,6 @@ QianDaoItemVo findReward(const std::string& dayId, const std::string& rewardId) 
 
 bool isLocked(int type) {
     return type == QianDaoItemVo::advertFreeType && !PlayerData::curr->Try2SkipAd();
-}
-
-bool isWithinReach(int type) {
-    return !isLocked(type) || Utils::isEditor() || PlatformFuncs::HasIAPFromP();
 }
 
 }  // namespace
@@ -113,7 +108,7 @@ void UICtrl_QianDaoItem::SetData(const QianDaoVo& day) {
             place->SetData(reward);
             filled = true;
         }
-        place->node().setActive(filled && isWithinReach(place->type));
+        place->node().setActive(filled);
         place->mEvtOnClickItem = [click = mEvtOnClickItem, day](
                                      Handle<Node> clicked, const std::string& rewardId,
                                      const QianDaoItemVo&) { click(clicked, rewardId, day); };

@@ -57,7 +57,7 @@ public:
     void OnClick() { reportClick(toText(model.id)); }
 };
 
-/// One day. A slot is hidden when the day has no reward for it, or the host has no way to unlock it.
+/// One day. A slot is hidden when the day has no reward for it.
 class UICtrl_QianDaoItem : public ListItem<QianDaoVo> {
 public:
     std::vector<Handle<UICtrl_QianDaoSonItem>> slot;

@@ -111,6 +111,7 @@ void SkillTiggerMgr::onRequest(const RvmMsg& msg) {
     const auto leader = msg.dataObj.as<Handle<ShipMover_Leader>>();
     const std::string id = msg.dataObj_0.empty() ? std::string() : msg.dataObj_0.as<std::string>();
     const auto target = msg.dataObj_1.as<Handle<Node>>();
+    msg.dataObj_2.as<Handle<GunShipCtrl>>();  // not used, but anything other than a ship is a fault
     const auto side = msg.dataObj_3.as<Force>();
     const int fingerId = msg.dataObj_4.as<int>();
     if (side != force || id.empty()) return;

@@ -54,11 +54,13 @@ ZdCtrl& BaseWeapon::takeBullet(Handle<Node> zd, const Shot& shot) {
     return bullet;
 }
 
-ZdCtrl& BaseWeapon::copyBullet(Handle<Node> zd, Vec3 pos, const Shot& shot) {
+ZdCtrl& BaseWeapon::copyBullet(Handle<Node> zd, Vec3 pos, const Shot& shot, bool withSparedTypes) {
     ZdCtrl& bullet = *zd->clone(pos, Quat(), containerZD->node())->get<ZdCtrl>();
     bullet.beginLife();  // the container may look at it before it first runs
     bullet.srcUnit = src;
+    const std::vector<ShipType> ownSpared = bullet.noAtkShipType;
     fillIn(bullet, shot);
+    if (!withSparedTypes) bullet.noAtkShipType = ownSpared;
     return bullet;
 }
 

@@ -55,7 +55,8 @@ protected:
     /// A pooled bullet on the firing side's layer, filled in.
     ZdCtrl& takeBullet(Handle<Node> zd, const Shot& shot);
     /// A bullet that is not pooled and keeps its template's layer, filled in.
-    ZdCtrl& copyBullet(Handle<Node> zd, Vec3 pos, const Shot& shot);
+    /// Without `withSparedTypes` the copy keeps the spared types of its own template.
+    ZdCtrl& copyBullet(Handle<Node> zd, Vec3 pos, const Shot& shot, bool withSparedTypes = true);
     /// Hands the bullet to the shot's callback and starts it. `flight` is its start of flight.
     Handle<ZdCtrl> launch(ZdCtrl& bullet, const Shot& shot, std::function<void()> flight);
 

@@ -268,7 +268,8 @@ REGISTER_COMPONENT(Weapon32);
 Handle<ZdCtrl> Weapon32::ShoutBlockHold(const Shot& shot) {
     if (!shot.target) return {};
     const Vec3 place = shot.target->position();
-    ZdCtrl& bullet = copyBullet(zd_BH, place, shot);
+    // The black hole spares what its own template says, whatever the weapon spares.
+    ZdCtrl& bullet = copyBullet(zd_BH, place, shot, false);
     return launch(bullet, shot, [mover = bullet.mover.as<ZdMover_BH>(), place] {
         mover->MoveTo(place);
         mover->StartMove();

@@ -13,12 +13,12 @@ expect save /items/1 1111
 END
 done
 
-# The host's answers count except in the editor, whose defaults hide the more-games button. An advert
-# and a purchase are granted at once in the editor and through the host on Android; an iPhone's
+# The host's answers count except in the editor; the menu's more-games button stands on every host. An
+# advert and a purchase are granted at once in the editor and through the host on Android; an iPhone's
 # requests go nowhere, so the player closes the waiting cover and nothing is paid.
 customer=$(dirname "$0")/../store/customer.json
 host=$(dirname "$0")/more-games-host.json
-for row in android:widget:4:3100:0 iphone:widget:3:100:6 editor:no-widget:4:3100:0; do
+for row in android:widget:4:3100:0 iphone:widget:3:100:6 editor:widget:4:3100:0; do
     IFS=: read -r platform games adverts diamonds cover <<<"$row"
     close="wait 0.5"
     [ "$cover" = 0 ] || close=$'wait '"$cover"$'\ntap UI_Waiting/Cover'
