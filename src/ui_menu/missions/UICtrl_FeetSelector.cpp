@@ -102,8 +102,7 @@ void UICtrl_FeetSelector::Show(bool isShow) {
         card->SetData(targetStageId, ship3ds.at(i), ships[i],
                       [this](const ShipInfo& ship) { startWith(ship.fleetType); });
     }
-    // The list keeps its place between showings, which may leave only locked fleets in view. The new cards
-    // are laid out by the next frame.
+    // The list keeps its place between showings, which may leave only locked fleets in view.
     Acts.push_back([this] { showChoiceInView(); });
 }
 
@@ -116,7 +115,9 @@ void UICtrl_FeetSelector::showChoiceInView() {
         items, [&](const auto& card) { return usable(card) && card->model.fleetType == current; });
     if (chosen == items.end()) chosen = std::ranges::find_if(items, usable);
     const Handle<ScrollView> list = itemSrc->node().getInParents<ScrollView>();
-    if (chosen != items.end() && list) list->bringIntoView(*(*chosen)->node().get<Rect>());
+    if (chosen == items.end() || !list) return;
+    LayoutRule::applyBelow(list->node());
+    list->bringIntoView(*(*chosen)->node().get<Rect>());
 }
 
 void UICtrl_FeetSelector::ClearItems() {
