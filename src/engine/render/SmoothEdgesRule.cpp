@@ -8,7 +8,8 @@ bool SmoothEdgesRule::afterFrame(double busySeconds, double budgetSeconds) {
     constexpr double weight = 0.04;
     // A single long frame, such as one that paints a sky or loads a stage, says little about the machine.
     const double counted = std::min(busySeconds, 2 * budgetSeconds);
-    usualBusySeconds_ += (counted - usualBusySeconds_) * weight;
+    usualBusySeconds_ =
+        usualBusySeconds_ < 0 ? counted : usualBusySeconds_ + (counted - usualBusySeconds_) * weight;
     if (++framesSinceChange_ < framesToHold) return smooth_;
     const bool smooth = smooth_ ? usualBusySeconds_ <= budgetSeconds * overBudget
                                 : usualBusySeconds_ < budgetSeconds * roomToSmooth;

@@ -11,6 +11,7 @@ public:
     static constexpr double overBudget = 1.05;   // of the budget
     static constexpr double roomToSmooth = 0.5;  // of the budget
     static constexpr int framesToHold = 120;     // shown frames after a change
+    static constexpr int framesToWarmUp = 20;    // shown frames before the first decision
 
     /// `busySeconds` is what one shown frame took, its logic and its drawing, without waiting for the
     /// screen. Answers whether edges are to be smooth from now on.
@@ -18,9 +19,9 @@ public:
     bool smooth() const { return smooth_; }
 
 private:
-    double usualBusySeconds_ = 0;
+    double usualBusySeconds_ = -1;  // none yet
     bool smooth_ = true;
-    int framesSinceChange_ = 0;
+    int framesSinceChange_ = framesToHold - framesToWarmUp;
 };
 
 }  // namespace starwake
