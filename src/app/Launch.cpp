@@ -40,11 +40,14 @@ fs::path defaultDataFolder() {
 }
 
 void setDisplaySize(const std::string& size) {
-    constexpr int smallest = 160, largest = 8192;
+    constexpr int largest = 8192;
     const std::vector<std::string> sides = split(size, 'x');
     const int width = tryParseInt(sides.front()).value_or(0), height = tryParseInt(sides.back()).value_or(0);
-    if (sides.size() != 2 || std::min(width, height) < smallest || std::max(width, height) > largest) {
-        fail("--size must be WIDTHxHEIGHT, each from {0} to {1}", smallest, largest);
+    if (sides.size() != 2 || width < 1 || height < 1 || std::max(width, height) > largest)
+        fail("--size must be WIDTHxHEIGHT, each at most {0}", largest);
+    if (width < Display::smallestWidth || height < Display::smallestHeight) {
+        fail("--size {0} is smaller than the smallest window, {1}x{2}", size, Display::smallestWidth,
+             Display::smallestHeight);
     }
     Display::resize(width, height);
 }

@@ -1,5 +1,6 @@
 // The steps that judge what a player sees and hears.
-//   review NAME         fails on a spilling, tiny or raw text and on a silent button
+//   review NAME         fails on a spilling, tiny or raw text and on a silent button; tiny in canvas units
+//                       or in pixels of this screen
 //   until filled BAR    runs until that bar is more than half full
 //   expect music        one looping clip is playing
 //   expect sound NAME   that clip has been started since this was last asked
@@ -21,7 +22,8 @@
 namespace starwake::playtest {
 namespace {
 
-constexpr float smallestReadable = 20;  // canvas units: 13 pixels in a window 720 high
+constexpr float smallestReadable = 20;        // canvas units: 13 pixels in a window 720 high
+constexpr float smallestReadablePixels = 13;  // on a smaller screen the same text is too small to read
 constexpr float settlingSeconds = 0.6f;
 /// What is left of a language key, an unfilled pattern or a mistyped tag.
 constexpr std::string_view rawMarks[] = {"_", "{", "</", "\\n"};
@@ -30,13 +32,15 @@ std::string shotFolder;
 std::map<std::string, int> startedClips;
 
 /// Empty for a text that reads well.
-std::string faultOf(const Text& text, Vec2 room) {
+std::string faultOf(const Text& text, Vec2 room, float pixelsPerUnit) {
     const TextBlock& block = text.block();
     const std::string plain = block.plainText();
     // The blank above the first line and below the last may stick out.
     const Vec2 spill = block.size() - room - Vec2(1, text.shownSize() / 2);
     if (spill.x > 0 || spill.y > 0 || block.splitsWord()) return "does not fit";
     if (text.shownSize() < smallestReadable) return formatText("has shrunk to size {0}", text.shownSize());
+    if (const float pixels = text.shownSize() * pixelsPerUnit; pixels < smallestReadablePixels)
+        return formatText("is {0} pixels high", static_cast<int>(pixels));
     const bool raw = std::ranges::any_of(rawMarks, [&](auto mark) { return containsText(plain, mark); });
     return raw ? "is raw" : "";
 }
@@ -48,7 +52,7 @@ void review(const Words& words) {
         const Handle<Text> text = widget.node.get<Text>();
         if (!text || !text->enabled() || text->text.empty() || text->color.a * widget.style.tint.a <= 0)
             return;
-        const std::string fault = faultOf(*text, widget.area.size());
+        const std::string fault = faultOf(*text, widget.area.size(), widget.map.scale());
         if (!fault.empty()) logError("{0}: \"{1}\" {2}", widget.node.path(), text->text, fault);
     });
     for (const auto& [control, point] : reachableControls()) {

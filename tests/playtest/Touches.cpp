@@ -160,7 +160,11 @@ const Step steps[] = {
      }},
     {"resize",
      [](const Words& words) {
-         Display::resize(parseInt(words.text(0)), parseInt(words.text(1)));
+         const int width = parseInt(words.text(0)), height = parseInt(words.text(1));
+         // A window does not come smaller than this.
+         if (width < Display::smallestWidth || height < Display::smallestHeight)
+             fail("the smallest window is {0}x{1}", Display::smallestWidth, Display::smallestHeight);
+         Display::resize(width, height);
          settle();
      }},
     {"open only", openOnly},

@@ -77,7 +77,7 @@ review mission-cache
 pilot 600 Btn_WinExit
 wait 2
 review mission-victory
-pilot 60
+pilot if-at-war 60
 until widget BthOk
 review mission-won
 expect sound BossAlarm

@@ -95,6 +95,9 @@ TEST_F(Dialogs, ThePickerHidesSpareCardsAndShowsOnlyATrueBaseRowGreen) {
     EXPECT_EQ(cards[1]->skillClassIcon->sprite->path(), "T/SkillClass/other");
     EXPECT_FALSE(isShown(cards[2]));
 
+    tap("Card2");  // a tap meant for what lay beneath the offer as it opened
+    EXPECT_THAT(picked, ElementsAre());
+    runSeconds(0.5f);
     tap("Card2");
     cards[0]->OnClickSkill();
     EXPECT_THAT(picked, ElementsAre("G2.daodan.10"));

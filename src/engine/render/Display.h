@@ -7,6 +7,9 @@ class Display {
 public:
     static constexpr int defaultWidth = 1280;
     static constexpr int defaultHeight = 720;
+    // Below either of these the interface's smallest texts come out under 13 pixels high.
+    static constexpr int smallestWidth = 1152;
+    static constexpr int smallestHeight = 648;
 
     /// Whether what is bright in the world gets a halo. The interface never does.
     static inline bool bloom = false;

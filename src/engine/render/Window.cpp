@@ -18,13 +18,7 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int mostFramesToCatchUp = 6;
-constexpr int smallestWidth = 320;
-constexpr int smallestHeight = 180;
 
-// Smooth edges are given up when drawing usually takes longer than the first, until it is quicker than the
-// second (seconds).
-constexpr double slowDrawing = 0.03;
-constexpr double quickDrawing = 0.013;
 constexpr int smoothSamples = 4;
 
 }  // namespace
@@ -85,7 +79,7 @@ void Window::open(Mode mode, const std::string& title) {
     renderer_ = std::make_unique<FrameRenderer>();
     if (hidden) return;
     SDL_GL_SetSwapInterval(1);
-    SDL_SetWindowMinimumSize(window_, smallestWidth, smallestHeight);
+    SDL_SetWindowMinimumSize(window_, Display::smallestWidth, Display::smallestHeight);
     followSize();
 }
 
@@ -101,6 +95,7 @@ void Window::run() {
     Clock::time_point due = Clock::now();
     while (!application().quitRequested) {
         std::this_thread::sleep_until(due);
+        const Clock::time_point woke = Clock::now();
         pumpEvents();
         int frames = 0;
         do {
@@ -108,7 +103,7 @@ void Window::run() {
             due += std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Time::targetFrameRate()));
         } while (due <= Clock::now() && ++frames < mostFramesToCatchUp && !application().quitRequested);
         due = std::max(due, Clock::now());  // what could not be caught up is let go
-        present();
+        present(woke);
     }
 }
 
@@ -134,25 +129,17 @@ void Window::followSize() {
     Display::resize(width, height);
 }
 
-void Window::present() {
+void Window::present(std::chrono::steady_clock::time_point woke) {
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
-    const Clock::time_point began = Clock::now();
     draw();
-    fitQualityTo(Seconds(Clock::now() - began).count());
+    const double busySeconds = Seconds(Clock::now() - woke).count();
+    setSmoothEdges(smoothEdges_.afterFrame(busySeconds, 1.0 / Time::targetFrameRate()));
 
     const int width = Display::width(), height = Display::height();
     renderer_->frame().drawInto();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     SDL_GL_SwapWindow(window_);
-}
-
-void Window::fitQualityTo(double drawingSeconds) {
-    constexpr double weight = 0.04;
-    // A single long frame, such as one that paints a sky, says little about the machine.
-    usualDrawingSeconds_ += (std::min(drawingSeconds, 2 * slowDrawing) - usualDrawingSeconds_) * weight;
-    if (usualDrawingSeconds_ > slowDrawing) setSmoothEdges(false);
-    if (usualDrawingSeconds_ < quickDrawing) setSmoothEdges(true);
 }
 
 void Window::setSmoothEdges(bool smooth) {

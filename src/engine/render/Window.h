@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "engine/render/Picture.h"
+#include "engine/render/SmoothEdgesRule.h"
 
 struct SDL_Window;
 
@@ -36,7 +38,8 @@ public:
     /// Shows a message box over the window, and waits until it is dismissed.
     void showMessage(const std::string& text);
 
-    /// In software, smooth edges nearly double the cost of a frame. `run` gives them up on a slow machine.
+    /// In software, smooth edges nearly double the cost of a frame. `run` gives them up while frames miss
+    /// their budget.
     void setSmoothEdges(bool smooth);
 
     /// Draws the scene and the interface as they stand, and waits until that is done.
@@ -54,12 +57,12 @@ private:
     void close();
     void pumpEvents();
     void followSize();
-    void present();
-    void fitQualityTo(double drawingSeconds);
+    /// `woke` is when the work of this shown frame began.
+    void present(std::chrono::steady_clock::time_point woke);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    double usualDrawingSeconds_ = 0;
+    SmoothEdgesRule smoothEdges_;
     std::unique_ptr<FrameRenderer> renderer_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Controls.h"
 
 #include "engine/Core.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 
@@ -32,6 +33,16 @@ void Pressable::adjust(PaintStyle& style) const {
     } else if (isHovered()) {
         style.glow = hoverGlow;
     }
+}
+
+void TapGuard::describe(Schema<TapGuard>& s) {
+    s.base<Control>();
+    s.field("seconds", &TapGuard::seconds);
+}
+REGISTER_COMPONENT(TapGuard);
+
+void TapGuard::lateUpdate() {
+    shownFor_ = Canvas::shows(node()) ? shownFor_ + Time::realDelta() : 0;
 }
 
 void Button::describe(Schema<Button>& s) {

@@ -50,6 +50,21 @@ private:
     bool isOn_ = false;
 };
 
+/// Stops every touch for a moment of real time after its canvas comes into view, so that a tap meant for what
+/// lay beneath does not land on what has just opened over it. It covers its own rectangle.
+class TapGuard : public Control {
+public:
+    float seconds = 0.4f;  // real time
+
+    static void describe(Schema<TapGuard>& s);
+    bool takesHits() const override { return shownFor_ < seconds; }
+    void onEnable() override { shownFor_ = 0; }
+    void lateUpdate() override;
+
+private:
+    float shownFor_ = 0;
+};
+
 /// A value between two limits, shown by a filled image. With a knob the player can move it; without one it is
 /// a bar and takes no hits. Templates bind methods as "onChange".
 class Slider : public Control {

@@ -72,6 +72,25 @@ void ScrollView::setNormalizedPosition(Vec2 position) {
     stopMoving();
 }
 
+void ScrollView::bringIntoView(const Rect& item) {
+    if (!content) return;
+    const Node& view = *content->node().parent();
+    const Area world = item.worldArea();
+    const Vec2 low(view.toLocal(Vec3(world.min, 0))), high(view.toLocal(Vec3(world.max, 0)));
+    const Area shown = viewArea();
+    Vec2 shift{};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (low[axis] < shown.min[axis])
+            shift[axis] = shown.min[axis] - low[axis];
+        else if (high[axis] > shown.max[axis])
+            shift[axis] = shown.max[axis] - high[axis];
+    }
+    const Area range = restingRange();
+    content->setAnchoredPosition(
+        glm::clamp(content->anchoredPosition() + shift * axes(), range.min, range.max));
+    stopMoving();
+}
+
 bool ScrollView::takesDrag(Vec2 movement) const {
     if (!content || horizontal == vertical) return content && horizontal;
     // A drag across its own direction is left to a scroll view around it.

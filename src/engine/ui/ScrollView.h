@@ -30,6 +30,8 @@ public:
     /// Held between 0 and 1; an axis that does not scroll is left alone.
     void setNormalizedPosition(Vec2 position);
     void stopMoving() { velocity_ = {}; }
+    /// Moves the content as little as it takes to show the whole of one of its widgets, where it can.
+    void bringIntoView(const Rect& item);
     bool isDragging() const { return dragging_; }
 
     bool takesDrag(Vec2 movement) const override;

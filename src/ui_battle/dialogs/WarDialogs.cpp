@@ -10,8 +10,12 @@
 namespace starwake {
 namespace {
 
+/// A grey icon alone reads as "disabled" more than as "off", so the tile also names its state.
 void showSwitch(const Button& button, bool on) {
     button.node().get<Image>()->color = on ? colors::white : colors::grey;
+    const Handle<Node> tile = button.node().parent();
+    if (const Handle<Node> onTag = tile->findChild("On")) onTag->setActive(on);
+    if (const Handle<Node> offTag = tile->findChild("Off")) offTag->setActive(!on);
 }
 
 }  // namespace
@@ -59,6 +63,18 @@ void UICtrl_CtrlSelectDig::describe(Schema<UICtrl_CtrlSelectDig>& s) {
     s.method("OnClick_YaoGan", &UICtrl_CtrlSelectDig::OnClick_YaoGan);
 }
 REGISTER_COMPONENT(UICtrl_CtrlSelectDig);
+
+void UICtrl_CtrlSelectDig::Show(bool isShow) {
+    WarDialog::Show(isShow);
+    if (!isShow) return;
+    const PlayerData& player = *PlayerData::curr;
+    const auto mark = [&](std::string_view card, int mode) {
+        if (const Handle<Node> marker = node().findChild(formatText("{0}/Selected", card)))
+            marker->setActive(player.ctrlModeSelected && player.ctrlMode == mode);
+    };
+    mark("Btn_Auto", ControlMode::automatic);
+    mark("Btn_Stick", ControlMode::stick);
+}
 
 void UICtrl_CtrlSelectDig::SetMode(int mode) {
     PlayerData& player = *PlayerData::curr;

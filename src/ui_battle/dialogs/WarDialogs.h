@@ -41,6 +41,8 @@ class UICtrl_CtrlSelectDig : public WarDialog {
 public:
     static void describe(Schema<UICtrl_CtrlSelectDig>& s);
 
+    /// Also marks the mode in use, once the player has chosen one.
+    void Show(bool isShow) override;
     void OnClick_Auto() { SetMode(ControlMode::automatic); }
     void OnClick_YaoGan() { SetMode(ControlMode::stick); }
     void SetMode(int mode);

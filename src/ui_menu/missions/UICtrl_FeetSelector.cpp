@@ -102,6 +102,22 @@ void UICtrl_FeetSelector::Show(bool isShow) {
         card->SetData(targetStageId, ship3ds.at(i), ships[i],
                       [this](const ShipInfo& ship) { startWith(ship.fleetType); });
     }
+    // The list keeps its place between showings, which may leave only locked fleets in view.
+    Acts.push_back([this] { showChoiceInView(); });
+}
+
+void UICtrl_FeetSelector::showChoiceInView() {
+    const auto usable = [](const Handle<UICtrl_ShipFaceInfo>& card) {
+        return card->node().active() && (!card->mUICtrl_StageNoNeed || card->mUICtrl_StageNoNeed->IsOK());
+    };
+    const FleetType current = PlayerData::curr->mFleetType;
+    auto chosen = std::ranges::find_if(
+        items, [&](const auto& card) { return usable(card) && card->model.fleetType == current; });
+    if (chosen == items.end()) chosen = std::ranges::find_if(items, usable);
+    const Handle<ScrollView> list = itemSrc->node().getInParents<ScrollView>();
+    if (chosen == items.end() || !list) return;
+    LayoutRule::applyBelow(list->node());
+    list->bringIntoView(*(*chosen)->node().get<Rect>());
 }
 
 void UICtrl_FeetSelector::ClearItems() {

@@ -54,6 +54,8 @@ public:
 
 private:
     void startWith(FleetType fleet);
+    /// Scrolls to the fleet in use or, when it cannot start this stage, to the first that can.
+    void showChoiceInView();
 };
 
 }  // namespace starwake

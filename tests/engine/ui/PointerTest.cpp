@@ -156,6 +156,48 @@ TEST_F(PointerTest, ADragScrollsInsteadOfClickingAndTheMaskBoundsHits) {
     EXPECT_EQ(view.normalizedPosition().x, 0);
 }
 
+TEST_F(PointerTest, BringingIntoViewMovesTheContentNoFurtherThanItTakes) {
+    canvas(
+        R"("View": {"Rect": {"size": 400}, "Mask": {}, "ScrollView": {"vertical": false, "content": "content"},
+                  "children": {"content": {"Rect": {"anchor": "left", "size": [1400, 400]}, "children": {
+                      "A": {"Rect": {"anchor": "left", "size": [200, 400]}},
+                      "B": {"Rect": {"anchor": "left", "at": [600, 0], "size": [200, 400]}},
+                      "C": {"Rect": {"anchor": "left", "at": [1200, 0], "size": [200, 400]}}}}}})");
+    runFrames(1);
+    ScrollView& view = widget<ScrollView>("View");
+    const auto placeAfterShowing = [&](std::string_view item) {
+        view.bringIntoView(widget(item));
+        return widget("content").anchoredPosition().x;
+    };
+    EXPECT_FLOAT_EQ(placeAfterShowing("C"), -1000);  // its right edge meets the view's
+    EXPECT_FLOAT_EQ(placeAfterShowing("B"), -600);   // its left edge meets the view's
+    EXPECT_FLOAT_EQ(placeAfterShowing("B"), -600);
+    EXPECT_FLOAT_EQ(placeAfterShowing("A"), 0);
+}
+
+TEST_F(PointerTest, AGuardKeepsTheFirstMomentsTapsFromWhatHasJustOpened) {
+    const Handle<Node> root = canvas(R"("Card": {"Rect": {"size": 200}, "Button": {}},
+        "Guard": {"Rect": {"anchor": "stretch"}, "TapGuard": {"seconds": 0.4}})");
+    countClicks("Card");
+    Time::setScale(0);  // an offer pauses the war; the guard counts real time
+    const auto open = [&] {
+        root->get<Canvas>()->setEnabled(false);
+        runFrames(1);
+        root->get<Canvas>()->setEnabled(true);
+        runFrames(1);
+    };
+    open();
+    tap(middle);
+    EXPECT_EQ(clicks, 0);
+    runSeconds(0.4f);
+    tap(middle);
+    EXPECT_EQ(clicks, 1);
+
+    open();  // each opening is guarded afresh
+    tap(middle);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, PullingPastTheEndFollowsTheLimit) {
     const struct {
         std::string limit;

@@ -60,6 +60,8 @@ refused() {
 }
 refused "$playtest" --platform toaster
 refused "$playtest" --size 0x0
+refused "$playtest" --size 1151x648
+refused "$playtest" --size 1280x647
 refused "$playtest" --assets "$(dirname "$0")"
 refused "$playtest" --host "$save"
 refused "$playtest" --data-dir "$save/below-a-file"
