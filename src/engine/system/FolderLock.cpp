@@ -33,14 +33,16 @@ bool FolderLock::take(const std::filesystem::path& folder) {
     const std::filesystem::path path = canonical / lockFileName;
     // Read-only is enough for the lock itself: a folder that cannot be written may still be held.
     int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int cause = errno;
     if (file < 0) file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) fail("cannot open {0}: {1}", path.string(), std::strerror(errno));
+    if (file < 0)
+        fail("the data folder {0} cannot be written: {1}", canonical.string(), std::strerror(cause));
     while (flock(file, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
-        const int cause = errno;
+        const int lockCause = errno;
         close(file);
-        if (cause == EWOULDBLOCK) return false;
-        fail("cannot lock {0}: {1}", path.string(), std::strerror(cause));
+        if (lockCause == EWOULDBLOCK) return false;
+        fail("cannot lock {0}: {1}", path.string(), std::strerror(lockCause));
     }
     held = {canonical, file};
     return true;
