@@ -2,11 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
+#include <iostream>
 
 #include "BuildSettings.h"
 #include "data/player/SaveLoadManager.h"
 #include "engine/Core.h"
 #include "engine/render/Display.h"
+#include "engine/system/FolderLock.h"
 #include "engine/system/Settings.h"
 #include "platform/local/LocalHost.h"
 
@@ -17,6 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view bootScene = "Scenes/Boot";
+constexpr float quitWriteSeconds = 5;  // how long a write still owed at the end is tried
 
 const std::map<std::string, Platform> platforms = {{"android", Platform::Android},
                                                    {"iphone", Platform::IPhone},
@@ -50,6 +53,25 @@ void setDisplaySize(const std::string& size) {
              Display::smallestHeight);
     }
     Display::resize(width, height);
+}
+
+/// The device's language picks one of the two.
+std::string inDeviceLanguage(const std::string& english, const std::string& chinese) {
+    return application().language == DeviceLanguage::ChineseSimplified ? chinese : english;
+}
+
+void takeDataFolder(const fs::path& folder) {
+    if (FolderLock::take(folder)) return;
+    const std::string path = folder.string();
+    throw FolderInUse(
+        formatText("another copy of the game is playing on the data folder {0}; close it first, "
+                   "or give another --data-dir",
+                   path),
+        inDeviceLanguage(
+            formatText("Starwake is already running on this computer, with the "
+                       "progress kept in\n{0}\n\nClose it first, then start again.",
+                       path),
+            formatText("Starwake 已在本机运行，进度保存在\n{0}\n\n请先关闭它，再重新启动。", path)));
 }
 
 std::shared_ptr<LocalHost> makeHost(const fs::path& dataFolder, const std::string& overridesFile) {
@@ -100,6 +122,7 @@ void prepareEngine(const LaunchOptions& options) {
     std::error_code error;
     fs::create_directories(device.dataFolder, error);
     if (error) fail("cannot make the data folder {0}: {1}", device.dataFolder.string(), error.message());
+    takeDataFolder(device.dataFolder);
     Settings::open(device.dataFolder / "settings.db");
 }
 
@@ -108,10 +131,22 @@ void startGame() {
     Scene::load(bootScene);
 }
 
-void endGame() {
+std::string endGame() {
     Scene::announceQuit();
-    Settings::flush();
+    std::string unsaved;
+    if (!Settings::flushWithin(quitWriteSeconds)) {
+        std::cerr << "starwake: the latest progress could not be saved: " << Settings::failure() << '\n';
+        const std::string file = (application().dataFolder / "settings.db").string();
+        unsaved = inDeviceLanguage(
+            formatText("Your latest progress could not be saved: {0} is held by another program, or its "
+                       "disk is full or cannot be written. What was saved before is kept.",
+                       file),
+            formatText(
+                "最近的进度未能保存：{0} 被其他程序占用，或所在磁盘已满、无法写入。之前保存的进度仍然保留。",
+                file));
+    }
     Settings::close();
+    return unsaved;
 }
 
 }  // namespace starwake

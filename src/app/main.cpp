@@ -29,7 +29,7 @@ void play(const LaunchOptions& options) {
     };
     startGame();
     window.run();
-    endGame();
+    if (const std::string unsaved = endGame(); !unsaved.empty()) window.showMessage(unsaved);
     resetEngine();  // the scene's pictures and sounds go before the devices that hold them
 }
 
@@ -46,6 +46,10 @@ int main(int argumentCount, char** arguments) {
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
+    } catch (const starwake::FolderInUse& error) {
+        std::cerr << "starwake: " << error.what() << '\n';
+        starwake::Window::showAlone(starwake::title, error.forPlayer);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "starwake: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,9 +9,13 @@
 #include <thread>
 
 #include "engine/system/Crypto.h"
+#include "engine/system/FolderLock.h"
+#include "engine/system/Frame.h"
 #include "engine/system/Http.h"
 #include "engine/system/Settings.h"
+#include "engine/system/Time.h"
 #include "support/LocalHttpServer.h"
+#include "support/StoreHolder.h"
 
 namespace starwake {
 namespace {
@@ -109,6 +115,126 @@ TEST_F(SettingsTest, KilledFlushLeavesTheOldValuesOrTheNew) {
             ASSERT_TRUE(Settings::getText(std::to_string(key)) == expected);
         Settings::close();
     }
+}
+
+/// Reads the file as the next run of the game would.
+std::string storedText(const fs::path& file, const std::string& key) {
+    Settings::open(file);
+    std::string text = Settings::getText(key, "(none)");
+    Settings::close();
+    return text;
+}
+
+void runRealSeconds(float seconds) {
+    for (const float end = Time::real() + seconds; Time::real() < end;) runFrame();
+}
+
+TEST_F(SettingsTest, HeldStoreOwesTheNewestChangesUntilItTakesWritesAgain) {
+    Settings::open(file);
+    Settings::setText("save", "1");
+    ASSERT_TRUE(Settings::flush());
+    StoreHolder holder(file);
+    Settings::setText("save", "2");
+    EXPECT_FALSE(Settings::flush());
+    EXPECT_TRUE(Settings::owed());
+    EXPECT_THAT(Settings::failure(), testing::HasSubstr("locked"));
+    Settings::setText("save", "3");  // a later save joins what is owed
+    Settings::setText("order", "paid");
+    Settings::remove("gone");
+    EXPECT_FALSE(Settings::flush());
+    EXPECT_EQ(Settings::getText("save"), "3");
+
+    runRealSeconds(6);  // retries while held change nothing
+    EXPECT_TRUE(Settings::owed());
+    holder.release();
+    runRealSeconds(6);  // with no save asked for, the retry writes it
+    EXPECT_FALSE(Settings::owed());
+    EXPECT_EQ(Settings::failure(), "");
+    EXPECT_EQ(storedText(file, "save"), "3");
+    EXPECT_EQ(storedText(file, "order"), "paid");
+}
+
+TEST_F(SettingsTest, FinalFlushWaitsABoundedTimeForTheStore) {
+    Settings::open(file);
+    Settings::setText("save", "1");
+    auto holder = std::make_unique<StoreHolder>(file);
+    EXPECT_FALSE(Settings::flushWithin(0.6f));
+    EXPECT_TRUE(Settings::owed());
+
+    std::thread releasing([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        holder->release();
+    });
+    EXPECT_TRUE(Settings::flushWithin(30));
+    releasing.join();
+    EXPECT_FALSE(Settings::owed());
+    EXPECT_EQ(storedText(file, "save"), "1");
+}
+
+TEST_F(SettingsTest, WriteThatTheFileSystemRefusesIsOwedAndWrittenLater) {
+    Settings::open(file);
+    Settings::setText("small", "x");
+    ASSERT_TRUE(Settings::flush());
+    // Files of this process may not grow past their size now, as on a disk that is full.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit before = limit;
+    limit.rlim_cur = fs::file_size(file);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    Settings::setText("save", std::string(50000, 's'));
+    const bool written = Settings::flush();
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(Settings::owed());
+
+    EXPECT_TRUE(Settings::flush());
+    EXPECT_EQ(storedText(file, "save"), std::string(50000, 's'));
+}
+
+TEST(FolderLockTest, OneProcessAtATimeAndNoneAfterItDies) {
+    const fs::path folder = fs::temp_directory_path() / ("starwake-lock-" + std::to_string(getpid()));
+    const fs::path other = folder / "other";
+    fs::create_directories(other);
+    ASSERT_TRUE(FolderLock::take(folder));
+    EXPECT_TRUE(FolderLock::take(folder));  // the same process again
+
+    const auto inChild = [](const std::function<int()>& run) {
+        const pid_t child = fork();
+        if (child == 0) {
+            FolderLock::release();  // only this copy of the parent's lock file
+            _exit(run());
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(inChild([&] { return FolderLock::take(folder) ? 1 : 0; }), 0);
+
+    // A process that holds the other folder is killed; the folder is free at once.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        FolderLock::release();
+        if (FolderLock::take(other)) write(ready[1], "y", 1);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    EXPECT_EQ(read(ready[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_EQ(inChild([&] { return FolderLock::take(other) ? 1 : 0; }), 0);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(inChild([&] { return FolderLock::take(other) ? 1 : 0; }), 1);
+
+    FolderLock::release();
+    EXPECT_EQ(inChild([&] { return FolderLock::take(folder) ? 1 : 0; }), 1);
+    close(ready[0]);
+    close(ready[1]);
+    fs::remove_all(folder);
 }
 
 TEST(CryptoTest, MatchesPublishedVectors) {

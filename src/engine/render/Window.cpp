@@ -114,6 +114,10 @@ void Window::showMessage(const std::string& text) {
     }
 }
 
+void Window::showAlone(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+}
+
 void Window::pumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         glm::ivec2 size;

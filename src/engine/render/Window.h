@@ -37,6 +37,9 @@ public:
 
     /// Shows a message box over the window, and waits until it is dismissed.
     void showMessage(const std::string& text);
+    /// The same without a window, for what stops the program before it opens one. Does nothing where no
+    /// box can be shown.
+    static void showAlone(const std::string& title, const std::string& text);
 
     /// In software, smooth edges nearly double the cost of a frame. `run` gives them up while frames miss
     /// their budget.

@@ -2,18 +2,29 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <variant>
 
 #include "engine/system/Frame.h"
+#include "engine/system/Log.h"
+#include "engine/system/Time.h"
 
 namespace starwake {
 namespace {
 
-constexpr int lockWaitMilliseconds = 2000;
+constexpr int openingWaitMilliseconds = 2000;
+// A save in play waits no longer than a few frames for a file that another process holds; the retries
+// while anything is owed do not wait at all, so that they never stall the game.
+constexpr int flushWaitMilliseconds = 100;
+constexpr int retryWaitMilliseconds = 0;
+constexpr float retrySeconds = 5;  // real time between retries while anything is owed
+constexpr auto finalAttemptPause = std::chrono::milliseconds(250);
 constexpr std::uintmax_t databaseHeaderBytes = 100;
 
 using Value = std::variant<int, std::string>;
@@ -34,7 +45,7 @@ public:
         handle_.reset(handle);
         check(result);
         if (sqlite3_db_readonly(handle, "main") == 1) fail("the file cannot be written");
-        sqlite3_busy_timeout(handle, lockWaitMilliseconds);
+        waitForLocks(openingWaitMilliseconds);
 
         const Statement integrity = prepare("PRAGMA quick_check(1)");
         if (!step(integrity) || columnText(integrity, 0) != "ok") fail("the file is damaged");
@@ -45,6 +56,9 @@ public:
         // A write that changes nothing: it shows now, not at the first save, whether writing works.
         execute("BEGIN IMMEDIATE; PRAGMA user_version = 0; ROLLBACK");
     }
+
+    /// How long a write waits for a file that another process holds.
+    void waitForLocks(int milliseconds) { sqlite3_busy_timeout(handle_.get(), milliseconds); }
 
     Values readAll() {
         Values values;
@@ -127,6 +141,8 @@ struct Store {
     std::unique_ptr<Database> database;
     Values values;
     Keys changed;
+    std::string failure;  // empty while nothing is owed
+    float nextRetry = 0;  // real time
 };
 
 Store& store() {
@@ -145,6 +161,35 @@ void set(std::string_view key, Value value) {
     store().changed.emplace(key);
 }
 
+/// One attempt at writing the changes; a failure leaves them owed.
+bool write(int waitMilliseconds) {
+    Store& current = store();
+    if (!current.database || current.changed.empty()) {
+        current.changed.clear();
+        current.failure.clear();
+        return true;
+    }
+    try {
+        current.database->waitForLocks(waitMilliseconds);
+        current.database->write(current.values, current.changed);
+    } catch (const std::exception& error) {
+        if (current.failure.empty())
+            logWarning("{0}; the changes are kept and written as soon as the file takes them", error.what());
+        current.failure = error.what();
+        current.nextRetry = Time::real() + retrySeconds;
+        return false;
+    }
+    if (!current.failure.empty()) logInfo("The settings store takes writes again; nothing is owed");
+    current.changed.clear();
+    current.failure.clear();
+    return true;
+}
+
+void retryOwed() {
+    if (Settings::owed() && Time::real() >= store().nextRetry) write(retryWaitMilliseconds);
+}
+
+const FrameHook retrying(FramePhase::Deliver, retryOwed);
 const FrameHook resetting(FramePhase::Reset, Settings::close);
 
 }  // namespace
@@ -191,11 +236,28 @@ void Settings::removeAll() {
     store().values.clear();
 }
 
-void Settings::flush() {
-    Store& current = store();
-    if (current.database && !current.changed.empty())
-        current.database->write(current.values, current.changed);
-    current.changed.clear();
+bool Settings::flush() {
+    return write(flushWaitMilliseconds);
+}
+
+bool Settings::flushWithin(float seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (write(static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, flushWaitMilliseconds * 5))))
+            return true;
+        if (std::chrono::steady_clock::now() + finalAttemptPause >= deadline) return false;
+        std::this_thread::sleep_for(finalAttemptPause);
+    }
+}
+
+bool Settings::owed() {
+    return !store().failure.empty();
+}
+
+std::string Settings::failure() {
+    return store().failure;
 }
 
 }  // namespace starwake

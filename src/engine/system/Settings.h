@@ -8,6 +8,10 @@ namespace starwake {
 
 /// The device's key-value store for texts and integers. Changes stay in memory until `flush`, which
 /// writes all of them or none. While no file is open the store works in memory alone.
+///
+/// A write that fails (the file held by another process, a full disk, a folder made read-only) never
+/// throws: the changes stay owed, in memory, and are written by the next flush or by the retry that runs
+/// every few seconds while anything is owed. Later changes join them, so the newest values are written.
 class Settings {
 public:
     /// Reads the store in `file`, creating it when absent. Throws, and leaves the file as it is, when
@@ -26,8 +30,15 @@ public:
     static void remove(std::string_view key);
     static void removeAll();
 
-    /// Writes the changes in one transaction. Throws when that fails; the next flush tries them again.
-    static void flush();
+    /// Writes the changes in one transaction, waiting a moment for a file that another process holds.
+    /// Answers whether it did; when not, the changes are owed.
+    static bool flush();
+    /// For the end of a run: tries the owed changes until they are written or `seconds` have passed.
+    static bool flushWithin(float seconds);
+    /// True from a flush that failed until the changes are written.
+    static bool owed();
+    /// Why the last write failed, while anything is owed.
+    static std::string failure();
 };
 
 }  // namespace starwake

@@ -80,7 +80,7 @@ void LocalHost::receive(const std::vector<Boxed>& message) {
         case Evts::Login_Start:
         case Evts::Login_StartWithLoaded: logIn(); break;
         case Evts::Save2Cloud:
-            if (text(0) == userId) storeCloudCopy(text(3));
+            if (text(0) == userId) upload(text(3));
             break;
         case Evts::ClearAndDelAcc:
             std::filesystem::remove(cloudFile_);
@@ -150,6 +150,18 @@ std::optional<std::string> LocalHost::cloudCopy() const {
     std::ifstream in(cloudFile_, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// Like a phone's host, a copy that cannot be stored now (a full disk, say) costs nothing but that copy: the
+/// local save is the game's own, and the next upload brings the cloud up to date.
+void LocalHost::upload(const std::string& save) const {
+    try {
+        storeCloudCopy(save);
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        std::filesystem::remove(cloudFile_.string() + ".new", ignored);
+        logWarning("{0}; the cloud copy stays as it was until the next upload", error.what());
+    }
 }
 
 void LocalHost::storeCloudCopy(const std::string& save) const {

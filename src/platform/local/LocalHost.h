@@ -48,6 +48,7 @@ private:
     /// Like `post`, but not when the host is manual.
     void answer(std::string method, std::string text = {});
     void logIn();
+    void upload(const std::string& save) const;
     void sell(const std::string& productId, const std::string& orderId, const std::string& nonce);
     void reportError(const std::string& report);
     void tell(const std::string& english, const std::string& chinese) const;

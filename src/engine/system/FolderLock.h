@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace starwake {
+
+/// Keeps a second copy of the program off a folder: a lock on a file in it, held for the life of the
+/// process. The system drops the lock when the process ends, however it ends, so nothing stale is left.
+namespace FolderLock {
+
+/// Answers false when another process holds the folder. Taking the folder this process holds already is
+/// allowed; taking another lets go of the first. Throws when the lock file cannot be opened.
+bool take(const std::filesystem::path& folder);
+void release();
+
+}  // namespace FolderLock
+
+}  // namespace starwake
