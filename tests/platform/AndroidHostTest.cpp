@@ -5,6 +5,9 @@
 #include "platform/android/CommonPlatInterfaceMgr.h"
 #include "platform/android/LoginMgr.h"
 #include "support/FrameworkTest.h"
+#include "support/StoreHolder.h"
+
+#include <filesystem>
 
 namespace starwake {
 namespace {
@@ -258,6 +261,45 @@ TEST_F(PurchaseTest, NothingIsPaidTwiceAndNothingPaidForIsLost) {
             EXPECT_THAT(log, Each(Not(testing::AnyOf(HasSubstr(token), HasSubstr(nonce)))));
         }
     }
+}
+
+TEST_F(PurchaseTest, AnOrderIsConsumedOnlyOnceItsGrantIsWritten) {
+    const std::filesystem::path file = testing::TempDir() + "purchase-settings.db";
+    const auto consumed = [this] {
+        return std::ranges::count(host->calls, formatText("consumeOrder(store-1,{0})", token));
+    };
+    for (const bool gameDies : {false, true}) {
+        SCOPED_TRACE(gameDies ? "the game dies before the store takes writes again" : "the store recovers");
+        std::filesystem::remove(file);
+        Settings::open(file);
+        host->calls.clear();
+        play("logIn");
+        buy(true);  // the open order is written before the host is asked
+        auto holder = std::make_unique<StoreHolder>(file);
+        play("confirm");
+        EXPECT_TRUE(Settings::owed());
+        EXPECT_EQ(consumed(), 0);
+        if (gameDies) {
+            Settings::close();  // the grant was never written
+            holder.reset();
+            Settings::open(file);
+            play("logIn");
+            play("list");  // the host still lists the order, unconsumed
+        } else {
+            holder.reset();
+            ASSERT_TRUE(Settings::flush());
+            runFrames(1);
+        }
+        EXPECT_EQ(consumed(), 1);
+        play("logOut");
+        Settings::close();
+        Settings::open(file);
+        play("logIn");
+        EXPECT_EQ(PlayerData::curr->GetItemCount(ItemID::Diamond), 60);
+        play("logOut");
+        Settings::close();
+    }
+    takeErrors();
 }
 
 TEST_F(PurchaseTest, DevelopmentBuildPaysWithoutTheHost) {

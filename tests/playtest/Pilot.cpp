@@ -51,6 +51,7 @@ constexpr float chaseRange = 600;
 constexpr float engageRange = 1000;
 constexpr float lootRangeInFight = 600;
 constexpr float lootRange = 1800;
+constexpr float eggWorth = 4;  // how much nearer than plain loot the egg seems
 
 /// The buttons that move a dialog on, by the method that they call, the most wanted first.
 constexpr std::string_view dialogAnswers[] = {"OnBtnStart",  "OnBtnClose",  "OnClick_Close", "OnClick_Auto",
@@ -214,7 +215,8 @@ private:
                 enemy.way && dot(normalized(position - here), normalized(*enemy.way)) > 0.8f;
             if (!drop->targetObj) loot.offer(position, precious ? 2.5f : onTheWay ? 2 : 1);
         }
-        if (const auto egg = Scene::find<EggCtrl>()) loot.offer(egg->node().position(), 2);
+        // The egg has a pointer of its own on the screen: a player goes for it through a fight.
+        if (const auto egg = Scene::find<EggCtrl>()) loot.offer(egg->node().position(), eggWorth);
         if (loot.way && capitalShip.way && dot(*loot.way, *capitalShip.way) > 0) return std::nullopt;
         if (loot.way) return loot.way;
         return fighting ? std::nullopt : enemy.way;

@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerData.h"
 #include "engine/system/Application.h"
+#include "engine/system/Settings.h"
 #include "framework/host/PlatformFuncs.h"
 #include "framework/util/Utils.h"
 
@@ -29,6 +30,18 @@ void grantAndShow(const std::string& orderId) {
     if (rewards.empty()) return;
     broadcast({.name = Evts::MsgStr_ItemGetedArray,
                .dataObjs = std::vector<Boxed>(rewards.begin(), rewards.end())});
+}
+
+/// Orders granted while the store could not be written. The host forgets an order once it is consumed, so
+/// it is told only after the grant is on disk: a game that dies before that finds the order paid again.
+std::vector<std::pair<std::string, std::string>> consumeAfterWrite;  // store order id, token
+
+void consumeOnceSaved(const std::string& id, const std::string& token) {
+    if (Settings::owed()) {
+        consumeAfterWrite.emplace_back(id, token);
+    } else {
+        PlatformFuncs::ConsumePayOrder(id, token);
+    }
 }
 
 /// The list without its tokens, or the host's free text, which may hold one.
@@ -67,6 +80,12 @@ void IAPMgr::OnEvt(RvmMsg& msg) {
     }
 }
 
+void IAPMgr::update() {
+    if (consumeAfterWrite.empty() || Settings::owed()) return;
+    for (const auto& [id, token] : std::exchange(consumeAfterWrite, {}))
+        PlatformFuncs::ConsumePayOrder(id, token);
+}
+
 void IAPMgr::Doit(const PayOrderVo& order) {
     LastGUID.clear();
     LastActioinFuncOnCannel = nullptr;
@@ -99,7 +118,7 @@ void IAPMgr::OnQueryOrderFinish_AndroidFunc(const std::string& json) {
     }
     const bool restoredAlready = stateOf(orderId_) == PayOrderState::Success;
     Doit(*order);
-    if (!restoredAlready) PlatformFuncs::ConsumePayOrder(order->id, order->token);
+    if (!restoredAlready) consumeOnceSaved(order->id, order->token);
 }
 
 void IAPMgr::OnQueryOrderCannel_AndroidFunc() {
@@ -138,7 +157,7 @@ void IAPMgr::CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrder
         if (entry == paid.end()) continue;
         logInfo("IAPMgr.Get ing order:{0}", orderId);
         grantAndShow(orderId);
-        PlatformFuncs::ConsumePayOrder(entry->second->id, entry->second->token);
+        consumeOnceSaved(entry->second->id, entry->second->token);
         logInfo("IAPMgr.CheckIngPayOrderAndGetItem success...");
         ++restored;
     }

@@ -10,12 +10,14 @@ namespace starwake {
 /// a `PayOrderVo` and pays with `PlayerData::grantOrder`) and its cancel handler in `action1`.
 ///
 /// An order is granted exactly once, by the host's confirmation or by its list of paid orders, whichever
-/// comes first, and the host is told to consume it only after the grant is saved.
+/// comes first, and the host is told to consume it only after the grant is written to the store.
 class IAPMgr : public IPlatformInterface {
 public:
     static void describe(Schema<IAPMgr>& s);
 
     void OnEvt(RvmMsg& msg) override;
+    /// Consumes the orders whose grant waited for the store to take writes again.
+    void update() override;
 
     /// The order restore: grants and consumes the saved orders that the list shows as paid.
     static void CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrderVo>>& payedIdList);
