@@ -7,6 +7,7 @@
 #include "data/config/MainCfg.h"
 #include "driver/T_FsmMgr.h"
 #include "flow/StateSteps.h"
+#include "framework/events/EvtPayloads.h"
 #include "framework/fsm/WarTimer.h"
 #include "stage/AnalysisMgr.h"
 #include "stage/WarShips.h"
@@ -169,8 +170,8 @@ void T_Statues_SurviveStage::OnEvt(RvmMsg& msg) {
 }
 
 void T_Statues_SurviveStage::onUnitHit(const RvmMsg& msg) {
-    if (!playerShip || msg.dataObj_2.as<Handle<GunShipCtrl>>() != playerShip) return;
-    const auto damage = static_cast<float>(msg.dataObj_0.as<int>());
+    if (!playerShip || UnitHitPayload::hitUnit(msg).as<Handle<GunShipCtrl>>() != playerShip) return;
+    const auto damage = static_cast<float>(UnitHitPayload::damage(msg).as<int>());
     Add2Power(damage, damage / static_cast<float>(playerShip->Killable_->initLife) *
                           settings().warPlayer.damage2powerK);
 }
