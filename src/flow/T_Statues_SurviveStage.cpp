@@ -101,8 +101,7 @@ void T_Statues_SurviveStage::InitStageLv() {
 
 Routine T_Statues_SurviveStage::LoadUI() {
     restartWaitingOverlay();
-    std::vector<Handle<Node>> objects;
-    objects.push_back(Utils::LoadResAndInstantiate("UI/HUD_Survive", "HUD"));
+    uiObjects = {Utils::LoadResAndInstantiate("UI/HUD_Survive", "HUD")};
     co_await nextFrame();
     loadControlPanel("UI/UI_SurviveMainBtns");
     co_await nextFrame();
@@ -117,9 +116,9 @@ Routine T_Statues_SurviveStage::LoadUI() {
     loadStageHud("UI/UI_SurviveMission");
     co_await nextFrame();
 
-    co_await loadOverlays(objects);
+    co_await loadOverlays();
     stage->RegStageUI(UIIniter::Load<UICtrl_JB_FullPanel>("UI/UI_PanelJB_Full", "UI_PanelJB_Full"));
-    finishLoadingUI(objects);
+    finishLoadingUI();
     co_await nextFrame();
 }
 
