@@ -8,7 +8,7 @@
 namespace starwake {
 
 namespace {
-const FrameHook forgetting(FramePhase::Reset, [] { AnalysisMgr::curr = nullptr; });
+const FrameHook forgetting(FramePhase::Reset, 250, [] { AnalysisMgr::curr = nullptr; });
 }
 
 void AnalysisMgr::OnEvt(const RvmMsg& msg) {

@@ -145,7 +145,7 @@ void set(std::string_view key, Value value) {
     store().changed.emplace(key);
 }
 
-const FrameHook resetting(FramePhase::Reset, Settings::close);
+const FrameHook resetting(FramePhase::Reset, 120, Settings::close);
 
 }  // namespace
 
