@@ -29,7 +29,7 @@ constexpr Path paths[] = {
     {BattleEstimate, StageExit, MainMenu},
 };
 
-const FrameHook resetting(FramePhase::Reset, [] { T_FsmMgr::SaveOnExit = true; });
+const FrameHook resetting(FramePhase::Reset, 220, [] { T_FsmMgr::SaveOnExit = true; });
 
 }  // namespace
 

@@ -206,7 +206,7 @@ Routine T_Statues_Battle::LoadStage() {
     addManagers();
     mFreeCameraCtrl = Scene::find<FreeCameraCtrl>();
     mAudioListener = Scene::find<AudioListener>();
-    co_await shipDomain->InitWarMgr(mgrObjs, mFreeCameraCtrl->mCamera, mAudioListener);
+    co_await shipDomain->InitWarMgr(keepManager(), mFreeCameraCtrl->mCamera, mAudioListener);
 
     shipDomain->SetPos(Vec3(0), Vec3(0));
     connectStage();

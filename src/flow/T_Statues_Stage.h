@@ -37,6 +37,7 @@ public:
     Handle<UICtrl_Skill> ui_skill;
     Handle<UICtrl_EmenyInfoPanel> mUICtrl_EmenyInfoPanel;
     Handle<LockShip> lockShip;
+    std::vector<Handle<Node>> uiObjects;  // the war's screens while they load, until the stage takes them
     Handle<TouchPoint> touchPoint;
     Handle<MainCameraCtrl> mMainCameraCtrl;
     std::shared_ptr<FsmStatusTimer_DropObjsCome> mFsmStatusTimer_DropObjsCome;
@@ -87,8 +88,10 @@ protected:
     void loadControlPanel(std::string_view path);
     void loadStageHud(std::string_view path);
     /// The egg box, the flagship's bars, tips, reticle, stick and arrows; answers those that are no panels.
-    Routine loadOverlays(std::vector<Handle<Node>>& objects);
-    void finishLoadingUI(const std::vector<Handle<Node>>& objects);
+    /// Adds the overlays to `uiObjects`.
+    Routine loadOverlays();
+    /// Hands `uiObjects` to the stage.
+    void finishLoadingUI();
     void createMagnetTimer();
 
     // The war

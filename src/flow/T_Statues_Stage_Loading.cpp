@@ -206,7 +206,7 @@ Routine T_Statues_Stage::LoadStage() {
     co_await LoadMgrObjs();
     mMainCameraCtrl = Scene::find<MainCameraCtrl>();
     mAudioListener = Scene::find<AudioListener>();
-    co_await shipDomain->InitWarMgr(mgrObjs, mMainCameraCtrl->mCamera, mAudioListener);
+    co_await shipDomain->InitWarMgr(keepManager(), mMainCameraCtrl->mCamera, mAudioListener);
     shipDomain->SetPos(computerRootPosition, playerRootPosition);
     co_await nextFrame();
 
@@ -258,8 +258,7 @@ Routine T_Statues_Stage::LoadMgrObjs() {
 
 Routine T_Statues_Stage::LoadUI() {
     restartWaitingOverlay();
-    std::vector<Handle<Node>> objects;
-    objects.push_back(Utils::LoadResAndInstantiate("UI/HUD", "HUD"));
+    uiObjects = {Utils::LoadResAndInstantiate("UI/HUD", "HUD")};
     co_await nextFrame();
     loadControlPanel("UI/UI_MainBtns");
     co_await nextFrame();
@@ -275,9 +274,9 @@ Routine T_Statues_Stage::LoadUI() {
     stage->RegStageUI(mUICtrl_EmenyInfoPanel);
     co_await nextFrame();
 
-    co_await loadOverlays(objects);
-    std::ranges::copy(subModeMgr->LoadUI(), std::back_inserter(objects));
-    finishLoadingUI(objects);
+    co_await loadOverlays();
+    std::ranges::copy(subModeMgr->LoadUI(), std::back_inserter(uiObjects));
+    finishLoadingUI();
     co_await nextFrame();
 }
 
@@ -296,7 +295,7 @@ void T_Statues_Stage::loadStageHud(std::string_view path) {
     stage->RegStageUI(hud);
 }
 
-Routine T_Statues_Stage::loadOverlays(std::vector<Handle<Node>>& objects) {
+Routine T_Statues_Stage::loadOverlays() {
     const auto eggBox = UIIniter::Load<UICtrl_EggBox>("UI/UI_EggBox", "UI_EggBox", {}, false);
     eggBox->Init(skillDomainP->mEggSkillList);
     stage->RegStageUI(eggBox);
@@ -309,7 +308,7 @@ Routine T_Statues_Stage::loadOverlays(std::vector<Handle<Node>>& objects) {
 
     static constexpr const char* overlays[] = {"UI_TipesMgr", "Locker", "UI_Scroll", "WayPointCanvas"};
     for (const char* name : overlays) {
-        objects.push_back(Utils::LoadResAndInstantiate(formatText("UI/{0}", name), name));
+        uiObjects.push_back(Utils::LoadResAndInstantiate(formatText("UI/{0}", name), name));
         co_await nextFrame();
     }
     lockShip = Scene::find<LockShip>(Inactive::Include);
@@ -317,9 +316,9 @@ Routine T_Statues_Stage::loadOverlays(std::vector<Handle<Node>>& objects) {
     co_await nextFrame();
 }
 
-void T_Statues_Stage::finishLoadingUI(const std::vector<Handle<Node>>& objects) {
+void T_Statues_Stage::finishLoadingUI() {
     broadcast({.name = Evts::MsgStr_UI_LockShip_Loaded, .data = lockShip->node()});
-    stage->RegStageObject(objects);
+    stage->RegStageObject(std::exchange(uiObjects, {}));
 }
 
 void T_Statues_Stage::SetCtrlMode4Scroll(bool follow) {

@@ -7,6 +7,7 @@
 #include "data/config/MainCfg.h"
 #include "driver/T_FsmMgr.h"
 #include "flow/StateSteps.h"
+#include "framework/events/EvtPayloads.h"
 #include "framework/fsm/WarTimer.h"
 #include "stage/AnalysisMgr.h"
 #include "stage/WarShips.h"
@@ -100,8 +101,7 @@ void T_Statues_SurviveStage::InitStageLv() {
 
 Routine T_Statues_SurviveStage::LoadUI() {
     restartWaitingOverlay();
-    std::vector<Handle<Node>> objects;
-    objects.push_back(Utils::LoadResAndInstantiate("UI/HUD_Survive", "HUD"));
+    uiObjects = {Utils::LoadResAndInstantiate("UI/HUD_Survive", "HUD")};
     co_await nextFrame();
     loadControlPanel("UI/UI_SurviveMainBtns");
     co_await nextFrame();
@@ -116,9 +116,9 @@ Routine T_Statues_SurviveStage::LoadUI() {
     loadStageHud("UI/UI_SurviveMission");
     co_await nextFrame();
 
-    co_await loadOverlays(objects);
+    co_await loadOverlays();
     stage->RegStageUI(UIIniter::Load<UICtrl_JB_FullPanel>("UI/UI_PanelJB_Full", "UI_PanelJB_Full"));
-    finishLoadingUI(objects);
+    finishLoadingUI();
     co_await nextFrame();
 }
 
@@ -169,8 +169,8 @@ void T_Statues_SurviveStage::OnEvt(RvmMsg& msg) {
 }
 
 void T_Statues_SurviveStage::onUnitHit(const RvmMsg& msg) {
-    if (!playerShip || msg.dataObj_2.as<Handle<GunShipCtrl>>() != playerShip) return;
-    const auto damage = static_cast<float>(msg.dataObj_0.as<int>());
+    if (!playerShip || UnitHitPayload::hitUnit(msg).as<Handle<GunShipCtrl>>() != playerShip) return;
+    const auto damage = static_cast<float>(UnitHitPayload::damage(msg).as<int>());
     Add2Power(damage, damage / static_cast<float>(playerShip->Killable_->initLife) *
                           settings().warPlayer.damage2powerK);
 }

@@ -54,6 +54,10 @@ Handle<Node> WarState::addManager(std::string_view path, std::string name) {
     return mgrObjs.emplace_back(Utils::LoadResAndInstantiate(path, std::move(name)));
 }
 
+std::function<void(Handle<Node>)> WarState::keepManager() {
+    return [this](Handle<Node> manager) { mgrObjs.push_back(manager); };
+}
+
 void WarState::connectStage() {
     stage->InitService(skillDomainE, skillDomainP, itemDomain, shipDomain, skyBoxDomain, mgrObjs);
     stage->OnStageInited.add(guarded(this, [this](auto registry, auto playerTrigger, auto computerTrigger) {

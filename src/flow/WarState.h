@@ -44,6 +44,8 @@ protected:
     void createDomains();
     /// Makes a manager object, which the state destroys when it exits.
     Handle<Node> addManager(std::string_view path, std::string name);
+    /// Adds a manager made elsewhere to those destroyed on exit. The states live for the whole run.
+    std::function<void(Handle<Node>)> keepManager();
     /// Gives the stage its tables and managers. It hands back the registry and the skill triggers once it is
     /// built.
     void connectStage();

@@ -1,13 +1,14 @@
 #include "stage/AnalysisMgr.h"
 
 #include "combat/registry/UnitRegiterMgr.h"
+#include "framework/events/EvtPayloads.h"
 #include "stage/WarShips.h"
 #include "weapons/weapons/Weapons.h"
 
 namespace starwake {
 
 namespace {
-const FrameHook forgetting(FramePhase::Reset, [] { AnalysisMgr::curr = nullptr; });
+const FrameHook forgetting(FramePhase::Reset, 250, [] { AnalysisMgr::curr = nullptr; });
 }
 
 void AnalysisMgr::OnEvt(const RvmMsg& msg) {
@@ -25,17 +26,17 @@ void AnalysisMgr::countDeath(const RvmMsg& msg) {
 }
 
 void AnalysisMgr::countHit(const RvmMsg& msg) {
-    const auto victim = msg.dataObj_2.as<Handle<GunShipCtrl>>();
+    const auto victim = UnitHitPayload::hitUnit(msg).as<Handle<GunShipCtrl>>();
     if (!victim) return;
-    const int lifeBefore = msg.dataObj_6.as<int>();
+    const int lifeBefore = UnitHitPayload::lifeBefore(msg).as<int>();
     const bool survived = !victim->IsDead() && lifeBefore != 0 && victim->Killable_->life > 0;
-    const int amount = survived ? msg.dataObj_0.as<int>() : lifeBefore;
+    const int amount = survived ? UnitHitPayload::damage(msg).as<int>() : lifeBefore;
 
     if (victim->force == Force::ForceComputer) {
         damageType2Emeny[victim->shipType] += amount;
         damage2Emeny += amount;
     } else if (victim->force == Force::ForcePlayer) {
-        if (const auto attacker = msg.dataObj_1.as<Handle<GunShipCtrl>>()) {
+        if (const auto attacker = UnitHitPayload::source(msg).as<Handle<GunShipCtrl>>()) {
             damageType2Player[attacker->shipType] += amount;
         }
         damage2Player += amount;

@@ -17,22 +17,6 @@ void showAsDialog(const Component& panel, bool shown) {
     broadcast({shown ? Evts::MsgStr_Game_Pause : Evts::MsgStr_Game_GoOn});
 }
 
-void showCanvas(const Component& panel, bool shown) {
-    panel.node().get<Canvas>()->setEnabled(shown);
-}
-
-void showIfPresent(Handle<Component> widget, bool shown) {
-    if (widget) widget->node().setActive(shown);
-}
-
-void showSkillIcon(Image& image, std::string_view iconResName) {
-    image.loadSprite(formatText("T/ItemIcon/{0}", iconResName));
-}
-
-std::string withLineBreaks(std::string_view text) {
-    return replaceAll(text, "@", "\n");
-}
-
 std::vector<SkillInfoPtr> playerSkillsOf(const RvmMsg& msg) {
     std::vector<SkillInfoPtr> skills;
     SkillInfo::OnSkillGetedMsg(msg, [&](const SkillInfoPtr& skill) {

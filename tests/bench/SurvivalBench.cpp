@@ -24,7 +24,7 @@ struct EnemyCount {
 };
 EnemyCount enemies;
 
-const FrameHook countingEnemies(FramePhase::Present, [] {
+const FrameHook countingEnemies(FramePhase::Present, 50, [] {
     if (!enemies.counting || !UnitRegiterMgr::instance) return;
     enemies.sum += static_cast<double>(UnitRegiterMgr::instance->GetLiveShips(Force::ForceComputer).size());
     ++enemies.frames;

@@ -1,14 +1,18 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <set>
+#include <variant>
 
 #include "data/player/PlayerData.h"
 #include "data/player/SaveLoadManager.h"
 #include "driver/T_FsmMgr.h"
+#include "framework/events/EvtPayloads.h"
 #include "platform/android/LoginMgr.h"
 #include "platform/local/LocalHost.h"
 #include "playtest/Playtest.h"
 #include "playtest/Touches.h"
+#include "weapons/skills/SkillInfo.h"
 
 // Steps and options about the game's flow, its host and its save.
 namespace starwake::playtest {
@@ -19,6 +23,8 @@ constexpr float defaultLimit = 60;  // seconds
 std::string saveFile;
 std::string cloudFile;
 std::string traceFile;
+std::string traceSkipList;  // names or numbers, between commas
+std::set<Evts> traceSkipped;
 std::ofstream trace;
 std::map<int, int> broadcastCounts;  // by message number
 
@@ -39,9 +45,69 @@ void traceLine(const std::function<void(JsonWriter&)>& members) {
     trace << line.text() << '\n';
 }
 
+/// A payload value as JSON: numbers, texts and truth values as they are, an object by its node's name (a
+/// component as "Class@Node"), a vector as three numbers, and anything else by its type.
+void writeValue(const Boxed& value, JsonWriter& line) {
+    if (value.empty()) return line.null();
+    if (const auto number = value.tryAs<int>()) return line.integer(*number);
+    if (const auto number = value.tryAs<std::int64_t>()) return line.integer(*number);
+    if (const auto number = value.tryAs<float>()) return line.number(*number);
+    if (const auto number = value.tryAs<double>()) return line.number(*number);
+    if (const auto truth = value.tryAs<bool>()) return line.boolean(*truth);
+    if (const auto text = value.tryAs<std::string>()) return line.string(*text);
+    if (const auto point = value.tryAs<Vec3>()) {
+        line.beginArray();
+        for (int axis = 0; axis < 3; ++axis) line.number((*point)[axis]);
+        return line.endArray();
+    }
+    if (const auto skill = value.tryAs<SkillInfoPtr>())
+        return *skill ? line.string((*skill)->Id) : line.null();
+    if (const auto object = value.tryAs<Handle<Object>>()) {
+        if (!*object) return line.null();
+        if (const auto node = object->as<Node>()) return line.string(node->name());
+        if (const auto component = object->as<Component>()) {
+            return line.string(component->className() + "@" + component->node().name());
+        }
+        return line.string(typeName(typeid(*object->get())));
+    }
+    line.string(value.text());
+}
+
+struct PayloadWriter {
+    JsonWriter& line;
+
+    void operator()(Handle<Node> RvmMsg::*, const Handle<Node>& node) const {
+        if (node) return line.string(node->name());
+        line.null();
+    }
+    void operator()(Boxed RvmMsg::*, const Boxed& value) const { writeValue(value, line); }
+    void operator()(std::string RvmMsg::*, const std::string& text) const { line.string(text); }
+    void operator()(int RvmMsg::*, int number) const { line.integer(number); }
+    void operator()(float RvmMsg::*, float number) const { line.number(number); }
+    void operator()(std::vector<Boxed> RvmMsg::*, const std::vector<Boxed>& values) const {
+        line.beginArray();
+        for (const Boxed& value : values) writeValue(value, line);
+        line.endArray();
+    }
+    // A callback shows only whether it is there.
+    template <class Callback>
+    void operator()(Callback RvmMsg::*, const Callback& callback) const {
+        line.boolean(static_cast<bool>(callback));
+    }
+};
+
+/// The message's name, or null for a number that has none.
+void writeName(Evts message, JsonWriter& line) {
+    for (const auto& member : enumTable(message).members()) {
+        if (member.value == static_cast<int>(message)) return line.string(member.name);
+    }
+    line.null();
+}
+
+// The fields before "name" are those that the trace has always had, in their order.
 void noteBroadcast(const RvmMsg& msg, std::string_view topic) {
     ++broadcastCounts[static_cast<int>(msg.name)];
-    if (!trace.is_open()) return;
+    if (!trace.is_open() || traceSkipped.contains(msg.name)) return;
     traceLine([&](JsonWriter& line) {
         const auto number = [&line](std::string_view key, int value) {
             line.key(key);
@@ -55,6 +121,17 @@ void noteBroadcast(const RvmMsg& msg, std::string_view topic) {
         number("intP1", msg.intP1);
         number("intP2", msg.intP2);
         number("intP3", msg.intP3);
+        line.key("name");
+        writeName(msg.name, line);
+        const std::span<const PayloadSlot> slots = payloadOf(msg.name);
+        if (slots.empty()) return;
+        line.key("payload");
+        line.beginObject();
+        for (const PayloadSlot& slot : slots) {
+            line.key(slot.name);
+            std::visit([&](auto field) { PayloadWriter{line}(field, msg.*field); }, slot.field);
+        }
+        line.endObject();
     });
 }
 
@@ -95,6 +172,13 @@ void prepareRun() {
     if (!saveFile.empty()) PlayerData::storeSave(usualUser(), encryptedFile(saveFile));
     if (!cloudFile.empty()) LocalHost::current->storeCloudCopy(encryptedFile(cloudFile));
     EventBus::onBroadcast.add(noteBroadcast);
+    if (!traceSkipList.empty()) {
+        for (const std::string& name : split(traceSkipList, ',')) {
+            const auto message = parseEnum<Evts>(trimmed(name));
+            if (!message) fail("--trace-skip: there is no message \"{0}\"", name);
+            traceSkipped.insert(*message);
+        }
+    }
     if (traceFile.empty()) return;
     trace.open(traceFile);
     if (!trace) fail("cannot write {0}", traceFile);
@@ -107,6 +191,10 @@ void addOptions(CLI::App& commandLine) {
     commandLine.add_option("--cloud", cloudFile, "Plain JSON, stored as the host's cloud copy")
         ->type_name("FILE");
     commandLine.add_option("--trace", traceFile, "Write broadcasts and host calls here")->type_name("FILE");
+    commandLine
+        .add_option("--trace-skip", traceSkipList,
+                    "Leave these messages, by name or number, out of the trace")
+        ->type_name("NAME,...");
 }
 
 const Extension flow({.addOptions = addOptions, .beforeStart = prepareRun, .afterEnd = [] {

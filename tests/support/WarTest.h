@@ -39,8 +39,10 @@ protected:
         camera->node().setPosition(Vec3(0));
 
         const Handle<Loader> loader = root->add<Loader>();
-        loader->AddTask(
-            [this] { return domain.InitWarMgr(managers, camera->mCamera, Scene::find<AudioListener>()); });
+        loader->AddTask([this] {
+            return domain.InitWarMgr([this](Handle<Node> manager) { managers.push_back(manager); },
+                                     camera->mCamera, Scene::find<AudioListener>());
+        });
         pool->Init(loader);
         loader->StartActions();
         for (int frame = 0; loader->isTasking && frame < 1000; ++frame) runFrame();

@@ -32,10 +32,12 @@ void ShipIniter::SetPos(Vec3 g1Pos, Vec3 g2Pos) {
     force2->node().setPosition(g2Pos);
 }
 
-Routine InStageShipDomain::InitWarMgr(std::vector<Handle<Node>>& managers, Handle<Camera> eye,
+Routine InStageShipDomain::InitWarMgr(std::function<void(Handle<Node>)> keep, Handle<Camera> eye,
                                       Handle<AudioListener> ear) {
-    const auto create = [&managers](const std::string& name) {
-        return managers.emplace_back(Utils::LoadResAndInstantiate("P/" + name, name, {}));
+    const auto create = [&keep](const std::string& name) {
+        const Handle<Node> manager = Utils::LoadResAndInstantiate("P/" + name, name, {});
+        keep(manager);
+        return manager;
     };
 
     const Handle<Node> sound = create("SoundMgr");

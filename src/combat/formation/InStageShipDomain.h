@@ -27,9 +27,9 @@ public:
     Handle<UnitRegiterMgr> warMgr;
     Handle<ShipIniter> shipIniter;
 
-    /// Creates the managers, one in each frame, and appends them to `managers`. That list and this domain
-    /// must outlive the routine.
-    Routine InitWarMgr(std::vector<Handle<Node>>& managers, Handle<Camera> eye, Handle<AudioListener> ear);
+    /// Creates the managers, one in each frame, and hands each to `keep` as soon as it exists, so that their
+    /// owner can destroy them also when loading stops halfway. This domain must outlive the routine.
+    Routine InitWarMgr(std::function<void(Handle<Node>)> keep, Handle<Camera> eye, Handle<AudioListener> ear);
     /// Places the computer's fleet root and the player's.
     void SetPos(Vec3 G1Pos, Vec3 G2Pos) const;
     /// The slots of the fleet; nothing is spawned.

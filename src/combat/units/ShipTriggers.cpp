@@ -1,6 +1,7 @@
 #include "combat/units/ShipTriggers.h"
 
 #include "combat/units/GunShipCtrl.h"
+#include "framework/events/EvtPayloads.h"
 
 namespace starwake {
 
@@ -13,9 +14,10 @@ void TriggerOnHit::OnEvt(RvmMsg& msg) {
     if (!mCtrl || mCtrl->IsDead()) return;
     if (msg.name == Evts::MsgStr_Dead) {
         if (msg.dataObj.as<Handle<Killable>>() == mCtrl->Killable_) OnDead();
-    } else if (msg.name == Evts::MsgStr_UnitHit && msg.dataObj_2.as<Handle<GunShipCtrl>>() == mCtrl) {
-        OnHit(msg.dataObj_0.as<int>(), msg.dataObj_1.as<Handle<GunShipCtrl>>(), mCtrl,
-              msg.dataObj_5.as<int>());
+    } else if (msg.name == Evts::MsgStr_UnitHit &&
+               UnitHitPayload::hitUnit(msg).as<Handle<GunShipCtrl>>() == mCtrl) {
+        OnHit(UnitHitPayload::damage(msg).as<int>(), UnitHitPayload::source(msg).as<Handle<GunShipCtrl>>(),
+              mCtrl, UnitHitPayload::buffId(msg).as<int>());
     }
 }
 

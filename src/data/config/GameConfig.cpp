@@ -5,7 +5,7 @@
 namespace starwake {
 namespace {
 
-const FrameHook resetting(FramePhase::Reset, [] { GameConfig::curr.reset(); });
+const FrameHook resetting(FramePhase::Reset, 170, [] { GameConfig::curr.reset(); });
 
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace {
 /// Gift levels go on this far past the configured ones, repeating the last.
 constexpr std::size_t extraGiftLevels = 100;
 
-const FrameHook resetting(FramePhase::Reset, [] { MainCfg::instance.reset(); });
+const FrameHook resetting(FramePhase::Reset, 180, [] { MainCfg::instance.reset(); });
 
 /// The first list says which level is the last.
 void repeatLastLevel(std::string_view gift, std::initializer_list<std::vector<int>*> lists) {

@@ -5,7 +5,7 @@
 namespace starwake {
 namespace {
 
-const FrameHook resetting(FramePhase::Reset, [] { CfgTo::curr.reset(); });
+const FrameHook resetting(FramePhase::Reset, 190, [] { CfgTo::curr.reset(); });
 
 }  // namespace
 

@@ -14,7 +14,7 @@ const SaveLoadManager saveLoadManager("PlayerData");
 /// Real time at the end of the last save.
 float recordGameTime = 0;
 
-const FrameHook resetting(FramePhase::Reset, [] {
+const FrameHook resetting(FramePhase::Reset, 200, [] {
     PlayerData::curr.reset();
     recordGameTime = 0;
 });

@@ -10,7 +10,7 @@
 namespace starwake {
 namespace {
 
-const FrameHook resetting(FramePhase::Reset, [] {
+const FrameHook resetting(FramePhase::Reset, 210, [] {
     ValuePriceService::Instance.reset();
     IapService::instance.reset();
 });

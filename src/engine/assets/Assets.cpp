@@ -28,7 +28,7 @@ Library& library() {
     return instance;
 }
 
-const FrameHook resetting(FramePhase::Reset, [] { library().resources.clear(); });
+const FrameHook resetting(FramePhase::Reset, 10, [] { library().resources.clear(); });
 
 void requireInside(std::string_view path) {
     const std::vector<std::string> steps = split(replaceAll(path, "\\", "/"), '/');

@@ -10,7 +10,7 @@ namespace {
 Handle<AudioListener> currentListener;
 bool allPaused = false;
 
-const FrameHook resetting(FramePhase::Reset, [] { allPaused = false; });
+const FrameHook resetting(FramePhase::Reset, 20, [] { allPaused = false; });
 
 /// A little-endian number within the file.
 template <class Number>

@@ -26,7 +26,7 @@ constexpr float minSecondsBetweenCopies = 0.045f;
 
 AudioDevice* openDevice = nullptr;
 
-const FrameHook refreshing(FramePhase::Present, [] {
+const FrameHook refreshing(FramePhase::Present, 10, [] {
     if (openDevice) openDevice->refresh();
 });
 

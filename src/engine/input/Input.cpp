@@ -102,8 +102,8 @@ void beginFrame() {
     }
 }
 
-const FrameHook reading(FramePhase::Deliver, beginFrame);
-const FrameHook resetting(FramePhase::Reset, [] { state = {}; });
+const FrameHook reading(FramePhase::Deliver, 10, beginFrame);
+const FrameHook resetting(FramePhase::Reset, 30, [] { state = {}; });
 
 }  // namespace
 
@@ -136,14 +136,8 @@ float Input::wheelAxis() {
     return state.wheelNotches * axisPerNotch;
 }
 
-bool Input::keyHeld(Key key) {
-    return state.keys.held.contains(key);
-}
 bool Input::keyPressed(Key key) {
     return state.keys.pressed.contains(key);
-}
-bool Input::keyReleased(Key key) {
-    return state.keys.released.contains(key);
 }
 const std::string& Input::typedText() {
     return state.typedText;

@@ -58,10 +58,8 @@ inline constexpr float axisPerNotch = 0.1f;
 /// This frame's turn of the wheel, positive away from the user.
 float wheelAxis();
 
-bool keyHeld(Key key);
 /// Also true in the frames in which a held key repeats.
 bool keyPressed(Key key);
-bool keyReleased(Key key);
 /// The UTF-8 text typed in this frame.
 const std::string& typedText();
 

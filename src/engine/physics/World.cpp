@@ -201,8 +201,8 @@ void step() {
     for (const Pair& pair : found) announce(pair, pair.isNew ? Stage::Begin : Stage::Stay);
 }
 
-const FrameHook stepping(FramePhase::Physics, step);
-const FrameHook resetting(FramePhase::Reset, [] { world = {}; });
+const FrameHook stepping(FramePhase::Physics, 10, step);
+const FrameHook resetting(FramePhase::Reset, 40, [] { world = {}; });
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace {
 constexpr int haloHeight = 180;
 constexpr float blurStrides[] = {1, 2};  // in the halo's pixels; each widens what the one before has made
 
-const FrameHook resetting(FramePhase::Reset, [] { Display::bloom = false; });
+const FrameHook resetting(FramePhase::Reset, 50, [] { Display::bloom = false; });
 
 /// One triangle that covers the target.
 constexpr std::string_view coverVertex = R"(

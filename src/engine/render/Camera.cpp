@@ -11,7 +11,7 @@ constexpr float smallestDepth = 1e-4f;
 std::vector<Camera*> liveCameras;
 std::vector<Camera*> worldCameras;  // those of them that are in no diorama
 
-const FrameHook forgetting(FramePhase::Reset, [] {
+const FrameHook forgetting(FramePhase::Reset, 60, [] {
     liveCameras.clear();
     worldCameras.clear();
 });

@@ -19,8 +19,8 @@ constexpr float farLampGrowth =
 /// The renderers that share their node with a component that may want to know about their visibility.
 std::vector<Handle<MeshRenderer>> watched;
 
-const FrameHook reporting(FramePhase::Present, MeshRenderer::reportVisibility);
-const FrameHook forgetting(FramePhase::Reset, [] { watched.clear(); });
+const FrameHook reporting(FramePhase::Present, 20, MeshRenderer::reportVisibility);
+const FrameHook forgetting(FramePhase::Reset, 70, [] { watched.clear(); });
 
 float largestOf(Vec3 scale) {
     return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});

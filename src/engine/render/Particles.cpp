@@ -11,8 +11,8 @@ constexpr int mostParticles = 500;  // of one emitter at a time
 /// The live systems that leave particles behind.
 std::vector<ParticleSystem*> wakeLeavers;
 
-const FrameHook recording(FramePhase::Present, ParticleSystem::recordPaths);
-const FrameHook forgetting(FramePhase::Reset, [] { wakeLeavers.clear(); });
+const FrameHook recording(FramePhase::Present, 30, ParticleSystem::recordPaths);
+const FrameHook forgetting(FramePhase::Reset, 80, [] { wakeLeavers.clear(); });
 
 }  // namespace
 

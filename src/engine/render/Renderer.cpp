@@ -5,7 +5,7 @@ namespace {
 
 std::vector<Renderer*> liveRenderers;
 
-const FrameHook forgetting(FramePhase::Reset, [] { liveRenderers.clear(); });
+const FrameHook forgetting(FramePhase::Reset, 90, [] { liveRenderers.clear(); });
 
 }  // namespace
 

@@ -23,7 +23,7 @@ struct Table {
 };
 
 std::optional<Table> loaded;
-const FrameHook resetting(FramePhase::Reset, [] { loaded.reset(); });
+const FrameHook resetting(FramePhase::Reset, 100, [] { loaded.reset(); });
 
 Table readTable() {
     Table table;

@@ -17,7 +17,7 @@ constexpr int daysBefore1970 = 719'162;
 
 /// The date and time at real time 0, once a caller has set the clock.
 std::optional<DateTime> origin;
-const FrameHook resetting(FramePhase::Reset, [] { origin.reset(); });
+const FrameHook resetting(FramePhase::Reset, 110, [] { origin.reset(); });
 
 chrono::year_month_day calendarDay(DateTime time) {
     return chrono::sys_days(chrono::days(time.ticks / DateTime::ticksPerDay - daysBefore1970));

@@ -1,5 +1,8 @@
 #include "engine/system/Frame.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "engine/assets/Templates.h"
@@ -13,19 +16,33 @@ namespace starwake {
 
 namespace {
 
-std::vector<void (*)()>& hooksOf(FramePhase phase) {
-    static std::map<FramePhase, std::vector<void (*)()>> hooks;
+struct Hook {
+    int order;
+    void (*work)();
+};
+
+// Each phase's hooks, kept sorted by their order.
+std::vector<Hook>& hooksOf(FramePhase phase) {
+    static std::map<FramePhase, std::vector<Hook>> hooks;
     return hooks[phase];
 }
 
 void runPhase(FramePhase phase) {
-    for (const auto work : hooksOf(phase)) runLogged("an engine service", work);
+    for (const Hook& hook : hooksOf(phase)) runLogged("an engine service", hook.work);
 }
 
 }  // namespace
 
-FrameHook::FrameHook(FramePhase phase, void (*work)()) {
-    hooksOf(phase).push_back(work);
+FrameHook::FrameHook(FramePhase phase, int order, void (*work)()) {
+    std::vector<Hook>& hooks = hooksOf(phase);
+    const auto place = std::ranges::lower_bound(hooks, order, {}, &Hook::order);
+    if (place != hooks.end() && place->order == order) {
+        // Static construction: no log exists yet, and an exception would end the program less clearly.
+        std::fprintf(stderr, "Two frame hooks of phase %d share the order %d.\n", static_cast<int>(phase),
+                     order);
+        std::abort();
+    }
+    hooks.insert(place, {order, work});
 }
 
 Application& application() {

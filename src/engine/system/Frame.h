@@ -13,9 +13,11 @@ enum class FramePhase {
 };
 
 /// Declared at namespace scope, makes a function part of every frame:
-/// `const FrameHook stepping(FramePhase::Animate, stepTweens);`
+/// `const FrameHook stepping(FramePhase::Animate, 10, stepTweens);`
+/// Within a phase the hooks run by `order`, lowest first, whatever the order in which the program was linked;
+/// two hooks of one phase may not share a number, and the program stops at its start if they do.
 struct FrameHook {
-    FrameHook(FramePhase phase, void (*work)());
+    FrameHook(FramePhase phase, int order, void (*work)());
 };
 
 /// Runs one logic frame. Drawing is apart from it.

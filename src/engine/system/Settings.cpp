@@ -189,8 +189,9 @@ void retryOwed() {
     if (Settings::owed() && Time::real() >= store().nextRetry) write(retryWaitMilliseconds);
 }
 
-const FrameHook retrying(FramePhase::Deliver, retryOwed);
-const FrameHook resetting(FramePhase::Reset, Settings::close);
+// Before the host delivers its answers, which may save again.
+const FrameHook retrying(FramePhase::Deliver, 15, retryOwed);
+const FrameHook resetting(FramePhase::Reset, 120, Settings::close);
 
 }  // namespace
 

@@ -62,7 +62,7 @@ private:
     }
 };
 
-const FrameHook stepping(FramePhase::Animate, [] {
+const FrameHook stepping(FramePhase::Animate, 10, [] {
     // By index: a completion may give another node its first tween.
     const std::vector<Component*>& players = classInfoOf<TweenPlayer>().instances;
     for (std::size_t i = 0, count = players.size(); i < count; ++i) {

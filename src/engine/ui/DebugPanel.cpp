@@ -30,7 +30,7 @@ Area areaOfLine(std::size_t index) {
     return {corner, corner + lineSize};
 }
 
-const FrameHook clearing(FramePhase::Deliver, [] { lines.clear(); });
+const FrameHook clearing(FramePhase::Deliver, 20, [] { lines.clear(); });
 
 }  // namespace
 

@@ -80,7 +80,7 @@ std::shared_ptr<Font> Font::load(const AssetFile& file) {
 
 namespace {
 Asset<Font> standardFont;
-const FrameHook forgetting(FramePhase::Reset, [] { standardFont = nullptr; });
+const FrameHook forgetting(FramePhase::Reset, 130, [] { standardFont = nullptr; });
 }  // namespace
 
 Asset<Font> Font::standard() {

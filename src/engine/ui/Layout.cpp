@@ -28,7 +28,7 @@ void layOutScene() {
     }
 }
 
-const FrameHook layingOut(FramePhase::Present, layOutScene);
+const FrameHook layingOut(FramePhase::Present, 40, layOutScene);
 
 }  // namespace
 

@@ -113,8 +113,8 @@ void dispatch() {
     followMouse();
 }
 
-const FrameHook dispatching(FramePhase::Input, dispatch);
-const FrameHook resetting(FramePhase::Reset, [] { presses.clear(); });
+const FrameHook dispatching(FramePhase::Input, 10, dispatch);
+const FrameHook resetting(FramePhase::Reset, 140, [] { presses.clear(); });
 
 }  // namespace
 

@@ -70,7 +70,7 @@ private:
 };
 
 Atlas atlas;
-const FrameHook releasing(FramePhase::Reset, [] { atlas = {}; });
+const FrameHook releasing(FramePhase::Reset, 150, [] { atlas = {}; });
 
 void paintInterface(Painter& painter) {
     atlas.beginFrame(Canvas::screenScale());

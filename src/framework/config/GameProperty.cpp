@@ -13,7 +13,7 @@ constexpr std::pair<std::string_view, bool*> flags[] = {
     {"isShowGuide", &GameProperty::isShowGuide},     {"isHDR", &GameProperty::isHDR},
 };
 
-const FrameHook resetting(FramePhase::Reset, [] {
+const FrameHook resetting(FramePhase::Reset, 160, [] {
     for (const auto& [key, flag] : flags) *flag = false;
 });
 

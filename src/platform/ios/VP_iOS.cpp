@@ -11,7 +11,7 @@ namespace {
 
 constexpr float secondsBetweenReports = 1;
 
-const FrameHook resetting(FramePhase::Reset, [] { ServicesKit::current.reset(); });
+const FrameHook resetting(FramePhase::Reset, 230, [] { ServicesKit::current.reset(); });
 
 void logNumbered(const std::vector<std::string>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) logInfo("[{0}]: {1}", i, lines[i]);

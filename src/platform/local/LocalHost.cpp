@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view busNode = "EventBus";
 constexpr std::string_view platformNode = "Platform";
 
-const FrameHook delivering(FramePhase::Deliver, [] {
+const FrameHook delivering(FramePhase::Deliver, 30, [] {
     if (LocalHost::current) LocalHost::current->deliverCallbacks();
 });
 

@@ -5,6 +5,7 @@
 #include "data/player/PlayerData.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/SoundSrc.h"
+#include "framework/events/EvtPayloads.h"
 #include "framework/fsm/WarTimer.h"
 #include "framework/pool/ObjPool.h"
 #include "framework/util/Utils.h"
@@ -78,7 +79,8 @@ void DropObjMgr::OnEvt(RvmMsg& msg) {
 }
 
 void DropObjMgr::OnHit(const RvmMsg& msg) {
-    Try2CreateBoxByHit(msg.dataObj_2.as<Handle<GunShipCtrl>>(), msg.dataObj_0.as<int>());
+    Try2CreateBoxByHit(UnitHitPayload::hitUnit(msg).as<Handle<GunShipCtrl>>(),
+                       UnitHitPayload::damage(msg).as<int>());
 }
 
 void DropObjMgr::OnDead(const RvmMsg& msg) {

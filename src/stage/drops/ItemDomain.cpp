@@ -7,7 +7,7 @@
 namespace starwake {
 
 namespace {
-const FrameHook forgetting(FramePhase::Reset, [] { ItemDomain::GetInstance() = {}; });
+const FrameHook forgetting(FramePhase::Reset, 260, [] { ItemDomain::GetInstance() = {}; });
 }
 
 int ItemUtil::GetItemLv(ItemID item) {

@@ -4,6 +4,7 @@
 #include "combat/registry/UnitRegiterMgr.h"
 #include "combat/units/HurtUtils.h"
 #include "engine/render/Lines.h"
+#include "framework/events/EvtPayloads.h"
 #include "stage/objects/RanObjs.h"
 
 namespace starwake {
@@ -20,7 +21,7 @@ constexpr float dashSeconds = 0.025f;
 /// The ship that the message reports as hit, if it is one of the computer's big ones.
 Handle<GunShipCtrl> bigEnemyHit(const RvmMsg& msg) {
     if (msg.name != Evts::MsgStr_UnitHit) return {};
-    const auto ship = msg.dataObj_2.as<Handle<GunShipCtrl>>();
+    const auto ship = UnitHitPayload::hitUnit(msg).as<Handle<GunShipCtrl>>();
     if (!ship || ship->force != Force::ForceComputer) return {};
     const ShipType type = ship->shipType;
     return type == ShipType::FS || type == ShipType::B || type == ShipType::Boss ? ship : nullptr;

@@ -21,7 +21,7 @@ constexpr int mostRamDamage = 100;
 constexpr float defencePeriod = 2;  // seconds
 constexpr float plainEscortSpeed = 6;
 
-const FrameHook forgetting(FramePhase::Reset, [] {
+const FrameHook forgetting(FramePhase::Reset, 270, [] {
     FsmStatusTimer_Loop::nextBattleMShipType = BattleMShipType::Huwei;
     FsmStatusTimer_Loop::IsMShipRemindUp = false;
 });

@@ -1,5 +1,6 @@
 #include "ui_battle/battle/BattleRows.h"
 
+#include "framework/events/EvtPayloads.h"
 #include "framework/localisation/LocalizationManager.h"
 
 namespace starwake {
@@ -30,7 +31,8 @@ void UICtrl_BattleShipInfo::OnEvt(RvmMsg& msg) {
             if (msg.dataObj.as<Handle<Killable>>() == ship->Killable_) showLost(true);
             break;
         case Evts::MsgStr_UnitHit:
-            if (msg.dataObj_2.as<Handle<GunShipCtrl>>() != ship || !img_hp->node().active()) break;
+            if (UnitHitPayload::hitUnit(msg).as<Handle<GunShipCtrl>>() != ship || !img_hp->node().active())
+                break;
             img_hp->setFillAmount(static_cast<float>(ship->Killable_->life) /
                                   static_cast<float>(ship->Killable_->initLife));
             break;

@@ -3,6 +3,7 @@
 #include "combat/registry/UnitRegiterMgr.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/SoundSrc.h"
+#include "framework/events/EvtPayloads.h"
 #include "framework/fsm/WarTimer.h"
 #include "framework/localisation/LocalizationManager.h"
 #include "stage/drops/DropInfo.h"
@@ -64,7 +65,7 @@ void UICtrl_LogTxt::onCreate() {
 void UICtrl_LogTxt::OnEvt(RvmMsg& msg) {
     switch (msg.name) {
         case Evts::MsgStr_Skill_Try2Tigger:
-            PlaySoundVoice(voiceOf(voicesOnFiring, msg.dataObj_0.text()));
+            PlaySoundVoice(voiceOf(voicesOnFiring, SkillRequestPayload::skillId(msg).text()));
             break;
         case Evts::MsgStr_Player_Reborn:
             AddLog(localText(CodeKeys::CodeKey_16));
@@ -142,11 +143,11 @@ void UICtrl_LogTxt_Battle::OnEvt(RvmMsg& msg) {
             mCD_Msg_Tipes.Try2Func([this] { warnOfManyMotherShips(); }, WarTimer::now());
             break;
         case Evts::MsgStr_UnitHit:
-            if (isPlayerBigShip(msg.dataObj_2.as<Handle<GunShipCtrl>>()))
+            if (isPlayerBigShip(UnitHitPayload::hitUnit(msg).as<Handle<GunShipCtrl>>()))
                 PlaySoundVoice(battleVoice::underFire);
             break;
         case Evts::MsgStr_Skill_Try2Tigger:
-            if (msg.dataObj_0.text() != enemyMainGun) break;
+            if (SkillRequestPayload::skillId(msg).text() != enemyMainGun) break;
             AddLog(localText(CodeKeys::CodeKey_19));
             PlaySoundVoice(battleVoice::enemyGun);
             break;

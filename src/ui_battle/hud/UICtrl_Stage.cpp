@@ -4,6 +4,7 @@
 #include "combat/units/GunShipCtrl.h"
 #include "data/player/PlayerData.h"
 #include "framework/config/GameProperty.h"
+#include "framework/events/EvtPayloads.h"
 #include "framework/ui/Sliders.h"
 #include "stage/AnalysisMgr.h"
 #include "stage/GameStageDAO.h"
@@ -147,7 +148,8 @@ void UICtrl_Stage::OnEvt(RvmMsg& msg) {
             if (isPlayerFlagship(msg.dataObj_0)) ResetPlayer(msg.intP1);
             break;
         case Evts::MsgStr_UnitHit:
-            if (isPlayerFlagship(msg.dataObj_2)) SetHP(msg.dataObj_4.as<int>());
+            if (isPlayerFlagship(UnitHitPayload::hitUnit(msg)))
+                SetHP(UnitHitPayload::lifeAfter(msg).as<int>());
             break;
         case Evts::MsgStr_SetHP:
             ResetPlayer(msg.intP2);
@@ -287,7 +289,8 @@ void UICtrl_HUD_ShipPanel::OnEvt(RvmMsg& msg) {
             if (isPlayerFlagship(msg.dataObj_0)) ResetPlayer(msg.intP1);
             break;
         case Evts::MsgStr_UnitHit:
-            if (isPlayerFlagship(msg.dataObj_2)) SetHP(static_cast<float>(msg.dataObj_4.as<int>()));
+            if (isPlayerFlagship(UnitHitPayload::hitUnit(msg)))
+                SetHP(static_cast<float>(UnitHitPayload::lifeAfter(msg).as<int>()));
             break;
         case Evts::MsgStr_UnitHpUp: SetHP(playerHp + static_cast<float>(msg.intP1)); break;
         case Evts::MsgStr_PlayerShipsComeing:

@@ -4,6 +4,7 @@
 #include "combat/units/GunShipCtrl.h"
 #include "engine/ui/FloatingNumbers.h"
 #include "framework/audio/SoundSrc.h"
+#include "framework/events/EvtPayloads.h"
 #include "framework/localisation/LocalizationManager.h"
 #include "stage/drops/DropInfo.h"
 
@@ -56,9 +57,9 @@ void DamageNumbers::Init() {
 void DamageNumbers::OnEvt(RvmMsg& msg) {
     switch (msg.name) {
         case Evts::MsgStr_UnitHit: {
-            const auto ship = msg.dataObj_2.as<Handle<GunShipCtrl>>();
-            const int damage = msg.dataObj_0.as<int>();
-            const int buffId = msg.dataObj_5.as<int>();
+            const auto ship = UnitHitPayload::hitUnit(msg).as<Handle<GunShipCtrl>>();
+            const int damage = UnitHitPayload::damage(msg).as<int>();
+            const int buffId = UnitHitPayload::buffId(msg).as<int>();
             if (ship && showsHitsOn(*ship) && (damage >= 1 || buffId != BuffId::none))
                 OnHit(*ship, damage, buffId);
             break;

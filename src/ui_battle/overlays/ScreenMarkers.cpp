@@ -3,6 +3,7 @@
 #include "combat/registry/UnitRegiterMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "framework/events/EvtPayloads.h"
 #include "stage/objects/Egg.h"
 #include "ui_battle/PanelSupport.h"
 
@@ -73,8 +74,8 @@ void HUD_HP::OnEvt(RvmMsg& msg) {
     if (msg.name == Evts::MsgStr_ShipReset) {
         addBar(msg.dataObj_0.as<Handle<GunShipCtrl>>());
     } else if (msg.name == Evts::MsgStr_UnitHit) {
-        const ShipBar* hit = hp_maps.find(msg.dataObj_2.as<Handle<GunShipCtrl>>().id());
-        if (hit) hit->bar->CalculateHP(msg.dataObj_4.as<int>());
+        const ShipBar* hit = hp_maps.find(UnitHitPayload::hitUnit(msg).as<Handle<GunShipCtrl>>().id());
+        if (hit) hit->bar->CalculateHP(UnitHitPayload::lifeAfter(msg).as<int>());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "combat/units/GunShipCtrl.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Settings.h"
+#include "framework/events/EvtPayloads.h"
 #include "framework/fsm/WarTimer.h"
 #include "ui_battle/dialogs/UICtrl_EmenyInfoPanel.h"
 #include "ui_battle/overlays/SceneOverlays.h"
@@ -75,7 +76,7 @@ void TipesMgr::OnMgrDestroy() {
 void TipesMgr::OnEvt(RvmMsg& msg) {
     switch (msg.name) {
         case Evts::MsgStr_Dead: noteDeath(msg); break;
-        case Evts::MsgStr_Skill_Try2Tigger: StopShoutWarning(msg.dataObj_0.text()); break;
+        case Evts::MsgStr_Skill_Try2Tigger: StopShoutWarning(SkillRequestPayload::skillId(msg).text()); break;
         case Evts::MsgStr_WaveShipsComeing:
             Tipes_YueQian(msg.dataObj_1.as<Vec3>(), warpMarkerSeconds);
             Tipes_NewEnemyInfo(msg.dataObj_2.as<WaveShips>(), tipSeconds);

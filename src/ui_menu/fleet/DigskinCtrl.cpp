@@ -1,7 +1,7 @@
 #include "ui_menu/fleet/DigskinCtrl.h"
 
 #include "engine/ui/Ui.h"
-#include "ui_battle/PanelSupport.h"
+#include "framework/ui/PanelHelpers.h"
 
 namespace starwake {
 

@@ -6,7 +6,7 @@
 #include "framework/localisation/LocalizationManager.h"
 #include "framework/scenery/Decoration.h"
 #include "framework/ui/ColorConst.h"
-#include "ui_battle/PanelSupport.h"
+#include "framework/ui/PanelHelpers.h"
 #include "ui_menu/missions/Gates.h"
 #include "weapons/skills/SkillInfo.h"
 

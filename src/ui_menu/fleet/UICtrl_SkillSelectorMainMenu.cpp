@@ -2,8 +2,8 @@
 
 #include "data/player/PlayerData.h"
 #include "framework/audio/SoundSrc.h"
+#include "framework/ui/PanelHelpers.h"
 #include "framework/ui/TextWidgets.h"
-#include "ui_battle/PanelSupport.h"
 #include "ui_battle/skills/UICtrl_SkillInfo.h"
 #include "weapons/skills/SkillInfo.h"
 

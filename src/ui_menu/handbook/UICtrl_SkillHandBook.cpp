@@ -4,7 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "framework/config/Csv.h"
 #include "framework/ui/Markers.h"
-#include "ui_battle/PanelSupport.h"
+#include "framework/ui/PanelHelpers.h"
 #include "ui_battle/skills/UICtrl_SkillInfo.h"
 
 namespace starwake {

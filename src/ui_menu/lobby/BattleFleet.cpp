@@ -7,8 +7,8 @@
 #include "framework/audio/SoundSrc.h"
 #include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/ColorConst.h"
+#include "framework/ui/PanelHelpers.h"
 #include "framework/ui/TextWidgets.h"
-#include "ui_battle/PanelSupport.h"
 #include "ui_menu/start/WarStart.h"
 
 namespace starwake {

@@ -9,9 +9,9 @@
 #include "engine/ui/Ui.h"
 #include "framework/config/HttpUtil.h"
 #include "framework/localisation/LocalizationManager.h"
+#include "framework/ui/PanelHelpers.h"
 #include "framework/ui/SmallPanels.h"
 #include "platform/android/CommonPlatInterfaceMgr.h"
-#include "ui_battle/PanelSupport.h"
 #include "ui_battle/results/UICtrl_ItemGet.h"
 #include "ui_menu/store/Rewards.h"
 

@@ -3,6 +3,7 @@
 #include "combat/registry/UnitRegiterMgr.h"
 #include "combat/units/HurtUtils.h"
 #include "engine/physics/Physics.h"
+#include "framework/events/EvtPayloads.h"
 
 namespace starwake {
 
@@ -13,7 +14,8 @@ void PowerVisual::start() {
 void PowerVisual::OnEvt(RvmMsg& msg) {
     if (msg.name == Evts::MsgStr_Skill_PropertyUpdate && msg.dataObj.tryAs<std::string>() == skillId_) {
         skillProperty = msg.dataObj_1.tryAs<SkillProperty>();
-    } else if (msg.name == Evts::MsgStr_Skill_Try2Tigger && msg.dataObj_0.tryAs<std::string>() == skillId_) {
+    } else if (msg.name == Evts::MsgStr_Skill_Try2Tigger &&
+               SkillRequestPayload::skillId(msg).tryAs<std::string>() == skillId_) {
         if (skillProperty && skillProperty->bulletAtk) run(StartLC(*skillProperty->bulletAtk));
     }
 }

@@ -3,6 +3,7 @@
 #include "combat/movement/ShipMover_Leader.h"
 #include "combat/registry/UnitRegiterMgr.h"
 #include "engine/input/Input.h"
+#include "framework/events/EvtPayloads.h"
 #include "framework/fsm/WarTimer.h"
 #include "weapons/bullets/ContainerZD.h"
 #include "weapons/skills/SkillActions.h"
@@ -108,12 +109,13 @@ void SkillTiggerMgr::OnEvt(RvmMsg& msg) {
 }
 
 void SkillTiggerMgr::onRequest(const RvmMsg& msg) {
-    const auto leader = msg.dataObj.as<Handle<ShipMover_Leader>>();
-    const std::string id = msg.dataObj_0.empty() ? std::string() : msg.dataObj_0.as<std::string>();
-    const auto target = msg.dataObj_1.as<Handle<Node>>();
-    msg.dataObj_2.as<Handle<GunShipCtrl>>();  // not used, but anything other than a ship is a fault
-    const auto side = msg.dataObj_3.as<Force>();
-    const int fingerId = msg.dataObj_4.as<int>();
+    const auto leader = SkillRequestPayload::leader(msg).as<Handle<ShipMover_Leader>>();
+    const Boxed& skillId = SkillRequestPayload::skillId(msg);
+    const std::string id = skillId.empty() ? std::string() : skillId.as<std::string>();
+    const auto target = SkillRequestPayload::target(msg).as<Handle<Node>>();
+    SkillRequestPayload::targetUnit(msg).as<Handle<GunShipCtrl>>();  // not used, but anything else is a fault
+    const auto side = SkillRequestPayload::side(msg).as<Force>();
+    const int fingerId = SkillRequestPayload::fingerId(msg).as<int>();
     if (side != force || id.empty()) return;
     if (canShoutSkills && std::ranges::count(*canShoutSkills, id) == 0) return;
     if (!IsCD(id)) Shout(leader, target, side, id, fingerId);

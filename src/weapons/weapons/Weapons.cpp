@@ -25,7 +25,7 @@ constexpr float meteorDepth = -100;
 constexpr float meteorHeadStart = 10;
 constexpr float meteorLift = 50;
 
-const FrameHook forgetShot(FramePhase::Reset, [] { Weapon23::FingerId = -1; });
+const FrameHook forgetShot(FramePhase::Reset, 240, [] { Weapon23::FingerId = -1; });
 
 std::function<void()> flyStraight(Handle<ZdMover> mover, Vec3 direction) {
     return [mover, direction] {
