@@ -8,6 +8,7 @@ checks=tests/scenarios/sturdy
 
 seq 50 | xargs -P "$(nproc)" -n 1 $checks/monkey.sh "$playtest" 10
 $checks/kills.sh "$playtest" 200
+$checks/mutated-saves.sh "$playtest" 100000
 $checks/bare-messages.long.sh "$playtest" way-out
 $checks/same-trace.long.sh "$playtest" 300
 # The sanitizers keep freed memory, so its figures are taken from the plain build.

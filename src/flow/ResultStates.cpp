@@ -37,7 +37,7 @@ void ResultState::recordKills() const {
     PlayerData& player = *PlayerData::curr;
     const auto kills = evtParams->Get<std::int64_t>("killCount");
     player.SetMaxKillsOnShot(evtParams->Get<int>("maxKillsOnShot"));
-    player.allKill += kills;
+    player.allKill = addSaturating(player.allKill, kills);
     player.Save();
 }
 

@@ -21,7 +21,7 @@ inline void detachPanels(const std::function<bool(const UIIniter&)>& wanted) {
 
 /// Counts a rewarded advert that the host has confirmed.
 inline void countAdvert() {
-    ++PlayerData::curr->adCount;
+    PlayerData::curr->adCount = addSaturating(PlayerData::curr->adCount, 1);
     PlayerData::curr->Save();
 }
 

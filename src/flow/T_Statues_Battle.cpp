@@ -385,7 +385,7 @@ void T_Statues_Battle::Try2Win(Handle<GunShipCtrl> ship) const {
 // A win also overrules a loss that is still on screen: after a revive there would be no boss left to kill.
 void T_Statues_Battle::onStageWon() {
     if (std::exchange(outcome_, Outcome::Won) == Outcome::Won) return;
-    ++PlayerData::curr->battleRankLv;
+    PlayerData::curr->battleRankLv = addSaturating(PlayerData::curr->battleRankLv, 1);
     PlayerData::curr->Save();
     uICtrl_BattleWarUI->LeaveWar(UICtrl_BattleWarUI::leaveSeconds, StageResult::Win);
     ForceAllEmenyDead();

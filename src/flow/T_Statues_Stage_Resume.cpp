@@ -38,8 +38,15 @@ void T_Statues_Stage::Try2SetOldData() {
 }
 
 Routine T_Statues_Stage::Try2RestartOldWar() {
-    if (PlayerData::curr->hadNofinishWar)
-        stage->tempData.SetCurrWaveIdx(PlayerData::curr->wartemp_currWaveIdx);
+    PlayerData& player = *PlayerData::curr;
+    // The wave table is read only now, so a wave beyond its end is found only now; the war then starts over.
+    if (player.hadNofinishWar && player.wartemp_currWaveIdx >= std::ssize(stage->mWaves)) {
+        logWarning("The unfinished war in the save cannot be resumed: its wave is {0} of {1}",
+                   player.wartemp_currWaveIdx, stage->mWaves.size());
+        player.ClearWarTemp();
+        player.Save();
+    }
+    if (player.hadNofinishWar) stage->tempData.SetCurrWaveIdx(player.wartemp_currWaveIdx);
     co_await nextFrame();
 }
 
@@ -60,7 +67,7 @@ Routine T_Statues_Stage::Try2RestartOldWar_OnStarted() {
 
 void T_Statues_Stage::restoreProgress(const PlayerData& player) const {
     Killable& hull = *playerShip->Killable_;
-    hull.life = player.wartemp_Hp;
+    hull.life = std::min(player.wartemp_Hp, hull.initLife);
     broadcast(RvmMsg::ofInts(Evts::MsgStr_SetHP, hull.life, hull.initLife));
 
     stage->tempDataPlayer.CurrLv = player.wartemp_lv;

@@ -130,7 +130,7 @@ void T_Statues_Stage::onStageStarted() {
     SetSkills();
     const PlayerData& player = *PlayerData::curr;
     if (player.hadNofinishWar) {
-        playerShip->Killable_->life = player.wartemp_Hp;
+        playerShip->Killable_->life = std::min(player.wartemp_Hp, playerShip->Killable_->initLife);
     } else {
         skillDomainP->RemoveBaseIdFromPool(stage->GetInevitableSkill());
         for (const std::string& skillId : player.GetSkillHad(ShipInfo::GetShipId(player.mFleetType))) {

@@ -159,7 +159,7 @@ void WarState::closeWar() {
     Time::setScale(1);
 
     PlayerData& player = *PlayerData::curr;
-    ++player.warCount;
+    player.warCount = addSaturating(player.warCount, 1);
     player.ClearTemp();
     player.ClearWarTemp();
     player.Save();

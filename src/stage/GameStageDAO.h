@@ -163,6 +163,8 @@ public:
                      std::shared_ptr<InStageItemDomain> items, std::shared_ptr<InStageShipDomain> ships,
                      std::shared_ptr<InStageSkyBoxDomain> sky, const std::vector<Handle<Node>>& managers);
     void InitCfg(std::shared_ptr<PlayerData> player, std::string_view levelTable);
+    /// Reads `lvExp` from the level table alone.
+    void InitLvExpData(std::string_view levelTable);
     /// Queues the tasks that build the war; the last of them raises `OnStageInited`.
     void CreateObjs(Handle<ObjPool> warPool, Handle<Loader> loader);
     void RegStageObject(Handle<Node> object);
@@ -207,7 +209,10 @@ public:
     int AddExp(int gain);
     int SetLv(int level);
     /// Answers the new total.
-    int AddItem(ItemID itemId, int count) { return tempDataPlayer.mSpoilsByWar[itemId] += count; }
+    int AddItem(ItemID itemId, int count) {
+        int& held = tempDataPlayer.mSpoilsByWar[itemId];
+        return held = addSaturating(held, count);
+    }
     int CountTotalItem(ItemID itemId) { return tempDataPlayer.mSpoilsByWar[itemId]; }
     void ClearItem();
 
@@ -225,8 +230,6 @@ public:
     static void DestroySrcObjs(const ShipTemplates& objects);
 
 private:
-    void InitLvExpData(std::string_view levelTable);
-
     Routine CreateScene();
     Routine CreateWavesFleet();
     Routine CreatePool();

@@ -90,7 +90,7 @@ TEST_F(PlayerDataTest, CloudCopyWinsOnlyWithMorePlayTimeOrOverNothingReadable) {
         bool cloudWins, complains, backsUp;
     } cases[] = {
         {"equal time", saveWithTime(10), saveWithTime(10, 1), false, false, false},
-        {"a second more", saveWithTime(10), saveWithTime(11), true, false, false},
+        {"a second more", saveWithTime(10), saveWithTime(11), true, false, true},
         {"a second less", saveWithTime(10), saveWithTime(9), false, false, false},
         {"no local save", "", saveWithTime(0), true, false, false},
         {"no cloud copy", saveWithTime(0), "", false, false, false},
@@ -173,6 +173,71 @@ TEST_F(PlayerDataTest, MutatedSavesLoadOrAreRefusedAndAreNeverLost) {
     }
     EXPECT_GT(loaded, 100);
     EXPECT_GT(refused, 100);
+}
+
+TEST_F(PlayerDataTest, MembersTheGameCannotUseDamageTheSaveLikeBadCipherText) {
+    const std::string good = saveWithTime(10, 2);
+    const char* members[] = {
+        R"("firstLoginDate":"0")",
+        R"("firstLoginDate":"2026/13/40 25:61:00")",
+        R"("cdStartTime":{"DaliyGold":"soon"})",
+        R"("lastBYfinishDate":"yesterday")",
+        R"("items":{"1":-1})",
+        R"("warCount":-2147483648)",
+        R"("allKill":-1)",
+        R"("FsupCount":-1)",
+        R"("killCount4Gift":5,"allKill":4)",
+        R"("currStageNo":0)",
+        R"("currStageNo4Gift":3,"currStageNo":2)",
+        R"("ctrlMode":7)",
+        R"("GzType":{"Ship.HP":99})",
+        R"("payOrder":{"x":{"state":9}})",
+        R"("Sur_DpsMax":-1.5)",
+    };
+    for (const char* member : members) {
+        SCOPED_TRACE(member);
+        const std::string damaged = EncryptSave(formatText(R"({{"playTimeLen":99,{0}}})", member));
+        Settings::removeAll();
+        PlayerData::curr.reset();
+        PlayerData::storeSave("ann", damaged);
+        EXPECT_THROW(logIn(), std::runtime_error);
+        EXPECT_EQ(PlayerData::storedSave("ann"), damaged);
+
+        PlayerData::storeSave("ann", good);
+        PlayerData::OverrideSave("ann", damaged);
+        EXPECT_EQ(PlayerData::storedSave("ann"), good);
+        EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr("The save is damaged")));
+    }
+}
+
+TEST_F(PlayerDataTest, AnUnfinishedWarThatCannotBeResumedIsDroppedAndTheRestLoads) {
+    const char* snapshots[] = {
+        R"("wartemp_FleetType":99)",  R"("wartemp_FleetType":"abc")",
+        R"("wartemp_Hp":0)",          R"("wartemp_SpoilsByWar":{"Gold":-5})",
+        R"("wartemp_MShipCount":-1)", R"("WARTEMP_EXP":null)",
+    };
+    for (const char* snapshot : snapshots) {
+        SCOPED_TRACE(snapshot);
+        PlayerData::curr.reset();
+        PlayerData::storeSave(
+            "ann", EncryptSave(formatText(R"({{"warCount":6,"hadNofinishWar":true,"wartemp_Hp":50,{0}}})",
+                                          snapshot)));
+        const PlayerData& player = logIn();
+        EXPECT_FALSE(player.hadNofinishWar);
+        EXPECT_EQ(player.warCount, 6);
+        EXPECT_THAT(DecryptSave(PlayerData::storedSave("ann")), HasSubstr(R"("hadNofinishWar":false)"));
+    }
+    PlayerData::curr.reset();
+    PlayerData::storeSave("ann",
+                          EncryptSave(R"({"hadNofinishWar":true,"wartemp_Hp":50,"wartemp_FleetType":5})"));
+    EXPECT_TRUE(logIn().hadNofinishWar) << "a sound snapshot stays";
+}
+
+TEST_F(PlayerDataTest, CountersStopAtTheirLimits) {
+    EXPECT_EQ(addSaturating(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(addSaturating(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(addSaturating(std::int64_t{LLONG_MAX}, std::int64_t{5}), LLONG_MAX);
+    EXPECT_EQ(addSaturating(-3, 5), 2);
 }
 
 /// Numbers as some locales write them: a decimal comma and points between groups of three digits.

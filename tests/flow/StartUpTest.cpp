@@ -59,7 +59,7 @@ protected:
 TEST_F(StartUpTest, LoginMakesTheGrantsThatAreDue) {
     PlayerData::storeSave("local",
                           SaveEncryption::EncryptSave(R"({"currStageNo": 4, "warCount": 3, "hdr": true,
-        "items": {"20200": 1}, "skillAddtionItems": [{"id": 1, "skillIds": ["G2.daodan.0"]}]})"));
+        "items": {"20200": 1}, "skillAddtionItems": [{"id": 1, "lv": 1, "skillIds": ["G2.daodan.0"]}]})"));
     boot();
     pressLogin();
     ASSERT_EQ(state(), FsmEnumStatus::MainMenu);

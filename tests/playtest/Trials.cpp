@@ -98,23 +98,32 @@ const Step steps[] = {{"way-out", [](const Words&) { findWayOut(); }},
 }  // namespace
 
 bool passesInCopy(const std::function<void()>& trial) {
+    return exitOfCopy([&trial] {
+               trial();
+               return 0;
+           }) == 0;
+}
+
+int exitOfCopy(const std::function<int()>& trial) {
     std::fflush(nullptr);
     const pid_t copy = fork();
     if (copy < 0) fail("cannot copy the process");
     if (copy == 0) {
         alarm(hangSeconds);
         try {
-            trial();
+            _exit(trial());
         } catch (const std::exception& error) {
             std::cerr << "in a copy of the game: " << error.what() << '\n';
             _exit(1);
         }
-        _exit(0);
     }
     int status = 0;
     if (waitpid(copy, &status, 0) != copy) fail("the copy of the process is lost");
-    if (WIFSIGNALED(status)) std::cerr << "a copy of the game ended by signal " << WTERMSIG(status) << '\n';
-    return status == 0;
+    if (WIFSIGNALED(status)) {
+        std::cerr << "a copy of the game ended by signal " << WTERMSIG(status) << '\n';
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 void findWayOut() {

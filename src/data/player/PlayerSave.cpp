@@ -1,7 +1,9 @@
 #include "data/player/PlayerData.h"
 
 #include <limits>
+#include <tuple>
 
+#include "data/player/SaveCheck.h"
 #include "data/player/SaveLoadManager.h"
 #include "engine/Core.h"
 
@@ -23,14 +25,42 @@ std::string archiveKey(const std::string& userId) {
     return "Archive_" + userId;
 }
 
-/// Keeps a save that cannot be decoded, without pushing out one that was kept earlier.
-void keepBackup(const std::string& userId, const std::string& text) {
+/// Keeps a local save before a cloud copy takes its place, without pushing out one that was kept earlier.
+void keepBackup(const std::string& userId, const std::string& text, std::string_view why) {
     std::string key = "Backup_" + userId;
     for (int copy = 2; saveLoadManager.LoadData(key, text) != text; ++copy) {
         key = formatText("Backup{0}_{1}", copy, userId);
     }
     saveLoadManager.SaveData(key, text);
-    logWarning("The local save cannot be decoded; it is kept as {0}", key);
+    logWarning("The local save {0}; it is kept as {1}", why, key);
+}
+
+/// The members of the unfinished war, which are read apart: a snapshot that cannot be resumed is dropped,
+/// and the rest of the save still loads.
+bool isUnfinishedWarMember(std::string_view name) {
+    return equalIgnoringCase(name, "hadNofinishWar") ||
+           (name.size() > 8 && equalIgnoringCase(name.substr(0, 8), "wartemp_"));
+}
+
+/// The record's members and those of the unfinished war, as two objects.
+std::pair<Json, Json> splitRecord(const Json& json) {
+    JsonWriter record;
+    JsonWriter war;
+    record.beginObject();
+    war.beginObject();
+    for (const auto& [name, value] : json.members()) {
+        JsonWriter& part = isUnfinishedWarMember(name) ? war : record;
+        part.key(name);
+        part.raw(value.dump());
+    }
+    record.endObject();
+    war.endObject();
+    return {Json::parse(record.text()), Json::parse(war.text())};
+}
+
+void dropUnfinishedWar(PlayerData& player, std::string_view why) {
+    logWarning("The unfinished war in the save cannot be resumed: {0}", why);
+    player.ClearWarTemp();
 }
 
 }  // namespace
@@ -159,17 +189,32 @@ std::shared_ptr<PlayerData> PlayerData::LoadTmp(const std::string& encryptedJson
     if (encryptedJson.empty()) return nullptr;
     // The reader's own errors quote the text, which must stay out of the log.
     const char* fault = "it cannot be decrypted";
+    auto player = std::make_shared<PlayerData>();
+    Json war;
     try {
         const std::string text = SaveEncryption::DecryptSave(encryptedJson);
         fault = "it is not a player's record";
-        if (const Json json = Json::parse(text); json.isObject()) {
-            auto player = std::make_shared<PlayerData>();
-            readJson(*player, json);
-            return player;
-        }
+        const Json json = Json::parse(text);
+        if (!json.isObject()) fail("not an object");
+        Json record;
+        std::tie(record, war) = splitRecord(json);
+        readJson(*player, record);
     } catch (const std::exception&) {
+        fail("The save is damaged: {0}", fault);
     }
-    fail("The save is damaged: {0}", fault);
+    if (const std::optional<std::string> unusable = SaveCheck::recordFault(*player))
+        fail("The save is damaged: {0}", *unusable);
+    try {
+        readJson(*player, war);
+    } catch (const std::exception&) {
+        dropUnfinishedWar(*player, "a member is of the wrong kind");
+        return player;
+    }
+    if (player->hadNofinishWar) {
+        if (const std::optional<std::string> unusable = SaveCheck::unfinishedWarFault(*player))
+            dropUnfinishedWar(*player, *unusable);
+    }
+    return player;
 }
 
 void PlayerData::OverrideSave(const std::string& userId, const std::string& json) {
@@ -181,14 +226,16 @@ void PlayerData::OverrideSave(const std::string& userId, const std::string& json
         try {
             local = LoadTmp(localText);
         } catch (const std::runtime_error&) {
-            keepBackup(userId, localText);
+            keepBackup(userId, localText, "cannot be used");
         }
         if (local && cloud->playTimeLen <= local->playTimeLen) {
             logInfo("PlayerData.OverrideSave Cannel. Use local");
             return;
         }
-        if (local)
+        if (local) {
             logInfo("local.playTimeLen={0} cloud.playTimeLen={1}", local->playTimeLen, cloud->playTimeLen);
+            keepBackup(userId, localText, "gives way to a newer cloud copy");
+        }
         logInfo("PlayerData.OverrideSave OK");
         if (curr && curr->userId == userId) curr->detach();
         storeSave(userId, json);

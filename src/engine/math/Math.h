@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 // y is up, z forward, x right. Angles are degrees.
 namespace starwake {
@@ -111,6 +113,14 @@ Quat aroundAxis(float degrees, Vec3 around);
 Quat lookRotation(Vec3 forward, Vec3 up = axis::up);
 Quat rotationBetween(Vec3 from, Vec3 to);
 Quat rotateTowards(Quat from, Quat to, float maxDegrees);
+
+/// Adds, stopping at the ends of the type: counts read from a save may already stand at them.
+template <std::integral T>
+constexpr T addSaturating(T count, T amount) {
+    T sum{};
+    if (!__builtin_add_overflow(count, amount, &sum)) return sum;
+    return amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
 
 /// Truncates towards zero, saturating at the ends of int; not-a-number gives 0.
 int truncateToInt(float value);

@@ -137,7 +137,7 @@ void UICtrl_SlotItem_B::OnBtn_SlotReflushSkillItem() {
 void UICtrl_SlotItem_B::SaveSkillAddtionItem(const std::string& ship, int slotIdx, SlotContent content) {
     PlayerData& player = *PlayerData::curr;
     player.AddRanSkillItem(ship, slotIdx, std::move(content));
-    ++player.FsupCount;
+    player.FsupCount = addSaturating(player.FsupCount, 1);
     player.Save();
     mDig_SkillAddInfo->Show(false);
     ResetData();

@@ -139,14 +139,15 @@ void UICtrl_Gift::showAdvertGift() {
 
 void UICtrl_Gift::OnBtn_KillGift() {
     const std::vector<ItemVo> gift = killGift();
-    PlayerData::curr->killCount4Gift += killsNeeded();
-    ++PlayerData::curr->killLv;
+    PlayerData& player = *PlayerData::curr;
+    player.killCount4Gift = addSaturating(player.killCount4Gift, killsNeeded());
+    player.killLv = addSaturating(player.killLv, 1);
     GetItem(*killGet, gift);
 }
 
 void UICtrl_Gift::OnBtn_MissionGift() {
     const std::vector<ItemVo> gift = missionGift();
-    ++PlayerData::curr->currStageNo4Gift;
+    PlayerData::curr->currStageNo4Gift = addSaturating(PlayerData::curr->currStageNo4Gift, 1);
     GetItem(*missionGet, gift);
 }
 

@@ -23,7 +23,7 @@ END
 
 echo "a cloud copy that can be read wins over it"
 "$playtest" --data-dir "$folder/data" --cloud "$folder/cloud.json" - <<'END'
-allow The local save cannot be decoded
+allow The local save cannot be used
 login
 expect save /items/1 77
 expect save /warCount 4
