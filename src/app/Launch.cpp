@@ -49,6 +49,11 @@ void setDisplaySize(const std::string& size) {
     Display::resize(width, height);
 }
 
+// The game starts from the boot scene, which it finds by name.
+const ContentCheck scenes("the scenes", [] {
+    if (!Assets::findTemplate(bootScene)) logError("{0} is missing, and the game starts from it", bootScene);
+});
+
 std::shared_ptr<LocalHost> makeHost(const fs::path& dataFolder, const std::string& overridesFile) {
     const auto host = std::make_shared<LocalHost>(dataFolder);
     if (overridesFile.empty()) return host;
