@@ -152,10 +152,13 @@ std::optional<std::string> LocalHost::cloudCopy() const {
     if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
     if (status.type() != std::filesystem::file_type::regular)
         fail("The cloud copy {0} is not a file that can be read", cloudFile_.string());
-    std::ifstream in(cloudFile_, std::ios::binary);
-    std::string copy(std::istreambuf_iterator<char>(in), {});
-    if (!in.eof() || in.bad()) fail("The cloud copy {0} cannot be read", cloudFile_.string());
-    return copy;
+    try {
+        std::ifstream in(cloudFile_, std::ios::binary);
+        if (!in) fail("cannot open");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::exception&) {
+        fail("The cloud copy {0} cannot be read", cloudFile_.string());
+    }
 }
 
 void LocalHost::storeCloudCopy(const std::string& save) const {
