@@ -74,6 +74,11 @@ void takeDataFolder(const fs::path& folder) {
             formatText("Starwake 已在本机运行，进度保存在\n{0}\n\n请先关闭它，再重新启动。", path)));
 }
 
+// The game starts from the boot scene, which it finds by name.
+const ContentCheck scenes("the scenes", [] {
+    if (!Assets::findTemplate(bootScene)) logError("{0} is missing, and the game starts from it", bootScene);
+});
+
 std::shared_ptr<LocalHost> makeHost(const fs::path& dataFolder, const std::string& overridesFile) {
     const auto host = std::make_shared<LocalHost>(dataFolder);
     if (overridesFile.empty()) return host;
@@ -92,8 +97,14 @@ std::shared_ptr<LocalHost> makeHost(const fs::path& dataFolder, const std::strin
 void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
-    commandLine.add_option("--data-dir", options.dataFolder, "Where the save lives")->type_name("DIR");
-    commandLine.add_option("--assets", options.assetsFolder, "The content folder")->type_name("DIR");
+    // Left out, they have defaults; given empty, they are a mistake that must not quietly mean the default.
+    const CLI::Validator namesFolder(
+        [](const std::string& value) {
+            return value.empty() ? std::string("give a folder, not an empty text") : "";
+        },
+        "DIR");
+    commandLine.add_option("--data-dir", options.dataFolder, "Where the save lives")->check(namesFolder);
+    commandLine.add_option("--assets", options.assetsFolder, "The content folder")->check(namesFolder);
     commandLine.add_option("--lang", options.language, "The device's language")
         ->check(CLI::IsMember({"en", "zh"}));
     commandLine.add_option("--size", options.size, "The window's size")->type_name("WxH");

@@ -2,12 +2,16 @@
 // play a missing backdrop or piece of music passes in silence.
 #include "combat/units/MotherShips.h"
 #include "data/services/ShipInfoServices.h"
+#include "engine/assets/Json.h"
 #include "engine/audio/Audio.h"
 #include "engine/system/Frame.h"
 #include "engine/ui/Sprite.h"
 #include "framework/localisation/LocalizationManager.h"
 #include "stage/GameStageDAO.h"
 #include "stage/GameStageMgr.h"
+#include "stage/drops/DropInfo.h"
+
+#include <numeric>
 
 namespace starwake {
 namespace {
@@ -59,12 +63,57 @@ void checkStage(GameStageDAO& stage) {
     for (const WavePtr& wave : stage.mWaves) checkWave(*wave);
 }
 
+/// The menu offers the missions as a list, the first survival stage and the battle stage.
+void checkStageTypes(const GameStageMgr& catalogue) {
+    for (const StageType type : {StageType::Mission, StageType::Survival, StageType::Battle}) {
+        if (!catalogue.stageDatas.contains(type))
+            logError("Cfg/StageData has no stage of the type {0}, which the menu offers", type);
+    }
+}
+
+/// A war reads the experience of each level from 1 up, and a mutated mission draws one of the rules.
+void checkWarTables(const GameStageMgr& catalogue) {
+    for (const std::string_view name : {"LvInStage", "LvInStageSurvive"}) {
+        runLogged(formatText("Cfg/{0}", name), [&] {
+            GameStageDAO stage;
+            stage.InitCfg(nullptr, Assets::text(formatText("Cfg/{0}", name)).value_or(""));
+            int expected = 1;
+            for (const auto& [level, experience] : stage.lvExp) {
+                if (level != expected++)
+                    fail("the levels must run 1, 2, 3 and on, and {0} is out of place", level);
+                if (experience <= 0) fail("level {0} needs a positive experience", level);
+            }
+            if (stage.lvExp.empty()) fail("there are no levels");
+        });
+    }
+    runLogged("Cfg/DropObj", [] {
+        const InStageDropObjDomain drops(Assets::text("Cfg/DropObj").value_or(""));
+        for (const ShipType type : {ShipType::M, ShipType::S}) {
+            const std::vector<DropInfo>* rows = drops.dropInfoPool.find(type);
+            const int weight =
+                rows ? std::accumulate(rows->begin(), rows->end(), 0,
+                                       [](int sum, const DropInfo& row) { return sum + row.weight; })
+                     : 0;
+            if (weight <= 0)
+                fail("the ships of the type {0} drop nothing: give them rows with weights", type);
+        }
+    });
+    const auto& missions = catalogue.stageDatas.find(StageType::Mission);
+    const bool mutates =
+        missions != catalogue.stageDatas.end() &&
+        std::ranges::any_of(missions->second.values(), [](const StagePtr& stage) { return stage->canBY; });
+    if (mutates && Json::parse(Assets::text("Cfg/GameMissionBYCfg").value_or("[]")).items().empty())
+        logError("Cfg/GameMissionBYCfg has no rules, and Cfg/StageData has missions that mutate");
+}
+
 const ContentCheck stages("the stages", [] {
     const Handle<Node> root = Node::create("StageCheck");
     root->add<LocalizationManager>();  // without tables, so the keys stay as they are
     const Handle<GameStageMgr> catalogue = root->add<GameStageMgr>();
     const RoutineId reading = catalogue->run(catalogue->LoadFromCVS(Assets::text("Cfg/StageData").value()));
     while (catalogue->isRunning(reading)) runFrame();
+    checkStageTypes(*catalogue);
+    checkWarTables(*catalogue);
     for (const auto& [type, byId] : catalogue->stageDatas) {
         for (const StagePtr& stage : byId.values()) runLogged(stage->id, [&] { checkStage(*stage); });
     }

@@ -5,6 +5,7 @@ namespace starwake {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class EventBusTest : public FrameworkTest {
@@ -137,7 +138,18 @@ TEST_F(EventBusTest, AMissingPayloadIsALoggedErrorThatCostsOnlyThatMessage) {
     EXPECT_THAT(numbers(second), IsEmpty());
     runFrames(1);
     EXPECT_THAT(numbers(second), ElementsAre(15, 9, 600002));
-    EXPECT_ANY_THROW(EventBus::instance->OnAndroidMsg("soon"));
+}
+
+TEST_F(EventBusTest, AMessageThatIsNotANumberIsALoggedErrorAndSendsNothing) {
+    listenInOrder();
+    for (const char* text : {"soon", "", "12x", "99999999999"}) {
+        EXPECT_NO_THROW(EventBus::instance->OnAndroidMsg(text));
+        const std::vector<std::string> errors = takeErrors();
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_THAT(errors.front(), HasSubstr("malformed")) << text;
+    }
+    runFrames(1);
+    EXPECT_THAT(numbers(first), IsEmpty());
 }
 
 TEST_F(EventBusTest, EveryMessageNumberHasOneName) {

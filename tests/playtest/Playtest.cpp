@@ -1,6 +1,7 @@
 #include "playtest/Playtest.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 
@@ -72,11 +73,26 @@ private:
     std::string path_;
 };
 
+/// A whole number from 0 up to the largest that the generator takes; no sign, no wrapping.
+std::uint64_t parseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw CLI::ValidationError("--seed", formatText("must be a whole number from 0 to {0}, not \"{1}\"",
+                                                        std::numeric_limits<std::uint64_t>::max(), text));
+    }
+    return seed;
+}
+
 void addOptions(CLI::App& commandLine, Options& options) {
     commandLine.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     commandLine.add_option("FILE", options.scenario, "The scenario; - for standard input");
     addLaunchOptions(commandLine, options.launch);
-    commandLine.add_option("--seed", options.seed, "Seed of the random numbers");
+    commandLine
+        .add_option_function<std::string>(
+            "--seed", [&options](const std::string& text) { options.seed = parseSeed(text); },
+            "Seed of the random numbers")
+        ->type_name("N");
     commandLine.add_option("--now", options.now, "Local date and time at the start");
     commandLine
         .add_option("--add-assets", options.extraAssets, "A folder of test content, laid over the assets")

@@ -3,6 +3,7 @@
 #include "data/services/IapService.h"
 #include "data/services/ShipInfoServices.h"
 #include "engine/ui/Sprite.h"
+#include "framework/config/Csv.h"
 
 // The content check of the main configuration and the catalogues: they parse, hold what has no usable
 // default, and name pictures that exist.
@@ -62,6 +63,50 @@ void checkStore(const IapService& catalogue) {
     }
 }
 
+/// The tables that the game reads rows from, and that it cannot do without: an empty one leaves a page blank
+/// or fails a war as it loads. The shop's catalogues may be empty, as on a device without purchases.
+constexpr std::string_view tablesNeedingRows[] = {
+    "StageData",
+    "LvInStage",
+    "LvInStageSurvive",
+    "BattleRanksCfg",
+    "uiSkillInfo",
+    "SkillProperties_Mssion_Player",
+    "SkillProperties_Mssion_Emeny",
+    "SkillProperties_Battle_Player",
+    "SkillProperties_Battle_Emeny",
+    "SkillProperties_Survive_Player",
+    "SkillProperties_Survive_Emeny",
+    "BattleInfo",
+    "EmenyInfo",
+    "SurviveBossInfo",
+    "Qiandao",
+    "Gz",
+    "SkillClass",
+    "DropObj",
+};
+
+/// Data rows of a table: lines after the heading of a CSV text, entries of a JSON array or object.
+std::size_t rowsOf(const CfgFileInfo& file) {
+    if (file.type == CfgFileType::json) {
+        const Json table = Json::parse(*file.text);
+        return table.isObject() ? table.members().size() : table.items().size();
+    }
+    const CsvTable rows = CsvHelper::splitTable(replaceAll(*file.text, "\r", ""), "\n");
+    return static_cast<std::size_t>(std::ranges::count_if(
+        std::span(rows).subspan(std::min<std::size_t>(rows.size(), 1)),
+        [](const std::vector<std::string>& row) { return row.size() > 1 || !trimmed(row[0]).empty(); }));
+}
+
+void checkRows(GameConfig& texts) {
+    for (const CfgFileInfo& file : texts.getCfgFileInfo()) {
+        if (std::ranges::count(tablesNeedingRows, file.name) == 0) continue;
+        runLogged("Cfg/" + file.name, [&file] {
+            if (rowsOf(file) == 0) logError("Cfg/{0} has no rows, and the game needs some", file.name);
+        });
+    }
+}
+
 void checkConfiguration() {
     GameConfig::curr = std::make_shared<GameConfig>();
     GameConfig& texts = *GameConfig::curr;
@@ -70,6 +115,7 @@ void checkConfiguration() {
         if (file.type == CfgFileType::json)
             runLogged("Cfg/" + file.name, [&file] { Json::parse(*file.text); });
     }
+    checkRows(texts);
     checkSettings(MainCfg::Load(texts.Game, texts.GameMission, texts.GameMissionBYCfg, texts.GameSurvive,
                                 texts.GameBattle, texts.SkillClass));
     checkShips(EmenyShipInfoService(texts.EmenyInfo).shipList);

@@ -56,14 +56,34 @@ const fs::path& Assets::folder() {
     return library().folder;
 }
 
-void Assets::addFolder(const fs::path& folder) {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+namespace {
+
+/// Adds the files below `place`. A folder that cannot be read, or that goes away meanwhile, is left out: only
+/// the top one must be readable.
+void addFilesBelow(const fs::path& top, const fs::path& place) {
+    std::error_code error;
+    fs::directory_iterator entries(place, error);
+    if (error && place == top) fail("cannot read the assets folder {0}: {1}", top.string(), error.message());
+    for (const fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
+        const fs::directory_entry& entry = *entries;
+        std::error_code kindError;
         // A link could lead out of the folder.
-        if (entry.is_symlink() || !entry.is_regular_file()) continue;
-        const std::string name = entry.path().lexically_relative(folder).generic_string();
+        if (entry.is_symlink(kindError)) continue;
+        if (entry.is_directory(kindError)) {
+            addFilesBelow(top, entry.path());
+            continue;
+        }
+        if (!entry.is_regular_file(kindError)) continue;
+        const std::string name = entry.path().lexically_relative(top).generic_string();
         const std::size_t dot = std::min(name.find('.', name.rfind('/') + 1), name.size());
         library().files[lowerCase(name)] = {name.substr(0, dot), lowerCase(name.substr(dot)), entry.path()};
     }
+}
+
+}  // namespace
+
+void Assets::addFolder(const fs::path& folder) {
+    addFilesBelow(folder, folder);
 }
 
 std::optional<AssetFile> Assets::find(std::string_view path, std::span<const std::string_view> extensions) {

@@ -62,7 +62,9 @@ void EventBus::broadcast(RvmMsg msg, std::string_view topic) {
 
 void EventBus::OnAndroidMsg(const std::string& cmd) {
     logInfo("From Android Msg:{0}", cmd);
-    broadcast({static_cast<Evts>(parseInt(cmd))}, DefaultTopic);
+    const std::optional<int> number = tryParseInt(cmd);
+    if (!number) return logError("OnAndroidMsg: the host's message \"{0}\" is malformed", cmd);
+    broadcast({static_cast<Evts>(*number)}, DefaultTopic);
 }
 
 void EventBus::Broadcast2Android(const RvmMsg& msg) {

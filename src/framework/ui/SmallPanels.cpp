@@ -90,13 +90,25 @@ void UICtrl_RankIcons::SetLevel(int rankIdx, int subLv) {
     SetStart(subLv);
 }
 
+std::string UICtrl_RankIcons::facePath(int rankIdx) {
+    return formatText("T/Ranks/element_{0}", rankIdx);
+}
+
+std::string UICtrl_RankIcons::wingsPath(int rankIdx) {
+    return formatText("T/Ranks/base_{0}", rankIdx);
+}
+
+bool UICtrl_RankIcons::hasWings(int subLv) {
+    return subLv == wingedLevel;
+}
+
 void UICtrl_RankIcons::SetFace(int rankIdx) {
-    face->loadSprite(formatText("T/Ranks/element_{0}", rankIdx));
+    face->loadSprite(facePath(rankIdx));
 }
 
 void UICtrl_RankIcons::SetWind(int rankIdx, int subLv) {
-    wind->node().setActive(subLv == wingedLevel);
-    if (subLv == wingedLevel) wind->loadSprite(formatText("T/Ranks/base_{0}", rankIdx));
+    wind->node().setActive(hasWings(subLv));
+    if (hasWings(subLv)) wind->loadSprite(wingsPath(rankIdx));
 }
 
 void UICtrl_RankIcons::SetStart(int subLv) {

@@ -57,6 +57,11 @@ public:
 
     static void describe(Schema<UICtrl_RankIcons>& s);
 
+    /// The pictures of a rank's family; only the last step of a family has wings.
+    static std::string facePath(int rankIdx);
+    static std::string wingsPath(int rankIdx);
+    static bool hasWings(int subLv);
+
     void SetLevel(int rankIdx, int subLv);
     void SetFace(int rankIdx);
     void SetWind(int rankIdx, int subLv);

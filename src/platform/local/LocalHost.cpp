@@ -147,9 +147,18 @@ void LocalHost::deliverCallbacks() {
 }
 
 std::optional<std::string> LocalHost::cloudCopy() const {
-    std::ifstream in(cloudFile_, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(cloudFile_, error);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (status.type() != std::filesystem::file_type::regular)
+        fail("The cloud copy {0} is not a file that can be read", cloudFile_.string());
+    try {
+        std::ifstream in(cloudFile_, std::ios::binary);
+        if (!in) fail("cannot open");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::exception&) {
+        fail("The cloud copy {0} cannot be read", cloudFile_.string());
+    }
 }
 
 /// Like a phone's host, a copy that cannot be stored now (a full disk, say) costs nothing but that copy: the
@@ -171,7 +180,9 @@ void LocalHost::storeCloudCopy(const std::string& save) const {
     out << save;
     out.close();
     if (!out) fail("Cannot write {0}", draft.string());
-    std::filesystem::rename(draft, cloudFile_);
+    std::error_code error;
+    std::filesystem::rename(draft, cloudFile_, error);
+    if (error) fail("Cannot store the cloud copy in {0}: {1}", cloudFile_.string(), error.message());
 }
 
 }  // namespace starwake

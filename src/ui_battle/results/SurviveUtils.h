@@ -19,8 +19,12 @@ constexpr int GetRank(int minutes) {
     return std::clamp(minutes - 3, 1, highestRank);
 }
 
+inline std::string RankIconPath(int rank) {
+    return formatText("T/RanksSurvive/badge_{0}", rank);
+}
+
 inline Asset<Sprite> LoadRankIcon(int rank) {
-    const std::string path = formatText("T/RanksSurvive/badge_{0}", rank);
+    const std::string path = RankIconPath(rank);
     logInfo("SetData.rank={0}", path);
     return Assets::load<Sprite>(path);
 }

@@ -3,6 +3,7 @@
 #include "engine/render/Video.h"
 #include "engine/ui/Sprite.h"
 #include "ui_menu/fleet/LotterySystem.h"
+#include "ui_menu/fleet/SlotWidgets.h"
 #include "ui_menu/handbook/UICtrl_SkillHandBook.h"
 #include "ui_menu/refit/UICtrl_Gz.h"
 #include "weapons/skills/InStageSkillDomain.h"
@@ -18,6 +19,15 @@ void checkLottery(const SkillItemPool& lottery, const GameConfig& texts) {
     const auto tooHigh = [](int level) { return level > highestSlotLevel; };
     if (tooHigh(static_cast<int>(lottery.qz.size())) || std::ranges::any_of(lottery.godPlan, tooHigh)) {
         logError("Cfg: skillItem can draw a level above {0}", highestSlotLevel);
+    }
+    if (std::ranges::none_of(lottery.qz, [](int weight) { return weight > 0; }))
+        logError("Cfg: skillItem needs a positive weight for some level");
+    // A slot shows the badge of its level, which the weights or the plan of first draws give.
+    int reachable = static_cast<int>(lottery.qz.size());
+    for (const int level : lottery.godPlan) reachable = std::max(reachable, level);
+    for (int level = 1; level <= std::min(reachable, highestSlotLevel); ++level) {
+        if (!Assets::findTemplate(slotBadgePath(level)))
+            logError("there is no template {0} for the badge of slot level {1}", slotBadgePath(level), level);
     }
     for (const std::string& table :
          {texts.SkillProperties_Mssion_Player, texts.SkillProperties_Survive_Player,

@@ -19,13 +19,17 @@ constexpr float plainBadgeScale = 0.3f;
 
 void replaceBadge(Handle<Node>& badge, Node& parent, int lv, float scale) {
     if (badge) badge->destroy();
-    badge = spawn(formatText("T/SkillLvIncon/Lv{0}", lv), parent);
+    badge = spawn(slotBadgePath(lv), parent);
     Rect::of(*badge).setPivot(Vec2(0.5f));
     badge->setLocalPosition(Vec3(0));
     badge->setLocalScale(scale);
 }
 
 }  // namespace
+
+std::string slotBadgePath(int lv) {
+    return formatText("T/SkillLvIncon/Lv{0}", lv);
+}
 
 Color slotLevelColor(int lv) {
     return ColorConst::GetColorByLv(static_cast<PzLv>(lv));

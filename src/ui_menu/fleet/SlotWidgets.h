@@ -16,6 +16,8 @@ struct SkillAddtionItem;
 /// A slot's content; null for an empty slot.
 using SlotContent = std::shared_ptr<SkillAddtionItem>;
 
+/// The template of a slot level's badge.
+std::string slotBadgePath(int lv);
 Color slotLevelColor(int lv);
 /// A slot that has content stays open whatever the player's stars.
 bool isSlotLocked(int needStar, const SlotContent& content);

@@ -204,7 +204,7 @@ void UICtrl_Battle_FSSelect::Btn_Start10() {
 
 void UICtrl_Battle_FSSelect::startIfChosen(int seconds) {
     if (selected.empty()) return soundWarnning->PlaySound();
-    StartBattle("battle-1", seconds);
+    StartBattle(std::string(battleStageId), seconds);
 }
 
 void UICtrl_Battle_FSSelect::StartBattle(const std::string& stageId, int seconds) {

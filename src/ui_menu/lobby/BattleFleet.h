@@ -82,6 +82,8 @@ public:
 /// mother-ships and one of each chosen ship from the stock.
 class UICtrl_Battle_FSSelect : public UIIniter {
 public:
+    static constexpr std::string_view battleStageId = "battle-1";  // every battle is fought on it
+
     Handle<TextTemplate> tt_title;
     Handle<UICtrl_Battle_FSList_Ships> mUICtrl_Battle_FSList_Ships;
     std::shared_ptr<BattleShipService> battleShipService;

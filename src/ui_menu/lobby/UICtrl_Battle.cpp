@@ -45,9 +45,13 @@ void UICtrl_BattleTributeItem::describe(Schema<UICtrl_BattleTributeItem>& s) {
 }
 REGISTER_COMPONENT(UICtrl_BattleTributeItem);
 
+std::string UICtrl_BattleTributeItem::iconPath(int lv) {
+    return formatText("T/Tribute/TributeLv_{0}", lv);
+}
+
 void UICtrl_BattleTributeItem::SetData(const TributeVo& tribute) {
     txt_name->setText(tribute.Name);
-    icon->loadSprite(formatText("T/Tribute/TributeLv_{0}", tribute.lv));
+    icon->loadSprite(iconPath(tribute.lv));
     img_lv->node().setActive(true);
     img_lv->color = ColorConst::GetColorByLv(static_cast<PzLv>(tribute.lv));
 }

@@ -25,6 +25,7 @@ public:
     static void describe(Schema<UICtrl_BattleTributeItem>& s);
 
     void SetData(const TributeVo& tribute) override;
+    static std::string iconPath(int lv);
     void OpenTribute() { reportClick(model.Id); }
 };
 

@@ -6,8 +6,8 @@
 
 namespace starwake {
 
-namespace {
-constexpr int startVideoCount = 3;
+std::string UICtrl_StartMission::startVideoPath(int number) {
+    return formatText("Video/StartWar{0}", number);
 }
 
 void UICtrl_StartMission::describe(Schema<UICtrl_StartMission>& s) {
@@ -30,8 +30,7 @@ void UICtrl_StartMission::SetData(const std::vector<StagePtr>& stages, StageClic
         if (stage->stageStatus != StageStatus::Curr) continue;
         currStage->SetData(stage);
         currStage->mEvtOnClickItem = click;
-        mVideoPlayer->clip =
-            Assets::load<VideoClip>(formatText("Video/StartWar{0}", Random::range(1, startVideoCount + 1)));
+        mVideoPlayer->clip = Assets::load<VideoClip>(startVideoPath(Random::range(1, startVideoCount + 1)));
         mVideoPlayer->play();
     }
     std::ranges::sort(finished, std::greater(), [](const StagePtr& stage) { return stage->stageNo; });

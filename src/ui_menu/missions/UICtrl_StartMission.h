@@ -16,6 +16,9 @@ public:
     Handle<Node> adPanel;      // shown until the first mission is won
     Handle<VideoPlayer> mVideoPlayer;
 
+    static constexpr int startVideoCount = 3;  // one of them, at random, plays before a mission
+    static std::string startVideoPath(int number);
+
     static void describe(Schema<UICtrl_StartMission>& s);
     void SetData(const std::vector<StagePtr>& stages, StageClick click) override;
     void SetSurData(std::function<void()> click);
