@@ -41,7 +41,8 @@ void UICtrl_ResBuyBtn::Init() {
 void UICtrl_ResBuyBtn::OnRefused() {
     // Gold and diamonds have a guide that says where to earn them.
     const ItemID item = ResIcon ? ResIcon->itemId : ItemID::NO;
-    if (item == ItemID::Gold || item == ItemID::Diamond) broadcast({.name = Evts::MsgStr_NoItem, .dataObj = item});
+    if (item == ItemID::Gold || item == ItemID::Diamond)
+        broadcast({.name = Evts::MsgStr_NoItem, .dataObj = item});
 }
 
 bool UICtrl_ResBuyBtn::SetData(ItemID itemId, int needCount) {
