@@ -82,6 +82,22 @@ Vec2 requireWidget(std::string_view widget) {
     fail("{0} is disabled or covered; a finger there meets {1}", widget, front ? front->path() : "nothing");
 }
 
+/// A point at which a finger meets the widget's control, which must be grey: a tap there is refused.
+Vec2 requireGreyWidget(std::string_view widget) {
+    for (const Visible& candidate : nodesNamed(widget)) {
+        Handle<Control> control;
+        for (Handle<Node> node = candidate.node; node && !control; node = node->parent()) {
+            if (const Handle<Control> own = node->get<Control>(); own && own->takesHits()) control = own;
+        }
+        if (!control) continue;
+        if (control->interactable) fail("{0} is not grey", widget);
+        const auto point =
+            firstAim(candidate.area, [&](Vec2 aim) { return Pointer::controlAt(aim) == control; });
+        if (point) return *point;
+    }
+    fail("no grey widget {0} is on screen and uncovered", widget);
+}
+
 void settle() {
     for (int i = 0; i < framesAfterGesture; ++i) stepFrame();
 }
@@ -112,6 +128,7 @@ void openOnly(const Words& words) {
 
 const Step steps[] = {
     {"tap", [](const Words& words) { tap(words.rest(0)); }},
+    {"tap grey", [](const Words& words) { tapAt(requireGreyWidget(words.rest(0))); }},
     {"double-tap",
      [](const Words& words) {
          const Vec2 point = requireWidget(words.rest(0));

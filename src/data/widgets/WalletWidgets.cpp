@@ -35,6 +35,14 @@ void UICtrl_ResBuyBtn::describe(Schema<UICtrl_ResBuyBtn>& s) {
 void UICtrl_ResBuyBtn::Init() {
     btn = Utils::GetComponent(*this, btn);
     ResIcon = Utils::GetComponentInChildren(*this, ResIcon);
+    if (btn && btn->refused.empty()) btn->refused.add(guarded(this, [this] { OnRefused(); }));
+}
+
+void UICtrl_ResBuyBtn::OnRefused() {
+    // Gold and diamonds have a guide that says where to earn them.
+    const ItemID item = ResIcon ? ResIcon->itemId : ItemID::NO;
+    if (item == ItemID::Gold || item == ItemID::Diamond)
+        broadcast({.name = Evts::MsgStr_NoItem, .dataObj = item});
 }
 
 bool UICtrl_ResBuyBtn::SetData(ItemID itemId, int needCount) {

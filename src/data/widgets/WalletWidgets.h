@@ -33,6 +33,8 @@ public:
     bool SetData(int itemId, int needCount) { return SetData(static_cast<ItemID>(itemId), needCount); }
     /// Replaces the click listeners that code has added; the click sound stays.
     void SetLinstener(std::function<void()> action);
+    /// A tap while the price cannot be paid opens the guide to the missing gold or diamonds.
+    void OnRefused();
 
     void start() override { Init(); }
 };

@@ -48,6 +48,7 @@ void TapGuard::lateUpdate() {
 void Button::describe(Schema<Button>& s) {
     s.base<Pressable>();
     s.field("onClick", &Button::clicked);
+    s.field("onRefused", &Button::refused);
 }
 REGISTER_COMPONENT(Button);
 

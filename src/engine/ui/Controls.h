@@ -20,13 +20,16 @@ public:
     void adjust(PaintStyle& style) const override;
 };
 
-/// Calls its listeners when it is tapped. Templates bind methods as "onClick".
+/// Calls its listeners when it is tapped. Templates bind methods as "onClick", and as "onRefused" those that
+/// say why it cannot act when it is tapped while grey; without them such a tap does nothing.
 class Button : public Pressable {
 public:
     BoundSignal<> clicked;
+    BoundSignal<> refused;
 
     static void describe(Schema<Button>& s);
     void onClick(const PointerEvent& event) override { clicked(); }
+    void onRefused(const PointerEvent& event) override { refused(); }
 };
 
 /// A switch that a tap turns over. Templates bind methods as "onChange".

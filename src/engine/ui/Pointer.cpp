@@ -17,6 +17,7 @@ struct Press {
     Handle<Node> hit;
     Handle<Control> pressed;
     Handle<Control> dragged;
+    Handle<Control> refused;  // pressed while it was not interactable
     PointerEvent event;
 };
 
@@ -53,10 +54,12 @@ void beginPress(const Touch& touch) {
     const Handle<Node> hit = Pointer::topHitAt(touch.position);
     if (!hit) return;
     Handle<Control> target = pressTarget(hit);
+    Handle<Control> refused;
+    if (target && !target->interactable) refused = std::exchange(target, {});
     // A control follows one finger at a time.
-    if (target && (!target->interactable || target->isPressed())) target = nullptr;
-    const Press& press =
-        presses[touch.fingerId] = {hit, target, {}, {touch.fingerId, touch.position, {}, touch.position}};
+    if (target && target->isPressed()) target = nullptr;
+    const Press& press = presses[touch.fingerId] = {
+        hit, target, {}, refused, {touch.fingerId, touch.position, {}, touch.position}};
     send(target, &Control::onPress, press.event);
 }
 
@@ -77,6 +80,7 @@ void movePress(Press& press, Vec2 position) {
         });
         if (!target || isDragged(*target)) return;
         press.dragged = target;
+        press.refused = {};
         if (press.pressed != target) send(std::exchange(press.pressed, {}), &Control::onRelease, press.event);
         send(target, &Control::onBeginDrag, press.event);
     }
@@ -91,6 +95,9 @@ void endPress(const Press& press, const Touch& touch) {
     send(press.pressed, &Control::onRelease, event);
     if (clicks && press.pressed->interactable) send(press.pressed, &Control::onClick, event);
     send(press.dragged, &Control::onEndDrag, event);
+    if (touch.phase == TouchPhase::Ended && press.refused && !press.refused->interactable &&
+        Pointer::controlAt(touch.position) == press.refused)
+        send(press.refused, &Control::onRefused, event);
 }
 
 void followMouse() {

@@ -17,7 +17,8 @@ struct PointerEvent {
 
 /// A widget that answers to fingers. A press goes to the nearest control at or above the node that was hit,
 /// and a drag to the nearest that takes drags; if that is another one, the press ends without a click. When
-/// the finger lifts the order is `onRelease`, `onClick`, `onEndDrag`.
+/// the finger lifts the order is `onRelease`, `onClick`, `onEndDrag`. A tap on a control that is not
+/// interactable gives it `onRefused` alone, so that it may say why it cannot act.
 class Control : public Component {
 public:
     bool interactable = true;  // if not, it still stops touches but gets no events
@@ -33,6 +34,8 @@ public:
     virtual void onRelease(const PointerEvent& event) {}
     /// Released over the control that was pressed.
     virtual void onClick(const PointerEvent& event) {}
+    /// Pressed and released over the control while it was not interactable, and not dragged away.
+    virtual void onRefused(const PointerEvent& event) {}
     virtual void onBeginDrag(const PointerEvent& event) {}
     virtual void onDrag(const PointerEvent& event) {}
     virtual void onEndDrag(const PointerEvent& event) {}

@@ -3,6 +3,7 @@
 #include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
 #include "engine/ui/Ui.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/TextWidgets.h"
 
 namespace starwake {
@@ -17,6 +18,7 @@ void UICtrl_WarCountNeed::describe(Schema<UICtrl_WarCountNeed>& s) {
     s.field("newTipes", &UICtrl_WarCountNeed::newTipes);
     s.field("locker", &UICtrl_WarCountNeed::locker);
     s.field("UnlockItem", &UICtrl_WarCountNeed::UnlockItem);
+    s.method("ExplainLock", &UICtrl_WarCountNeed::ExplainLock);
 }
 REGISTER_COMPONENT(UICtrl_WarCountNeed);
 
@@ -36,6 +38,11 @@ void UICtrl_WarCountNeed::start() {
 
 void UICtrl_WarCountNeed::SetBtnEnable(bool ok) {
     for (const Handle<Button>& button : node().getAllInChildren<Button>()) button->interactable = ok;
+}
+
+void UICtrl_WarCountNeed::ExplainLock(const std::string& reasonKey) {
+    if (reasonKey.empty()) return;
+    broadcast({.name = Evts::UI_Dig_Common_Show, .dataStr = localText(reasonKey, needWarCount)});
 }
 
 bool UICtrl_WarCountNeed::IsOK() const {

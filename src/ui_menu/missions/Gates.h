@@ -25,6 +25,8 @@ public:
     virtual bool IsOK() const;
     virtual bool HasUnlockItem(ItemID item) const;
     void HideNewTipes() { newTipes->setActive(false); }
+    /// Said when a shut button is tapped: the text of `reasonKey`, with the threshold as {0}.
+    void ExplainLock(const std::string& reasonKey);
 
 protected:
     bool opensWith(int count) const { return count >= needWarCount || HasUnlockItem(UnlockItem); }

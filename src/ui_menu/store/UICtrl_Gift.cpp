@@ -3,6 +3,7 @@
 #include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
 #include "engine/ui/Ui.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/AniNumber.h"
 #include "framework/ui/Sliders.h"
 #include "ui_menu/store/Rewards.h"
@@ -50,6 +51,11 @@ void showAmounts(const std::vector<ItemVo>& gift, Text& first, Text& second) {
     second.setText(Rewards::amountText(gift.back().count));
 }
 
+/// Answers a tap on a shut claim button with what is still missing.
+void explain(const std::string& reasonKey, std::int64_t missing) {
+    broadcast({.name = Evts::UI_Dig_Common_Show, .dataStr = localText(reasonKey, missing)});
+}
+
 void showProgress(Slider& bar, int value, int needed) {
     bar.setMaxValue(static_cast<float>(needed));
     bar.setValue(static_cast<float>(value));
@@ -77,6 +83,9 @@ void UICtrl_Gift::describe(Schema<UICtrl_Gift>& s) {
     s.method("OnBtn_KillGift", &UICtrl_Gift::OnBtn_KillGift);
     s.method("OnBtn_MissionGift", &UICtrl_Gift::OnBtn_MissionGift);
     s.method("OnBtn_AdGift", &UICtrl_Gift::OnBtn_AdGift);
+    s.method("ExplainKillGift", &UICtrl_Gift::ExplainKillGift);
+    s.method("ExplainMissionGift", &UICtrl_Gift::ExplainMissionGift);
+    s.method("ExplainAdvertGift", &UICtrl_Gift::ExplainAdvertGift);
 }
 REGISTER_COMPONENT(UICtrl_Gift);
 
@@ -155,6 +164,20 @@ void UICtrl_Gift::OnBtn_AdGift() {
     int& watched = PlayerData::curr->adCount;
     watched = std::max(0, watched - MainCfg::instance->gift_adcount.count);
     GetItem(*AdGiftGet, advertGift());
+}
+
+void UICtrl_Gift::ExplainKillGift() {
+    if (!isKillGiftDue()) explain("Store_KillGiftWait", killsNeeded() - unspentKills());
+}
+
+void UICtrl_Gift::ExplainMissionGift() {
+    // The gift of a mission comes with its first win.
+    if (!isMissionGiftDue()) explain("Store_MissionGiftWait", PlayerData::curr->currStageNo);
+}
+
+void UICtrl_Gift::ExplainAdvertGift() {
+    if (!isAdvertGiftDue())
+        explain("Store_AdvertGiftWait", MainCfg::instance->gift_adcount.count - PlayerData::curr->adCount);
 }
 
 void UICtrl_Gift::GetItem(Button& claimed, const std::vector<ItemVo>& lines) {

@@ -45,6 +45,10 @@ public:
     void OnBtn_KillGift();
     void OnBtn_MissionGift();
     void OnBtn_AdGift();
+    // A tap on a shut claim button says what the gift still waits for.
+    void ExplainKillGift();
+    void ExplainMissionGift();
+    void ExplainAdvertGift();
 
 private:
     /// Called once the progress is spent, so that one save holds both that and the goods.

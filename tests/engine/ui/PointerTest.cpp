@@ -102,6 +102,26 @@ TEST_F(PointerTest, AClickNeedsPressAndReleaseOnALiveButton) {
     }
 }
 
+TEST_F(PointerTest, AGreyButtonHearsOnlyAFullTapThatNoDragTookAway) {
+    ScrollView& view = scrollView("Clamped");
+    Button& button = widget<Button>("content");
+    button.interactable = false;
+    int refusals = 0;
+    button.refused.add([&] { ++refusals; });
+    tap(middle);
+    EXPECT_EQ(std::pair(clicks, refusals), std::pair(0, 1));
+
+    touch(TouchPhase::Began, middle);
+    touch(TouchPhase::Ended, {10, 10});  // lifted off the button
+    pull(middle + Vec2(150, 0), middle - Vec2(50, 0));
+    touch(TouchPhase::Ended, middle - Vec2(50, 0));
+    EXPECT_GT(view.normalizedPosition().x, 0);
+    touch(TouchPhase::Began, middle);
+    button.interactable = true;  // it may act now, but the press began while it was grey
+    touch(TouchPhase::Ended, middle);
+    EXPECT_EQ(std::pair(clicks, refusals), std::pair(0, 1));
+}
+
 TEST_F(PointerTest, FingersWorkApartAndTwoOnOneButtonClickOnce) {
     canvas(R"("B": {"Rect": {"size": 200}, "Button": {}})");
     countClicks("B");
