@@ -68,10 +68,11 @@ void takeDataFolder(const fs::path& folder) {
                    "or give another --data-dir",
                    path),
         inDeviceLanguage(
-            formatText("Starwake is already running on this computer, with the "
-                       "progress kept in\n{0}\n\nClose it first, then start again.",
+            formatText("Starwake is already running on this computer, keeping its progress "
+                       "in\n{0}\n\nClose that copy, then start again.",
                        path),
-            formatText("Starwake 已在本机运行，进度保存在\n{0}\n\n请先关闭它，再重新启动。", path)));
+            formatText("Starwake 已在本机运行，其进度保存在\n{0}\n\n请先关闭正在运行的游戏，再重新启动。",
+                       path)));
 }
 
 // The game starts from the boot scene, which it finds by name.
@@ -149,12 +150,12 @@ std::string endGame() {
         std::cerr << "starwake: the latest progress could not be saved: " << Settings::failure() << '\n';
         const std::string file = (application().dataFolder / "settings.db").string();
         unsaved = inDeviceLanguage(
-            formatText("Your latest progress could not be saved: {0} is held by another program, or its "
-                       "disk is full or cannot be written. What was saved before is kept.",
+            formatText("Your latest progress could not be saved to {0}: another program may be using the "
+                       "file, or the disk is full or read-only. Your earlier progress is kept.",
                        file),
-            formatText(
-                "最近的进度未能保存：{0} 被其他程序占用，或所在磁盘已满、无法写入。之前保存的进度仍然保留。",
-                file));
+            formatText("最近的进度未能保存到 {0}："
+                       "文件可能正被其他程序占用，或磁盘已满、不可写入。之前保存的进度仍然保留。",
+                       file));
     }
     Settings::close();
     return unsaved;
