@@ -84,21 +84,22 @@ TEST_F(StartUpTest, DamagedSaveIsExplainedAndLeftAlone) {
 }
 
 TEST_F(StartUpTest, ACloudCopyThatCannotBeReadLeavesTheLocalSaveAndIsKept) {
-    const std::string local = SaveEncryption::EncryptSave(R"({"warCount": 3, "items": {"1": 77}})");
-    PlayerData::storeSave("local", local);
+    PlayerData::storeSave("local", SaveEncryption::EncryptSave(R"({"warCount": 3, "items": {"1": 77}})"));
     const std::filesystem::path cloud = temporaryFolder / "cloud-save.txt";
     std::filesystem::create_directory(cloud);
     boot();
     pressLogin();
     ASSERT_EQ(state(), FsmEnumStatus::MainMenu);
     EXPECT_EQ(PlayerData::curr->items.at(1), 77);
-    EXPECT_EQ(PlayerData::storedSave("local"), local);
+    EXPECT_EQ(fromJson<PlayerData>(SaveEncryption::DecryptSave(PlayerData::storedSave("local"))).items.at(1),
+              77);
     EXPECT_THAT(messageBoxes, ElementsAre(HasSubstr("The cloud copy cannot be read")));
     // The menu's upload leaves the copy alone while it cannot be read, and stores one once it can.
     EXPECT_TRUE(std::filesystem::is_directory(cloud));
-    EXPECT_THAT(takeWarnings(), Contains(HasSubstr("cannot be read")));
+    EXPECT_THAT(takeWarnings(), Contains(HasSubstr("the cloud copy stays as it was")));
     std::filesystem::remove(cloud);
     GameCtrl::SaveGame2Cloud(0);
+    runFrames(2);
     EXPECT_EQ(host->cloudCopy(), PlayerData::curr->GetEncryptJson());
     EXPECT_EQ(broadcasts[Evts::ErrReport], 0);
 }

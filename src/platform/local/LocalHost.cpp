@@ -95,8 +95,8 @@ void LocalHost::receive(const std::vector<Boxed>& message) {
     }
 }
 
-/// A cloud copy that cannot be read is no reason to keep the player out: the login goes on with the local save,
-/// the player is told, and the copy is left as it is rather than overwritten by the next upload.
+/// A cloud copy that cannot be read is no reason to keep the player out: the login goes on with the local
+/// save, the player is told, and the copy is left as it is rather than overwritten by the next upload.
 void LocalHost::logIn() {
     lastError_.clear();  // each attempt that fails deserves its explanation
     std::optional<std::string> save;
@@ -107,10 +107,12 @@ void LocalHost::logIn() {
         cloudUnreadable_ = true;
         logWarning("{0}; logging in with the save on this computer", error.what());
         const std::string details = formatText("\n\n{0}", cloudFile_.string());
-        tell("The cloud copy cannot be read, so you play on with the progress saved on this computer. Nothing is "
-             "lost, and the cloud copy is left as it is." +
-                 details,
-             "无法读取云端存档，你将继续使用此电脑上保存的进度。没有任何进度丢失，云端存档也保持原样。" + details);
+        tell(
+            "The cloud copy cannot be read, so you play on with the progress saved on this computer. "
+            "Nothing is lost, and the cloud copy is left as it is." +
+                details,
+            "无法读取云端存档，你将继续使用此电脑上保存的进度。没有任何进度丢失，云端存档也保持原样。" +
+                details);
     }
     if (save) {
         answer("LoginOKWithGameSave_AndroidFunc", textPair(userId, *save));

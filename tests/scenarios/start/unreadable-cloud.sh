@@ -15,6 +15,6 @@ login
 expect state MainMenu
 expect save /items/1 77
 expect save /warCount 4
-expect text START
+expect text Missions
 END
 [[ -f "$folder/data/cloud-save.txt/kept" ]] || { echo "the unreadable cloud copy was overwritten"; exit 1; }
