@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "flow/SkillOffers.h"
 #include "flow/StateSteps.h"
+#include "flow/WarAssets.h"
 #include "framework/camera/FreeCameraCtrl.h"
 #include "framework/fsm/Loader.h"
 #include "framework/fsm/WarTimer.h"
@@ -175,7 +176,10 @@ void T_Statues_Battle::grantStartingSkills() const {
 // Loading
 
 Routine T_Statues_Battle::StartLoad() {
-    mPoolMgr = Utils::LoadResAndInstantiate("P/Battle/WarCtrl/PoolMgr", "PoolMgr")->get<ObjPool>();
+    mPoolMgr =
+        Utils::LoadResAndInstantiate(WarAssets::managerPath(WarAssets::battleType, WarAssets::poolManager),
+                                     std::string(WarAssets::poolManager))
+            ->get<ObjPool>();
     co_await LoadStage();
     co_await LoadUI();
 
@@ -216,9 +220,12 @@ Routine T_Statues_Battle::LoadStage() {
 }
 
 void T_Statues_Battle::addManagers() {
-    addManager("P/Battle/WarCtrl/Mid", "Mid");
-    addManager("P/Battle/WarCtrl/WarCamera", "WarCamera")->setPosition(settings().warPlayer.cameraInitPos);
-    mDropObjMgr = addManager("P/Battle/WarCtrl/DropObjMgr", "DropObjMgr")->get<DropBoxMgr_Battle>();
+    const auto add = [this](std::string_view name) {
+        return addManager(WarAssets::managerPath(WarAssets::battleType, name), std::string(name));
+    };
+    add(WarAssets::battleMid);
+    add(WarAssets::battleCamera)->setPosition(settings().warPlayer.cameraInitPos);
+    mDropObjMgr = add(WarAssets::battleDrops)->get<DropBoxMgr_Battle>();
 }
 
 Routine T_Statues_Battle::LoadUI() {

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "data/GzType.h"
+#include "flow/WarAssets.h"
 #include "flow/WarState.h"
 #include "stage/StagePanels.h"
 #include "stage/timers/FireTimers.h"
@@ -70,7 +71,7 @@ protected:
     // Loading
 
     virtual void SendStatusMsg_Start();
-    virtual std::string GetStageTypePath() const { return "Mission"; }
+    virtual std::string GetStageTypePath() const { return std::string(WarAssets::missionType); }
     virtual Handle<ObjPool> InitObjPool();
     virtual Routine LoadStage();
     virtual std::shared_ptr<InStageSkillDomain> CreateInStageSkillDomainP();
@@ -83,7 +84,7 @@ protected:
     virtual Routine AddTimers();
 
     /// Makes the manager of that name from this kind of stage's "WarCtrl" folder.
-    Handle<Node> addWarCtrl(const std::string& name);
+    Handle<Node> addWarCtrl(std::string_view name);
     // The steps of `LoadUI` that survival shares
     void loadControlPanel(std::string_view path);
     void loadStageHud(std::string_view path);

@@ -177,7 +177,8 @@ Routine T_Statues_Stage::StartLoad() {
 
 Handle<ObjPool> T_Statues_Stage::InitObjPool() {
     const Handle<Node> pool =
-        Utils::LoadResAndInstantiate(formatText("P/{0}/WarCtrl/PoolMgr", GetStageTypePath()), "PoolMgr");
+        Utils::LoadResAndInstantiate(WarAssets::managerPath(GetStageTypePath(), WarAssets::poolManager),
+                                     std::string(WarAssets::poolManager));
     pool->setPosition(poolPosition);
     return pool->get<ObjPool>();
 }
@@ -236,18 +237,17 @@ std::shared_ptr<ISubMode> T_Statues_Stage::NewSubModeByName(const std::string& n
     return SubModeFactory::NewSubMode(name);
 }
 
-Handle<Node> T_Statues_Stage::addWarCtrl(const std::string& name) {
-    return addManager(formatText("P/{0}/WarCtrl/{1}", GetStageTypePath(), name), name);
+Handle<Node> T_Statues_Stage::addWarCtrl(std::string_view name) {
+    return addManager(WarAssets::managerPath(GetStageTypePath(), name), std::string(name));
 }
 
 Routine T_Statues_Stage::LoadMgrObjs() {
-    static constexpr const char* managers[] = {"PlaneClick", "Mid", "WarCamera", "DropObjMgr", "RanObjMgr"};
-    for (const char* name : managers) {
+    for (const std::string_view name : WarAssets::managers) {
         addWarCtrl(name);
         co_await nextFrame();
     }
 
-    const Handle<EggMgr> eggs = addWarCtrl("EggCtrl")->get<EggMgr>();
+    const Handle<EggMgr> eggs = addWarCtrl(WarAssets::eggManager)->get<EggMgr>();
     if (!stage->noEgg) {
         const EggParams& params = MainCfg::instance->mssionCfg.eggParams;
         const int waveNumber = Random::range(params.minWaveIdx, params.maxWaveIdx);
@@ -306,9 +306,8 @@ Routine T_Statues_Stage::loadOverlays() {
     stage->RegStageUI(bars);
     co_await nextFrame();
 
-    static constexpr const char* overlays[] = {"UI_TipesMgr", "Locker", "UI_Scroll", "WayPointCanvas"};
-    for (const char* name : overlays) {
-        uiObjects.push_back(Utils::LoadResAndInstantiate(formatText("UI/{0}", name), name));
+    for (const std::string_view name : WarAssets::overlays) {
+        uiObjects.push_back(Utils::LoadResAndInstantiate(WarAssets::overlayPath(name), std::string(name)));
         co_await nextFrame();
     }
     lockShip = Scene::find<LockShip>(Inactive::Include);

@@ -62,7 +62,7 @@ void T_Statues_Stage::InitSkill() {
 template <class Weapon>
 void T_Statues_Stage::refitBullets(GzType refit, std::string_view bullet) const {
     if (!PlayerData::curr->hasRefit(refit)) return;
-    const std::string path = formatText("P/{0}/Zd_Stage/{1}", GetStageTypePath(), bullet);
+    const std::string path = WarAssets::refitBulletPath(GetStageTypePath(), bullet);
     for (const Handle<Weapon>& weapon : playerShip->node().getAllInChildren<Weapon>(Inactive::Include)) {
         const Handle<Node> source = Assets::findTemplate(path);
         weapon->zd = source;
@@ -71,10 +71,10 @@ void T_Statues_Stage::refitBullets(GzType refit, std::string_view bullet) const 
 }
 
 void T_Statues_Stage::InitZD_GZ() const {
-    refitBullets<Weapon23>(GzType::ZP_BJ, "G2_ZP_New_GZ");
-    refitBullets<Weapon21>(GzType::Daodan_YuLei, "G2_Daodan_GZ");
-    refitBullets<Weapon22>(GzType::CCY_HR, "G2_CCY_GZ");
-    refitBullets<Weapon12>(GzType::JJGJ_BJ, "G2_JGJJ_FS_GZ");
+    refitBullets<Weapon23>(GzType::ZP_BJ, WarAssets::refitShellBullet);
+    refitBullets<Weapon21>(GzType::Daodan_YuLei, WarAssets::refitTorpedoBullet);
+    refitBullets<Weapon22>(GzType::CCY_HR, WarAssets::refitPiercerBullet);
+    refitBullets<Weapon12>(GzType::JJGJ_BJ, WarAssets::refitLanceBullet);
     addRefitShield();
 }
 

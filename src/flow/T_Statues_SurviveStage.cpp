@@ -87,9 +87,9 @@ std::shared_ptr<InStageSkillDomain> T_Statues_SurviveStage::CreateInStageSkillDo
 
 Routine T_Statues_SurviveStage::LoadMgrObjs() {
     co_await T_Statues_Stage::LoadMgrObjs();
-    addWarCtrl("SkillAreaMgr");
+    addWarCtrl(WarAssets::skillAreaManager);
     co_await nextFrame();
-    kizunaSys = addWarCtrl("KizunaMgr")->get<KizunaSys>();
+    kizunaSys = addWarCtrl(WarAssets::bondManager)->get<KizunaSys>();
     kizunaSys->SetSkillClassTypeData(MainCfg::instance->mSkillClassTypeData);
     kizunaSys->mEvtActionKizuna = std::bind_front(&T_Statues_SurviveStage::EvtActionKizuna, this);
     co_await nextFrame();

@@ -37,7 +37,7 @@ protected:
     // Loading
 
     void SendStatusMsg_Start() override;
-    std::string GetStageTypePath() const override { return "Survival"; }
+    std::string GetStageTypePath() const override { return std::string(WarAssets::survivalType); }
     std::shared_ptr<InStageSkillDomain> CreateInStageSkillDomainP() override;
     std::shared_ptr<InStageSkillDomain> CreateInStageSkillDomainE() override;
     Routine LoadMgrObjs() override;

@@ -7,6 +7,7 @@
 #include "engine/system/Frame.h"
 #include "engine/ui/Sprite.h"
 #include "framework/localisation/LocalizationManager.h"
+#include "framework/ui/ResIcon.h"
 #include "stage/GameStageDAO.h"
 #include "stage/GameStageMgr.h"
 #include "stage/drops/DropInfo.h"
@@ -57,6 +58,7 @@ void checkDescribed(const ShipTemplates& ships) {
 void checkStage(GameStageDAO& stage) {
     Assets::load<Sprite>("T/stageIcon/" + stage.mIcon);
     Assets::loadTemplate("P/BG/" + stage.mBGResName);
+    if (stage.item != ItemID::UnKonw) Assets::load<Sprite>(ResUtils::ItemIconPath(stage.item));  // its card
     stage.LoadData("0", "check");
     const ShipTemplates& ships = stage.LoadResByWaves();
     if (stage.type == StageType::Mission) checkDescribed(ships);

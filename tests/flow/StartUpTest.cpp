@@ -2,6 +2,7 @@
 #include "app/Launch.h"
 #include "data/player/PlayerData.h"
 #include "data/player/SaveLoadManager.h"
+#include "driver/GameCtrl.h"
 #include "driver/T_FsmMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Display.h"
@@ -80,6 +81,27 @@ TEST_F(StartUpTest, DamagedSaveIsExplainedAndLeftAlone) {
     EXPECT_THAT(messageBoxes, ElementsAre(HasSubstr("The save is damaged")));
     EXPECT_EQ(PlayerData::storedSave("local"), "damaged");
     EXPECT_FALSE(takeErrors().empty());
+}
+
+TEST_F(StartUpTest, ACloudCopyThatCannotBeReadLeavesTheLocalSaveAndIsKept) {
+    PlayerData::storeSave("local", SaveEncryption::EncryptSave(R"({"warCount": 3, "items": {"1": 77}})"));
+    const std::filesystem::path cloud = temporaryFolder / "cloud-save.txt";
+    std::filesystem::create_directory(cloud);
+    boot();
+    pressLogin();
+    ASSERT_EQ(state(), FsmEnumStatus::MainMenu);
+    EXPECT_EQ(PlayerData::curr->items.at(1), 77);
+    EXPECT_EQ(fromJson<PlayerData>(SaveEncryption::DecryptSave(PlayerData::storedSave("local"))).items.at(1),
+              77);
+    EXPECT_THAT(messageBoxes, ElementsAre(HasSubstr("The cloud copy cannot be read")));
+    // The menu's upload leaves the copy alone while it cannot be read, and stores one once it can.
+    EXPECT_TRUE(std::filesystem::is_directory(cloud));
+    EXPECT_THAT(takeWarnings(), Contains(HasSubstr("the cloud copy stays as it was")));
+    std::filesystem::remove(cloud);
+    GameCtrl::SaveGame2Cloud(0);
+    runFrames(2);
+    EXPECT_EQ(host->cloudCopy(), PlayerData::curr->GetEncryptJson());
+    EXPECT_EQ(broadcasts[Evts::ErrReport], 0);
 }
 
 TEST_F(StartUpTest, LogHookReportsEachRunOfExceptionsOnceAndCanReboot) {

@@ -5,8 +5,12 @@
 
 namespace starwake {
 
+std::string ResUtils::ItemIconPath(ItemID itemId) {
+    return formatText("T/ItemIcon/{0}", itemId);
+}
+
 Asset<Sprite> ResUtils::GetItemSprite(ItemID itemId) {
-    return Assets::load<Sprite>(formatText("T/ItemIcon/{0}", itemId));
+    return Assets::load<Sprite>(ItemIconPath(itemId));
 }
 
 void UICtrl_ResIcon::describe(Schema<UICtrl_ResIcon>& s) {

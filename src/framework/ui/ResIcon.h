@@ -11,7 +11,9 @@ class Text;
 
 namespace ResUtils {
 
-/// The icon "T/ItemIcon/<the id's name, or else its number>"; none when there is no such picture.
+/// "T/ItemIcon/<the id's name, or else its number>"
+std::string ItemIconPath(ItemID itemId);
+/// The icon at `ItemIconPath`; none when there is no such picture.
 Asset<Sprite> GetItemSprite(ItemID itemId);
 inline Asset<Sprite> GetItemSprite(int itemId) {
     return GetItemSprite(static_cast<ItemID>(itemId));

@@ -95,9 +95,26 @@ void LocalHost::receive(const std::vector<Boxed>& message) {
     }
 }
 
+/// A cloud copy that cannot be read is no reason to keep the player out: the login goes on with the local
+/// save, the player is told, and the copy is left as it is rather than overwritten by the next upload.
 void LocalHost::logIn() {
     lastError_.clear();  // each attempt that fails deserves its explanation
-    if (const std::optional<std::string> save = cloudCopy()) {
+    std::optional<std::string> save;
+    try {
+        save = cloudCopy();
+        cloudUnreadable_ = false;
+    } catch (const std::exception& error) {
+        cloudUnreadable_ = true;
+        logWarning("{0}; logging in with the save on this computer", error.what());
+        const std::string details = formatText("\n\n{0}", cloudFile_.string());
+        tell(
+            "The cloud copy cannot be read, so you play on with the progress saved on this computer. "
+            "Nothing is lost, and the cloud copy is left as it is." +
+                details,
+            "无法读取云端存档，你将继续使用此电脑上保存的进度。没有任何进度丢失，云端存档也保持原样。" +
+                details);
+    }
+    if (save) {
         answer("LoginOKWithGameSave_AndroidFunc", textPair(userId, *save));
     } else {
         answer("LoginOK_AndroidFunc", userId);
@@ -163,8 +180,12 @@ std::optional<std::string> LocalHost::cloudCopy() const {
 
 /// Like a phone's host, a copy that cannot be stored now (a full disk, say) costs nothing but that copy: the
 /// local save is the game's own, and the next upload brings the cloud up to date.
-void LocalHost::upload(const std::string& save) const {
+void LocalHost::upload(const std::string& save) {
     try {
+        if (cloudUnreadable_) {
+            cloudCopy();  // throws while the copy still cannot be read
+            cloudUnreadable_ = false;
+        }
         storeCloudCopy(save);
     } catch (const std::exception& error) {
         std::error_code ignored;

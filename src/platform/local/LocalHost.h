@@ -48,7 +48,7 @@ private:
     /// Like `post`, but not when the host is manual.
     void answer(std::string method, std::string text = {});
     void logIn();
-    void upload(const std::string& save) const;
+    void upload(const std::string& save);
     void sell(const std::string& productId, const std::string& orderId, const std::string& nonce);
     void reportError(const std::string& report);
     void tell(const std::string& english, const std::string& chinese) const;
@@ -57,6 +57,7 @@ private:
     std::map<std::string, Boxed> answers_;
     std::vector<Callback> callbacks_;
     bool pastLogin_ = false;
+    bool cloudUnreadable_ = false;  // found so at the login; kept until it can be read
     std::string lastError_;
 };
 

@@ -185,9 +185,13 @@ void UICtrl_Stage::ShowHP(bool isShow) {
     mSliderPlayerF->node().setActive(isShow);
 }
 
+std::string UICtrl_Stage::facePath(FleetType fleet) {
+    return formatText("T/face/{0}", fleet);
+}
+
 void UICtrl_Stage::ResetPlayer(int fullHp) {
     playerHp = static_cast<float>(fullHp);
-    face->loadSprite(formatText("T/face/{0}", PlayerData::curr->mFleetType));
+    face->loadSprite(facePath(PlayerData::curr->mFleetType));
     for (const Handle<Slider>& bar : {mSliderPlayer, mSliderPlayerF}) {
         bar->setMaxValue(playerHp);
         bar->setValue(playerHp);

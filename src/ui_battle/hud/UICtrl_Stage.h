@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Ui.h"
+#include "framework/Enums.h"
 #include "framework/ui/UIIniter.h"
 
 namespace starwake {
@@ -89,6 +90,9 @@ public:
     int LastFingerId = -1;  // kills of this shot id do not bring the counter up
 
     static void describe(Schema<UICtrl_Stage>& s);
+
+    /// The flagship's face in the corner, one picture per fleet.
+    static std::string facePath(FleetType fleet);
 
     void Init() override;
     void OnEvt(RvmMsg& msg) override;

@@ -5,10 +5,9 @@ set -euo pipefail
 playtest=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/folder" "$work/cloud-folder/cloud-save.txt"
+mkdir -p "$work/folder"
 echo '{"hasIAP": tru' >"$work/bad.json"
 printf 'wait 0.1\n' >"$work/wait.play"
-printf 'login\n' >"$work/login.play"
 printf 'host OnAndroidMsg abc\n' >"$work/message.play"
 
 cases=(
@@ -24,7 +23,6 @@ cases=(
     "--host $work/bad.json: malformed JSON|--host $work/bad.json $work/wait.play"
     "\"yesterday\" is not a date|--now yesterday $work/wait.play"
     "/tmp is not the game's assets folder|--assets /tmp $work/wait.play"
-    "The cloud copy $work/cloud-folder/cloud-save.txt is not a file|--data-dir $work/cloud-folder $work/login.play"
     "OnAndroidMsg: the host's message \"abc\" is malformed|$work/message.play"
 )
 
