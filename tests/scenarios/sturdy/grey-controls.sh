@@ -34,7 +34,7 @@ declare -A start=([en]="You need 500 mother-ships to launch a battle." [zh]="出
 declare -A board=([en]="Open every tribute first." [zh]="请先开启全部贡品")
 declare -A spent=([en]="You have had today's new tributes." [zh]="今天已经再来过一批")
 declare -A campaign=([en]="Every mission is won, and every bonus claimed." [zh]="全部任务均已通关，战役奖励已全部领取。")
-declare -A keep=([en]="Choose the skills to keep first (4 to go)." [zh]="还需再选择 4 个要保留的技能。")
+declare -A keep=([en]="Choose the skills to keep first (4 to go)." [zh]="还需选择 4 个要保留的技能。")
 
 for language in en zh; do
     shot="shot build/shots/$language"
@@ -43,6 +43,7 @@ login
 until widget Tab_Mission
 tap grey Tab_Refit
 expect text ${refit[$language]}
+wait 0.5
 $shot-grey-tab.png
 tap Btn_Ok
 expect no-text ${refit[$language]}
@@ -56,6 +57,7 @@ tap Tab_Daily
 wait 0.5
 tap grey AdvertGift/Btn_Claim
 expect text ${advert[$language]}
+wait 0.5
 $shot-grey-claim.png
 tap Btn_Ok
 tap grey MissionGift/Btn_Claim
@@ -67,6 +69,7 @@ wait 1
 tap grey BtnEmptyReflush
 expect text ${diamonds[$language]}
 expect save /items/2 10
+wait 0.5
 $shot-grey-draw.png
 END
 
@@ -77,12 +80,14 @@ tap mBtn_settings
 wait 1
 tap grey btn_Del
 expect text ${agree[$language]}
+wait 0.5
 $shot-grey-delete.png
 tap Btn_Ok
 expect no-text ${agree[$language]}
 tab Tab_Battle
 tap grey btn_unlock
 expect text ${stars[$language]}
+wait 0.5
 $shot-grey-unlock.png
 tap Btn_Ok
 END
@@ -99,10 +104,12 @@ tap Btn_Ok
 tab Tab_Battle
 tap grey btn_start
 expect text ${start[$language]}
+wait 0.5
 $shot-grey-start.png
 tap Btn_Ok
 tap grey btn_AdImm
 expect text ${board[$language]}
+wait 0.5
 $shot-grey-tributes.png
 tap Btn_Ok
 $(open_tributes 5)
@@ -122,6 +129,7 @@ tap btnReflush
 wait 0.6
 tap grey okBtn
 expect text ${keep[$language]}
+wait 0.5
 $shot-grey-keep.png
 tap Btn_Ok
 tap Card1
