@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerData.h"
 #include "framework/audio/SoundSrc.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/PanelHelpers.h"
 #include "framework/ui/TextWidgets.h"
 #include "ui_battle/skills/UICtrl_SkillInfo.h"
@@ -23,6 +24,7 @@ void UICtrl_SkillSelectorMainMenu::describe(Schema<UICtrl_SkillSelectorMainMenu>
     s.field("mSoundSrcArray", &UICtrl_SkillSelectorMainMenu::mSoundSrcArray);
     s.field("bgs", &UICtrl_SkillSelectorMainMenu::bgs);
     s.method("OnClose", &UICtrl_SkillSelectorMainMenu::OnClose);
+    s.method("ExplainOK", &UICtrl_SkillSelectorMainMenu::ExplainOK);
 }
 REGISTER_COMPONENT(UICtrl_SkillSelectorMainMenu);
 
@@ -83,6 +85,12 @@ bool UICtrl_SkillSelectorMainMenu::OnSelectSkill(const SkillInfo& skill) {
     }
     tryOK();
     return true;
+}
+
+void UICtrl_SkillSelectorMainMenu::ExplainOK() {
+    if (okBtn->interactable || !item) return;
+    const auto missing = countToKeep() - std::ssize(skillSelected);
+    broadcast({.name = Evts::UI_Dig_Common_Show, .dataStr = localText("Slots_KeepWait", missing)});
 }
 
 void UICtrl_SkillSelectorMainMenu::OnClose() {

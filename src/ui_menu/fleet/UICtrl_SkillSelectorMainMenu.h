@@ -34,6 +34,8 @@ public:
     void tryOK();
     /// Confirms: the chosen skills become the slot's content.
     void OnClose();
+    /// Said when the grey confirm button is tapped: how many skills are still to choose.
+    void ExplainOK();
 
 private:
     int countToKeep() const;

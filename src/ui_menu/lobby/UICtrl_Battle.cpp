@@ -34,6 +34,10 @@ void drawTributes(TributeSerivce& service) {
     service.ReflushRanTribute(std::min(stars + 1, settings().maxTributeCount));
 }
 
+void explain(const std::string& text) {
+    broadcast({.name = Evts::UI_Dig_Common_Show, .dataStr = text});
+}
+
 }  // namespace
 
 void UICtrl_BattleTributeItem::describe(Schema<UICtrl_BattleTributeItem>& s) {
@@ -69,6 +73,8 @@ void UICtrl_Battle_Bingo::describe(Schema<UICtrl_Battle_Bingo>& s) {
     s.method("Btn_OnClick_BattleFSList", &UICtrl_Battle_Bingo::Btn_OnClick_BattleFSList);
     s.method("Btn_OnClick_BattleFSSelect", &UICtrl_Battle_Bingo::Btn_OnClick_BattleFSSelect);
     s.method("Btn_OnClick_AdImm", &UICtrl_Battle_Bingo::Btn_OnClick_AdImm);
+    s.method("ExplainAdImm", &UICtrl_Battle_Bingo::ExplainAdImm);
+    s.method("ExplainStart", &UICtrl_Battle_Bingo::ExplainStart);
 }
 REGISTER_COMPONENT(UICtrl_Battle_Bingo);
 
@@ -149,11 +155,22 @@ void UICtrl_Battle_Bingo::Btn_OnClick_AdImm() {
     callIfSet(onClickEvt_AdImm);
 }
 
+void UICtrl_Battle_Bingo::ExplainAdImm() {
+    if (btn_AdImm->interactable) return;
+    // New tributes are offered only for an empty board, and once a day.
+    explain(localText(txt_NoOne->node().active() ? "Lobby_RefreshUsed" : "Lobby_RefreshWait"));
+}
+
+void UICtrl_Battle_Bingo::ExplainStart() {
+    if (!btn_start->interactable) explain(localText("Lobby_StartWait", settings().MinBattleStartMShipCount));
+}
+
 void UICtrl_Battle_Unlock::describe(Schema<UICtrl_Battle_Unlock>& s) {
     s.base<UIIniter>();
     s.field("btn_unlock", &UICtrl_Battle_Unlock::btn_unlock);
     s.field("txt_starCount", &UICtrl_Battle_Unlock::txt_starCount);
     s.method("Btn_OnClick_Unlock", &UICtrl_Battle_Unlock::Btn_OnClick_Unlock);
+    s.method("ExplainLock", &UICtrl_Battle_Unlock::ExplainLock);
 }
 REGISTER_COMPONENT(UICtrl_Battle_Unlock);
 
@@ -170,6 +187,12 @@ bool UICtrl_Battle_Unlock::isStarEnough() const {
 
 void UICtrl_Battle_Unlock::Btn_OnClick_Unlock() {
     callIfSet(onUnlockEvt);
+}
+
+void UICtrl_Battle_Unlock::ExplainLock() {
+    if (btn_unlock->interactable) return;
+    const int needed = settings().needStars;
+    explain(localText("Lobby_UnlockWait", needed, needed - PlayerData::curr->GetStageTotalStar()));
 }
 
 void UICtrl_Battle::describe(Schema<UICtrl_Battle>& s) {

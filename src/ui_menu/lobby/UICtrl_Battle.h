@@ -66,6 +66,9 @@ public:
     void Btn_OnClick_BattleFSList();
     void Btn_OnClick_BattleFSSelect();
     void Btn_OnClick_AdImm();
+    /// Said when the grey advert refresh or the grey start is tapped.
+    void ExplainAdImm();
+    void ExplainStart();
 };
 
 /// What the lobby shows until battle mode is unlocked.
@@ -80,6 +83,8 @@ public:
     void Show(bool isShow) override;
     bool isStarEnough() const;
     void Btn_OnClick_Unlock();
+    /// Said when the grey unlock button is tapped: how many stars are still missing.
+    void ExplainLock();
 };
 
 /// The main menu's page for battle mode: the unlock panel with its guide video, and from then on the tribute

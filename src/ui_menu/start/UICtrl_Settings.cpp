@@ -3,6 +3,7 @@
 #include "data/player/PlayerData.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "framework/localisation/LocalizationManager.h"
 
 namespace starwake {
 
@@ -13,6 +14,7 @@ void UICtrl_Settings::describe(Schema<UICtrl_Settings>& s) {
     s.field("toggle_Agree", &UICtrl_Settings::toggle_Agree);
     s.method("OnToggle", &UICtrl_Settings::OnToggle);
     s.method("OnBtnDel", &UICtrl_Settings::OnBtnDel);
+    s.method("ExplainDel", &UICtrl_Settings::ExplainDel);
 }
 
 REGISTER_COMPONENT(UICtrl_Settings);
@@ -28,6 +30,11 @@ void UICtrl_Settings::OnToggle() {
 
 void UICtrl_Settings::OnBtnDel() {
     broadcastGlobal({Evts::ClearAndDelAcc});
+}
+
+void UICtrl_Settings::ExplainDel() {
+    if (!btn_Del->interactable)
+        broadcast({.name = Evts::UI_Dig_Common_Show, .dataStr = localText("Settings_DeleteWait")});
 }
 
 }  // namespace starwake

@@ -21,6 +21,8 @@ public:
     void Show(bool isShow) override;
     void OnToggle();
     void OnBtnDel();
+    /// Said when the grey delete button is tapped: the agreement comes first.
+    void ExplainDel();
 };
 
 }  // namespace starwake

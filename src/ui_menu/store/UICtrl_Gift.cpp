@@ -6,6 +6,7 @@
 #include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/AniNumber.h"
 #include "framework/ui/Sliders.h"
+#include "stage/GameStageMgr.h"
 #include "ui_menu/store/Rewards.h"
 
 namespace starwake {
@@ -171,8 +172,14 @@ void UICtrl_Gift::ExplainKillGift() {
 }
 
 void UICtrl_Gift::ExplainMissionGift() {
-    // The gift of a mission comes with its first win.
-    if (!isMissionGiftDue()) explain("Store_MissionGiftWait", PlayerData::curr->currStageNo);
+    if (isMissionGiftDue()) return;
+    // The gift of a mission comes with its first win; past the last mission there is none left to come.
+    const int next = PlayerData::curr->currStageNo;
+    if (GameStageMgr::curr && next > std::ssize(GameStageMgr::curr->GetStageDAOs(StageType::Mission))) {
+        broadcast({.name = Evts::UI_Dig_Common_Show, .dataStr = localText("Store_MissionGiftDone")});
+    } else {
+        explain("Store_MissionGiftWait", next);
+    }
 }
 
 void UICtrl_Gift::ExplainAdvertGift() {
