@@ -12,7 +12,7 @@ void HostMessage::describe(Schema<HostMessage>& s) {
 REGISTER_COMPONENT(HostMessage);
 
 void HostMessage::show(const std::string& text) {
-    spawn("UI/HostMessage")->get<HostMessage>()->message->text = text;
+    spawn(named<"UI/HostMessage">())->get<HostMessage>()->message->text = text;
 }
 
 }  // namespace starwake

@@ -42,7 +42,7 @@ void ResultState::recordKills() const {
 }
 
 void ResultState::createSoundManager() {
-    ownedObjects_.push_back(Utils::LoadResAndInstantiate("P/SoundMgr", "SoundMgr"));
+    ownedObjects_.push_back(Utils::LoadResAndInstantiate(named<"P/SoundMgr">(), "SoundMgr"));
     ownedObjects_.back()->get<SoundMgr>()->Init();
 }
 
@@ -101,7 +101,7 @@ int T_Statues_StageEstimate::GetStars(int hp, int hpMax) {
 
 void T_Statues_StageEstimate::OnWinOrLose(const EvtParam& results, StageResult result) {
     createSoundManager();
-    ui = loadPanel<UICtrl_StageFinish>("UI/UI_StageFinish", "UI_StageFinish");
+    ui = loadPanel<UICtrl_StageFinish>(named<"UI/UI_StageFinish">(), "UI_StageFinish");
     const int hp = results.Get<int>("hp");
     const int hpMax = results.Get<int>("hpMax");
     const int stars = GetStars(hp, hpMax);
@@ -109,7 +109,7 @@ void T_Statues_StageEstimate::OnWinOrLose(const EvtParam& results, StageResult r
                 results.Get<int>("spoilsItems_Diamond"), hp, hpMax, results.Get<int>("gamelen"),
                 results.Get<int>("aliveships"), results.Get<int>("aliveshipsMax"),
                 results.Get<std::int64_t>("killCount"), stars, result);
-    ui_itemGet = loadPanel<UICtrl_ItemGet>("UI/UI_ItemGet", "UI_ItemGet");
+    ui_itemGet = loadPanel<UICtrl_ItemGet>(named<"UI/UI_ItemGet">(), "UI_ItemGet");
     if (result != StageResult::Win || results.Get<StageType>("stageType") != StageType::Mission) return;
 
     PlayerData& player = *PlayerData::curr;
@@ -121,13 +121,13 @@ void T_Statues_StageEstimate::OnWinOrLose(const EvtParam& results, StageResult r
 
 void T_Statues_SurviveStageEstimate::OnWinOrLose(const EvtParam& results, StageResult result) {
     createSoundManager();
-    uiSurFinish = loadPanel<UICtrl_SurviveStageFinish>("UI/UI_SurviveStageFinish", "UI_StageFinish");
+    uiSurFinish = loadPanel<UICtrl_SurviveStageFinish>(named<"UI/UI_SurviveStageFinish">(), "UI_StageFinish");
     const int rank = SurviveUtils::GetRank(SurviveUtils::ToMinute(results.Get<int>("gamelen")));
     uiSurFinish->SetData(results.Get<std::string>("stageId"), results.Get<int>("spoilsItems_Gold"),
                          results.Get<int>("spoilsItems_Diamond"), results.Get<float>("sPercent"),
                          results.Get<float>("mPercent"), results.Get<float>("bPercent"),
                          results.Get<float>("otherPercent"), rank, result);
-    ui_itemGet = loadPanel<UICtrl_ItemGet>("UI/UI_ItemGet", "UI_ItemGet");
+    ui_itemGet = loadPanel<UICtrl_ItemGet>(named<"UI/UI_ItemGet">(), "UI_ItemGet");
 }
 
 GameState::FollowUp T_Statues_BattleEstimate::OnEnter(FsmEnumStatus, FsmEvt, EvtParamPtr params, Machine&) {
@@ -135,7 +135,7 @@ GameState::FollowUp T_Statues_BattleEstimate::OnEnter(FsmEnumStatus, FsmEvt, Evt
     reportStatus(Evts::MsgStr_Status_BattleDone);
     recordKills();
     createSoundManager();
-    ui = loadPanel<UICtrl_BattleFinish>("UI/UI_BattleFinish", "UI_BattleFinish");
+    ui = loadPanel<UICtrl_BattleFinish>(named<"UI/UI_BattleFinish">(), "UI_BattleFinish");
     ui->SetData(params->Get<StageResult>("StageResult"), params->Get<std::string>("stageId"),
                 params->Get<int>("spoilsItems_Gold"), params->Get<int>("spoilsItems_Diamond"), 0,
                 params->Get<std::int64_t>("killCount"), params->Get<std::int64_t>("killCountM"),

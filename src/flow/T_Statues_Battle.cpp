@@ -230,13 +230,13 @@ void T_Statues_Battle::addManagers() {
 
 Routine T_Statues_Battle::LoadUI() {
     restartWaitingOverlay();
-    const Handle<Node> hud = Utils::LoadResAndInstantiate("UI/HUD_Battle", "HUD_Battle");
+    const Handle<Node> hud = Utils::LoadResAndInstantiate(named<"UI/HUD_Battle">(), "HUD_Battle");
     hud->get<HUD_DN_Battle>()->isPlayerShow = false;
     co_await nextFrame();
     uICtrl_SkillSelector =
-        UIIniter::Load<UICtrl_SkillSelector>("UI/UI_SkillSelector", "UI_SkillSelector", {}, false);
+        UIIniter::Load<UICtrl_SkillSelector>(named<"UI/UI_SkillSelector">(), "UI_SkillSelector", {}, false);
     co_await nextFrame();
-    uICtrl_BattleWarUI = UIIniter::Load<UICtrl_BattleWarUI>("UI/UI_Battle", "UI_Battle", {}, false);
+    uICtrl_BattleWarUI = UIIniter::Load<UICtrl_BattleWarUI>(named<"UI/UI_Battle">(), "UI_Battle", {}, false);
     uICtrl_BattleWarUI->SetData(stage);
     uICtrl_BattleWarUI->SetService(skillDomainP);
     co_await nextFrame();

@@ -41,7 +41,7 @@ GameState::FollowUp T_Statues_Load::OnEnter(FsmEnumStatus from, FsmEvt evt, EvtP
     }
     Time::setTargetFrameRate(standardFrameRate);
     reportEntry(Evts::MsgStr_Status_Load_Game);
-    ui = UIIniter::Load<UICtrl_Loading>("UI/UI_Loading", "UI_Loading", {}, true);
+    ui = UIIniter::Load<UICtrl_Loading>(named<"UI/UI_Loading">(), "UI_Loading", {}, true);
     loadConfiguration();
     return std::nullopt;
 }

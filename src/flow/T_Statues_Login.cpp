@@ -54,9 +54,9 @@ GameState::FollowUp T_Statues_Login::OnEnter(FsmEnumStatus from, FsmEvt evt, Evt
     LightCtrl::instance->OpenLight("LoginLight");
     Time::setTargetFrameRate(standardFrameRate);
     reportEntry(Evts::MsgStr_Status_Login);
-    soundMgr = Utils::LoadResAndInstantiate("P/SoundMgr", "SoundMgr");
+    soundMgr = Utils::LoadResAndInstantiate(named<"P/SoundMgr">(), "SoundMgr");
     soundMgr->get<SoundMgr>()->Init();
-    ui = UIIniter::Load<UICtrl_Login>("UI/UI_Login", "UI_Login", {}, true);
+    ui = UIIniter::Load<UICtrl_Login>(named<"UI/UI_Login">(), "UI_Login", {}, true);
     ui->mEvtOnClickLogin = guarded(this, [this](UICtrl_Login&, const std::string& userId) { logIn(userId); });
     return std::nullopt;
 }

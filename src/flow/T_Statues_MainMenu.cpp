@@ -79,7 +79,7 @@ Handle<Panel> T_Statues_MainMenu::loadPanel(std::string_view path, bool init) {
 
 void T_Statues_MainMenu::InitMenu(const EvtParamPtr& params) {
     const Handle<Node> soundMgr =
-        ownNodes_.emplace_back(Utils::LoadResAndInstantiate("P/SoundMgr", "SoundMgr", {}));
+        ownNodes_.emplace_back(Utils::LoadResAndInstantiate(named<"P/SoundMgr">(), "SoundMgr", {}));
     soundMgr->get<SoundMgr>()->Init();
     createShell();
     createPopUps();
@@ -95,7 +95,7 @@ void T_Statues_MainMenu::createShell() {
     tributeSerivce->LoadShipInfoCfg(texts.BattleInfo);
     const auto battleShipService = std::make_shared<BattleShipService>(texts.BattleInfo);
 
-    ui = loadPanel<UICtrl_MainMenu>("UI/UI_MainMenu", false);
+    ui = loadPanel<UICtrl_MainMenu>(named<"UI/UI_MainMenu">(), false);
     ui->node().get<Canvas>()->worldCamera = Camera::main();
     ui->mUICtrl_Battle->SetSerivce(tributeSerivce, battleShipService);
     ui->node().getInChildren<UICtrl_MainMenuPOI>()->SetSerivce(tributeSerivce);
@@ -105,13 +105,13 @@ void T_Statues_MainMenu::createShell() {
 }
 
 void T_Statues_MainMenu::createPopUps() {
-    loadPanel<UICtrl_ItemGet>("UI/UI_ItemGet");
-    loadPanel<UICtrl_GuideTo>("UI/UI_GuideTo");
-    ui_wc = loadPanel<UICtrl_WarContinue>("UI/UI_WarContinue");
-    loadPanel<UICtrl_Activity>("UI/UI_Activity")->SetData(MainCfg::instance->activity);
-    loadPanel<UICtrl_ShopAD>("UI/UI_ShopAD");
-    loadPanel<UICtrl_SkillSelectorMainMenu>("UI/UI_SkillSelectorMenu");
-    loadPanel<UICtrl_Dig_Common>("UI/Common/UI_Dig_Common");
+    loadPanel<UICtrl_ItemGet>(named<"UI/UI_ItemGet">());
+    loadPanel<UICtrl_GuideTo>(named<"UI/UI_GuideTo">());
+    ui_wc = loadPanel<UICtrl_WarContinue>(named<"UI/UI_WarContinue">());
+    loadPanel<UICtrl_Activity>(named<"UI/UI_Activity">())->SetData(MainCfg::instance->activity);
+    loadPanel<UICtrl_ShopAD>(named<"UI/UI_ShopAD">());
+    loadPanel<UICtrl_SkillSelectorMainMenu>(named<"UI/UI_SkillSelectorMenu">());
+    loadPanel<UICtrl_Dig_Common>(named<"UI/Common/UI_Dig_Common">());
 }
 
 void T_Statues_MainMenu::offerStages() {

@@ -258,18 +258,18 @@ Routine T_Statues_Stage::LoadMgrObjs() {
 
 Routine T_Statues_Stage::LoadUI() {
     restartWaitingOverlay();
-    uiObjects = {Utils::LoadResAndInstantiate("UI/HUD", "HUD")};
+    uiObjects = {Utils::LoadResAndInstantiate(named<"UI/HUD">(), "HUD")};
     co_await nextFrame();
-    loadControlPanel("UI/UI_MainBtns");
+    loadControlPanel(named<"UI/UI_MainBtns">());
     co_await nextFrame();
     stage->RegStageUI(
-        UIIniter::Load<UICtrl_SkillSelector>("UI/UI_SkillSelector", "UI_SkillSelector", {}, false));
+        UIIniter::Load<UICtrl_SkillSelector>(named<"UI/UI_SkillSelector">(), "UI_SkillSelector", {}, false));
     co_await nextFrame();
-    loadStageHud("UI/UI_Mission");
+    loadStageHud(named<"UI/UI_Mission">());
     co_await nextFrame();
 
-    mUICtrl_EmenyInfoPanel =
-        UIIniter::Load<UICtrl_EmenyInfoPanel>("UI/UI_NewEmenyShipInfo", "UI_NewEmenyShipInfo", {}, false);
+    mUICtrl_EmenyInfoPanel = UIIniter::Load<UICtrl_EmenyInfoPanel>(named<"UI/UI_NewEmenyShipInfo">(),
+                                                                   "UI_NewEmenyShipInfo", {}, false);
     mUICtrl_EmenyInfoPanel->SetDataShips(emenyShipInfoService->GetAllShipInfo());
     stage->RegStageUI(mUICtrl_EmenyInfoPanel);
     co_await nextFrame();
@@ -296,12 +296,13 @@ void T_Statues_Stage::loadStageHud(std::string_view path) {
 }
 
 Routine T_Statues_Stage::loadOverlays() {
-    const auto eggBox = UIIniter::Load<UICtrl_EggBox>("UI/UI_EggBox", "UI_EggBox", {}, false);
+    const auto eggBox = UIIniter::Load<UICtrl_EggBox>(named<"UI/UI_EggBox">(), "UI_EggBox", {}, false);
     eggBox->Init(skillDomainP->mEggSkillList);
     stage->RegStageUI(eggBox);
     co_await nextFrame();
 
-    const auto bars = UIIniter::Load<UICtrl_HUD_ShipPanel>("UI/UI_HUD_ShipPanel", "UI_HUD_ShipPanel");
+    const auto bars =
+        UIIniter::Load<UICtrl_HUD_ShipPanel>(named<"UI/UI_HUD_ShipPanel">(), "UI_HUD_ShipPanel");
     bars->node().get<Canvas>()->worldCamera = mMainCameraCtrl->mCamera;
     stage->RegStageUI(bars);
     co_await nextFrame();

@@ -101,23 +101,24 @@ void T_Statues_SurviveStage::InitStageLv() {
 
 Routine T_Statues_SurviveStage::LoadUI() {
     restartWaitingOverlay();
-    uiObjects = {Utils::LoadResAndInstantiate("UI/HUD_Survive", "HUD")};
+    uiObjects = {Utils::LoadResAndInstantiate(named<"UI/HUD_Survive">(), "HUD")};
     co_await nextFrame();
-    loadControlPanel("UI/UI_SurviveMainBtns");
+    loadControlPanel(named<"UI/UI_SurviveMainBtns">());
     co_await nextFrame();
-    mSkillSelectorSurvive =
-        UIIniter::Load<UICtrl_SkillSelectorSurvive>("UI/UI_SkillSelectorSurvive", "UI_SkillSelector");
+    mSkillSelectorSurvive = UIIniter::Load<UICtrl_SkillSelectorSurvive>(named<"UI/UI_SkillSelectorSurvive">(),
+                                                                        "UI_SkillSelector");
     stage->RegStageUI(mSkillSelectorSurvive);
     co_await nextFrame();
-    mUICtrl_SurBossSelector = UIIniter::Load<UICtrl_SurBossSelector>("UI/UI_Panel_Boss", "UI_Panel_Boss");
+    mUICtrl_SurBossSelector =
+        UIIniter::Load<UICtrl_SurBossSelector>(named<"UI/UI_Panel_Boss">(), "UI_Panel_Boss");
     stage->RegStageUI(mUICtrl_SurBossSelector);
     InitBossData();
     co_await nextFrame();
-    loadStageHud("UI/UI_SurviveMission");
+    loadStageHud(named<"UI/UI_SurviveMission">());
     co_await nextFrame();
 
     co_await loadOverlays();
-    stage->RegStageUI(UIIniter::Load<UICtrl_JB_FullPanel>("UI/UI_PanelJB_Full", "UI_PanelJB_Full"));
+    stage->RegStageUI(UIIniter::Load<UICtrl_JB_FullPanel>(named<"UI/UI_PanelJB_Full">(), "UI_PanelJB_Full"));
     finishLoadingUI();
     co_await nextFrame();
 }

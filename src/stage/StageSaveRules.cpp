@@ -3,6 +3,8 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerData.h"
 #include "data/player/SaveCheck.h"
+#include "engine/assets/Assets.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "stage/GameStageDAO.h"
 #include "stage/GameStageMgr.h"
 
@@ -19,6 +21,23 @@ std::optional<int> missionCount() {
     const auto missions = GameStageMgr::curr->GetStageDAOs(StageType::Mission);
     if (missions.empty()) return std::nullopt;
     return static_cast<int>(missions.size());
+}
+
+/// The waves of that mission's table, or none where the table cannot be told before its war loads: its name
+/// may depend on the host's version and channel.
+std::optional<int> waveCount(int stageNo) {
+    if (!GameStageMgr::curr || !LocalizationManager::Instance) return std::nullopt;
+    for (const StagePtr& stage : GameStageMgr::curr->GetStageDAOs(StageType::Mission)) {
+        if (stage->stageNo != stageNo) continue;
+        const std::string file = split(stage->waveCfgUrl, '/').back();
+        if (file.find('{') != std::string::npos) return std::nullopt;
+        const std::optional<std::string> text = Assets::text("cfg/waves/" + replaceAll(file, ".csv", ""));
+        if (!text) return std::nullopt;
+        const auto waves =
+            GameStageDAO::LoadWaves(LocalizationManager::Instance->LoadAndSetString(true, *text));
+        return static_cast<int>(waves.size());
+    }
+    return std::nullopt;
 }
 
 const SaveCheck progress(SaveCheck::Scope::Record, [](const PlayerData& player) -> Fault {
@@ -38,6 +57,10 @@ const SaveCheck unfinishedWar(SaveCheck::Scope::UnfinishedWar, [](const PlayerDa
     if (const std::optional<int> missions = missionCount();
         missions && (player.wartemp_stageNo < 1 || player.wartemp_stageNo > *missions)) {
         return formatText("its mission is {0} of {1}", player.wartemp_stageNo, *missions);
+    }
+    if (const std::optional<int> waves = waveCount(player.wartemp_stageNo);
+        waves && player.wartemp_currWaveIdx >= *waves) {
+        return formatText("its wave is {0} of {1}", player.wartemp_currWaveIdx, *waves);
     }
     if (!GameConfig::curr || GameConfig::curr->LvInStage.empty()) return std::nullopt;
     GameStageDAO levels;

@@ -21,6 +21,7 @@ struct Library {
     std::map<std::string, AssetFile> files;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> resources;
     std::vector<std::pair<std::string, std::function<void()>>> checks;
+    std::vector<std::string> namedFiles;  // see `named`
 };
 
 Library& library() {
@@ -139,9 +140,19 @@ ContentCheck::ContentCheck(std::string name, std::function<void()> check) {
     library().checks.emplace_back(std::move(name), std::move(check));
 }
 
+bool detail::needFile(std::string_view path) {
+    library().namedFiles.emplace_back(path);
+    return true;
+}
+
 void ContentCheck::runAll() {
     for (const AssetFile& file : Assets::list()) {
         if (Templates::isConcrete(file)) runLogged("the templates", [&] { Assets::loadTemplate(file.path); });
+    }
+    for (const std::string& path : library().namedFiles) {
+        const auto sameFile = [&](const AssetFile& file) { return lowerCase(file.path) == lowerCase(path); };
+        if (!std::ranges::any_of(Assets::list(path), sameFile))
+            logError("{0} is missing, and the game loads it by that name", path);
     }
     for (const auto& [name, check] : library().checks) runLogged(name, check);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -85,6 +87,31 @@ void releaseUnused();
 /// Clones the template at `path` into the scene.
 inline Handle<Node> spawn(std::string_view path, Handle<Node> parent = {}) {
     return Assets::loadTemplate(path)->clone(parent);
+}
+
+/// A path written out whole in the code, as a template argument.
+template <std::size_t Size>
+struct PathText {
+    char text[Size];
+    constexpr PathText(const char (&path)[Size]) { std::copy_n(path, Size, text); }
+};
+
+namespace detail {
+/// Adds to the paths of which the content check wants a file.
+bool needFile(std::string_view path);
+
+template <PathText path>
+struct NeededFile {
+    static inline const bool noted = needFile(path.text);
+};
+}  // namespace detail
+
+/// A path that the code loads by its whole name: `spawn(named<"UI/HostMessage">())`. Every path named so is
+/// known before the game starts, and the content check refuses content without a file at it.
+template <PathText path>
+std::string_view named() {
+    static_cast<void>(detail::NeededFile<path>::noted);
+    return path.text;
 }
 
 /// Declared at namespace scope, adds to the content check, which passes when nothing logs a warning or an

@@ -73,7 +73,7 @@ REGISTER_COMPONENT(BGMgr);
 
 std::vector<Handle<Node>> InStageSkyBoxDomain::InitMgr() {
     skybox = onMainCamera<SkyBox>();
-    const Handle<Node> manager = Utils::LoadResAndInstantiate("P/BGMgr", "BGMgr");
+    const Handle<Node> manager = Utils::LoadResAndInstantiate(named<"P/BGMgr">(), "BGMgr");
     bgMgr = manager->get<BGMgr>();
     return {manager};
 }

@@ -47,7 +47,7 @@ void SubMode_CQ_BZ::showCircle(GunShipCtrl& ship) {
         logInfo("ShowCyc.show{0}", shipId);
     } else if (!ship.node().get<LineRenderer>()) {
         const Handle<LineRenderer> circle = mLineRendererCache[shipId] = ship.node().add<LineRenderer>();
-        circle->material = *Assets::load<Material>("M/AtkWLine");
+        circle->material = *Assets::load<Material>(named<"M/AtkWLine">());
         circle->setWidth(circleWidth);
         circle->setColor(colors::red);
         circle->worldSpace = false;

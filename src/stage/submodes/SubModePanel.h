@@ -12,7 +12,8 @@ class SubModePanel {
 public:
     /// Makes the panel, hidden, and answers its node.
     Handle<Node> load(std::function<void()> onConfirm) {
-        const Handle<Node> node = Utils::LoadResAndInstantiate("UI/SubMode/UI_SubMode", "UI_SubMode");
+        const Handle<Node> node =
+            Utils::LoadResAndInstantiate(named<"UI/SubMode/UI_SubMode">(), "UI_SubMode");
         panel_ = node->get<ISubModePanel>();
         panel_.as<UIIniter>()->Init();
         panel_->OnBtnOKEvt = std::move(onConfirm);

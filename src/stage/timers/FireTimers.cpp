@@ -119,7 +119,7 @@ void FsmStatusTimer_Emeny::warnOfMainGun() const {
 void FsmStatusTimer_Emeny::followPlayer() const {
     for (const WavePtr& wave : currStage->mWaves) {
         if (!wave->IsStarted) continue;
-        wave->ComputerLeaderShip->InitWayPoint("P/Mission/WayPoint/wp_leader");
+        wave->ComputerLeaderShip->InitWayPoint(named<"P/Mission/WayPoint/wp_leader">());
         wave->TargetTo(playerLeader, wave->ComputerLeaderShip->hitRang);
     }
 }

@@ -10,7 +10,6 @@ namespace starwake {
 namespace {
 
 constexpr float enemyThinkingSeconds = 1;
-constexpr std::string_view prizeIcon = "T/ItemIcon/mori";
 
 }  // namespace
 
@@ -126,9 +125,10 @@ void UICtrl_EndDayDig::InitIdx() {
     BingoIdx = Random::range(0, cardCount);
     for (int index = 0; index < cardCount; ++index) {
         const bool isPrize = index == BingoIdx;
-        uICtrl_EndDayDigItems[index]->SetData(
-            index, localText(isPrize ? CodeKeys::CodeKey_8 : CodeKeys::CodeKey_6),
-            localText(isPrize ? CodeKeys::CodeKey_9 : CodeKeys::CodeKey_7), isPrize ? prizeIcon : "");
+        uICtrl_EndDayDigItems[index]->SetData(index,
+                                              localText(isPrize ? CodeKeys::CodeKey_8 : CodeKeys::CodeKey_6),
+                                              localText(isPrize ? CodeKeys::CodeKey_9 : CodeKeys::CodeKey_7),
+                                              isPrize ? named<"T/ItemIcon/mori">() : "");
     }
 }
 

@@ -6,7 +6,7 @@
 namespace starwake {
 
 EvtParamPtr showLoadingScreen(StageType type, const std::string& stageId) {
-    const auto loading = UIIniter::Load<UICtrl_Loading>("UI/UI_Loading", "UI_Loading");
+    const auto loading = UIIniter::Load<UICtrl_Loading>(named<"UI/UI_Loading">(), "UI_Loading");
     listenOn(EventBus::GlobalTopic, loading);
 
     const EvtParamPtr params = T_FsmMgr::instance->GetCurrStatusParam();

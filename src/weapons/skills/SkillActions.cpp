@@ -11,8 +11,6 @@ namespace starwake {
 
 namespace {
 
-constexpr const char* ringPath = "P/Survival/Zd_Stage/Boom/NBoomY";
-constexpr const char* clonePath = "P/Survival/Ships/G2-FS-C-fenshen";
 constexpr float ringSpeed = 50;  // units per frame
 constexpr float ringReach = 4000;
 constexpr int ringDamage = 500;  // in every frame
@@ -148,7 +146,8 @@ void Skill_Timestop::DamageEmenyByCycle() {
 
 Routine Skill_Timestop::DamageEmenyByCycleIE(Vec3 center, Handle<UnitRegiterMgr> registry,
                                              Handle<Node> parent) {
-    const Handle<Node> ring = Assets::loadTemplate(ringPath)->clone(center, Quat(), parent);
+    const Handle<Node> ring =
+        Assets::loadTemplate(named<"P/Survival/Zd_Stage/Boom/NBoomY">())->clone(center, Quat(), parent);
     co_await nextFrame();
     for (float radius = 0; radius < ringReach; radius += ringSpeed * Time::scale()) {
         for (const Handle<GunShipCtrl>& ship : registry->GetLiveShips(Force::ForceComputer)) {
@@ -174,7 +173,7 @@ void Skill_Timestop::KillAllEmenySS() const {
 }
 
 void Skill_FenShen::unleash() {
-    if (!shipSrc) shipSrc = Assets::loadTemplate(clonePath);
+    if (!shipSrc) shipSrc = Assets::loadTemplate(named<"P/Survival/Ships/G2-FS-C-fenshen">());
     // The stage does not know the copy: under the container it goes with the war.
     const Handle<Node> copy = shipSrc->clone(Player->node().position(), Quat(), containerZD->node());
     GunShipCtrl& ship = *copy->get<GunShipCtrl>();

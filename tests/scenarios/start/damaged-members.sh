@@ -26,9 +26,10 @@ expect state MainMenu
 END
 done
 
-echo "a tampered unfinished war: no Continue is offered, and the rest of the save loads"
-sed 's/"wartemp_FleetType": 1/"wartemp_FleetType": 99/' tests/scenarios/saves/unfinished-war.json >"$folder/tampered.json"
-"$playtest" --save "$folder/tampered.json" - <<'END'
+for tampering in 's/"wartemp_FleetType": 1/"wartemp_FleetType": 99/' 's/"wartemp_currWaveIdx": 5/"wartemp_currWaveIdx": 500/'; do
+    echo "a tampered unfinished war ($tampering): no Continue is offered, and the rest of the save loads"
+    sed "$tampering" tests/scenarios/saves/unfinished-war.json >"$folder/tampered.json"
+    "$playtest" --save "$folder/tampered.json" - <<'END'
 login
 expect no-widget Btn_Continue
 expect save /hadNofinishWar false
@@ -37,3 +38,4 @@ expect save /currStageNo 2
 tab Tab_Fleet
 tab Tab_Mission
 END
+done
