@@ -187,9 +187,12 @@ void LocalHost::upload(const std::string& save) {
             cloudUnreadable_ = false;
         }
         storeCloudCopy(save);
+        uploadFailure_.clear();
     } catch (const std::exception& error) {
         std::error_code ignored;
         std::filesystem::remove(cloudFile_.string() + ".new", ignored);
+        if (uploadFailure_ == error.what()) return;  // every save uploads: one line for a lasting fault
+        uploadFailure_ = error.what();
         logWarning("{0}; the cloud copy stays as it was until the next upload", error.what());
     }
 }

@@ -58,6 +58,7 @@ private:
     std::vector<Callback> callbacks_;
     bool pastLogin_ = false;
     bool cloudUnreadable_ = false;  // found so at the login; kept until it can be read
+    std::string uploadFailure_;     // why the last upload failed, told once until one succeeds
     std::string lastError_;
 };
 
