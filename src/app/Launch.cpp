@@ -55,11 +55,6 @@ void setDisplaySize(const std::string& size) {
     Display::resize(width, height);
 }
 
-/// The device's language picks one of the two.
-std::string inDeviceLanguage(const std::string& english, const std::string& chinese) {
-    return application().language == DeviceLanguage::ChineseSimplified ? chinese : english;
-}
-
 void takeDataFolder(const fs::path& folder) {
     if (FolderLock::take(folder)) return;
     const std::string path = folder.string();

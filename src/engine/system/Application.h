@@ -35,4 +35,10 @@ struct Application {
 
 Application& application();
 
+/// One of two texts by the device's language, for what is said before the language tables load or after they
+/// are gone.
+inline std::string inDeviceLanguage(const std::string& english, const std::string& chinese) {
+    return application().language == DeviceLanguage::ChineseSimplified ? chinese : english;
+}
+
 }  // namespace starwake

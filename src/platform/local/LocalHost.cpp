@@ -141,8 +141,7 @@ void LocalHost::reportError(const std::string& report) {
 }
 
 void LocalHost::tell(const std::string& english, const std::string& chinese) const {
-    if (showMessage)
-        showMessage(application().language == DeviceLanguage::ChineseSimplified ? chinese : english);
+    if (showMessage) showMessage(inDeviceLanguage(english, chinese));
 }
 
 void LocalHost::answer(std::string method, std::string text) {
