@@ -39,6 +39,14 @@ protected:
     const fs::path file = folder / "settings.db";
 };
 
+/// Reads the file as the next run of the game would.
+std::string storedText(const fs::path& file, const std::string& key) {
+    Settings::open(file);
+    std::string text = Settings::getText(key, "(none)");
+    Settings::close();
+    return text;
+}
+
 TEST_F(SettingsTest, OnlyFlushedChangesOutliveTheRun) {
     const std::string awkward("a'b\0星", 7);
     Settings::open(file);
@@ -66,7 +74,7 @@ TEST_F(SettingsTest, OnlyFlushedChangesOutliveTheRun) {
     EXPECT_EQ(fileBytes().find("digits"), std::string::npos);
 }
 
-TEST_F(SettingsTest, DamagedOrUnwritableStoreIsReportedAndKept) {
+TEST_F(SettingsTest, DamagedStoreIsKeptAsideAndAFreshOneMade) {
     Settings::open(file);
     Settings::setText("save", std::string(20000, 'x'));
     Settings::flush();
@@ -76,11 +84,69 @@ TEST_F(SettingsTest, DamagedOrUnwritableStoreIsReportedAndKept) {
     for (const std::string& damaged : {std::string("?"), std::string(5000, 'z'), sound.substr(0, 6000),
                                        sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xff')}) {
         std::ofstream(file, std::ios::binary) << damaged;
-        EXPECT_THROW(Settings::open(file), std::runtime_error);
-        EXPECT_EQ(fileBytes(), damaged);
+        Settings::open(file);
+        const fs::path aside = Settings::setAside();
+        EXPECT_THAT(aside.filename().string(), testing::StartsWith("settings.db.damaged-"));
+        std::ifstream kept(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+        EXPECT_FALSE(Settings::has("save"));
+        Settings::setText("fresh", "1");
+        EXPECT_TRUE(Settings::flush());
+        EXPECT_EQ(storedText(file, "fresh"), "1");
     }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1 + 4);
+
+    // What cannot be read or written is left as it is.
     EXPECT_THROW(Settings::open(folder), std::runtime_error);
     EXPECT_THROW(Settings::open(folder / "absent" / "settings.db"), std::runtime_error);
+    EXPECT_EQ(Settings::setAside(), fs::path());
+}
+
+TEST_F(SettingsTest, FileChangedUnderTheStoreGetsTheWholeRecord) {
+    const fs::path stranger = folder / "stranger.db";
+    Settings::open(stranger);
+    Settings::setText("stranger", "1");
+    Settings::flush();
+    Settings::close();
+    const auto swapIn = [&](const std::function<void(const fs::path&)>& make) {
+        const fs::path other = folder / "other.db";
+        make(other);
+        fs::rename(other, file);
+    };
+    // Whether the change can be seen before the next write: the emptied and the cut-short file are still
+    // the same file, and only the write finds them changed.
+    const std::vector<std::tuple<std::string, bool, std::function<void()>>> changes = {
+        {"deleted", true, [&] { fs::remove(file); }},
+        {"renamed away", true, [&] { fs::rename(file, folder / "moved.db"); }},
+        {"emptied", false, [&] { fs::resize_file(file, 0); }},
+        {"cut short", false, [&] { fs::resize_file(file, 4096); }},
+        {"replaced by another store", true,
+         [&] { swapIn([&](const fs::path& other) { fs::copy_file(stranger, other); }); }},
+        {"replaced by garbage", true,
+         [&] {
+             swapIn([](const fs::path& other) {
+                 std::ofstream(other, std::ios::binary) << std::string(8192, 'g');
+             });
+         }},
+    };
+    for (const auto& [name, visible, change] : changes) {
+        SCOPED_TRACE(name);
+        Settings::open(file);
+        for (int key = 0; key < 40; ++key)
+            Settings::setText(std::to_string(key), std::string(300, static_cast<char>('a' + key % 26)));
+        Settings::setText("level", "1");
+        ASSERT_TRUE(Settings::flush());
+        change();
+        EXPECT_EQ(Settings::earlierKept(), !visible);
+        Settings::setText("level", "2");
+        EXPECT_TRUE(Settings::flush());
+        EXPECT_TRUE(Settings::earlierKept());
+        Settings::close();
+        EXPECT_EQ(storedText(file, "level"), "2");
+        EXPECT_EQ(storedText(file, "39"), std::string(300, 'a' + 39 % 26));
+        EXPECT_EQ(storedText(file, "stranger"), "(none)");
+        fs::remove(file);
+    }
 }
 
 TEST_F(SettingsTest, KilledFlushLeavesTheOldValuesOrTheNew) {
@@ -115,14 +181,6 @@ TEST_F(SettingsTest, KilledFlushLeavesTheOldValuesOrTheNew) {
             ASSERT_TRUE(Settings::getText(std::to_string(key)) == expected);
         Settings::close();
     }
-}
-
-/// Reads the file as the next run of the game would.
-std::string storedText(const fs::path& file, const std::string& key) {
-    Settings::open(file);
-    std::string text = Settings::getText(key, "(none)");
-    Settings::close();
-    return text;
 }
 
 void runRealSeconds(float seconds) {
@@ -210,6 +268,10 @@ TEST(FolderLockTest, OneProcessAtATimeAndNoneAfterItDies) {
         waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
+    EXPECT_EQ(inChild([&] { return FolderLock::take(folder) ? 1 : 0; }), 0);
+    // Whatever happens to the files in the folder, it stays held.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path() != other) fs::remove_all(entry.path());
     EXPECT_EQ(inChild([&] { return FolderLock::take(folder) ? 1 : 0; }), 0);
 
     // A process that holds the other folder is killed; the folder is free at once.

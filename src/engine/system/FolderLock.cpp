@@ -12,8 +12,6 @@
 namespace starwake {
 namespace {
 
-constexpr const char* lockFileName = "in-use.lock";
-
 struct Held {
     std::filesystem::path folder;
     int file = -1;
@@ -30,19 +28,17 @@ bool FolderLock::take(const std::filesystem::path& folder) {
     if (held.file >= 0 && held.folder == canonical) return true;
     release();
 
-    const std::filesystem::path path = canonical / lockFileName;
-    // Read-only is enough for the lock itself: a folder that cannot be written may still be held.
-    int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    const int cause = errno;
-    if (file < 0) file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        fail("the data folder {0} cannot be written: {1}", canonical.string(), std::strerror(cause));
+    // The lock is on the folder itself, not on a file in it: a file can be deleted while the game plays, and
+    // a second copy would then lock a new one. A folder that holds files cannot be removed, and reading is
+    // enough for the lock, so a folder that cannot be written may still be held.
+    const int file = open(canonical.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) fail("the data folder {0} cannot be opened: {1}", canonical.string(), std::strerror(errno));
     while (flock(file, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         const int lockCause = errno;
         close(file);
         if (lockCause == EWOULDBLOCK) return false;
-        fail("cannot lock {0}: {1}", path.string(), std::strerror(lockCause));
+        fail("cannot lock the data folder {0}: {1}", canonical.string(), std::strerror(lockCause));
     }
     held = {canonical, file};
     return true;

@@ -4,12 +4,12 @@
 
 namespace starwake {
 
-/// Keeps a second copy of the program off a folder: a lock on a file in it, held for the life of the
+/// Keeps a second copy of the program off a folder: a lock on the folder itself, held for the life of the
 /// process. The system drops the lock when the process ends, however it ends, so nothing stale is left.
 namespace FolderLock {
 
 /// Answers false when another process holds the folder. Taking the folder this process holds already is
-/// allowed; taking another lets go of the first. Throws when the lock file cannot be opened.
+/// allowed; taking another lets go of the first. Throws when the folder cannot be opened.
 bool take(const std::filesystem::path& folder);
 void release();
 

@@ -1,6 +1,7 @@
 #include "engine/system/Settings.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <variant>
 
+#include "engine/system/DateTime.h"
 #include "engine/system/Frame.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
@@ -31,31 +33,61 @@ using Value = std::variant<int, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 using Keys = std::set<std::string, std::less<>>;
 
+/// A failure of the file, with SQLite's extended result code (0 when the fault was found by other means).
+struct StoreError : std::runtime_error {
+    StoreError(const std::string& text, int code) : std::runtime_error(text), code(code) {}
+    int code;
+};
+
+/// The file holds something other than a whole store: it is kept aside and a fresh one is made.
+bool isDamage(int code) {
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
+/// The file was deleted, replaced, emptied or cut short while the store had it open. The statements are
+/// fixed, so a plain error means that the table has gone with the file's contents.
+bool isChangedFile(int code) {
+    return code == SQLITE_READONLY_DBMOVED || isDamage(code) || (code & 0xff) == SQLITE_ERROR ||
+           (code & 0xff) == SQLITE_SCHEMA;
+}
+
+/// Which file a path names now: another inode, or none, means that the file was deleted or replaced.
+std::optional<std::pair<dev_t, ino_t>> identity(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return std::pair{status.st_dev, status.st_ino};
+}
+
 /// The file behind the store: one table, `settings(key, value)`.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file) : file_(file) {
+    Database(const std::filesystem::path& file, int lockWaitMilliseconds) : file_(file) {
         // SQLite would take a one-byte stump for an empty file and write over it.
         std::error_code missing;
         const std::uintmax_t size = std::filesystem::file_size(file, missing);
-        if (!missing && size > 0 && size < databaseHeaderBytes) fail("the file is cut short");
+        if (!missing && size > 0 && size < databaseHeaderBytes) fail("the file is cut short", SQLITE_CORRUPT);
 
         sqlite3* handle = nullptr;
         const int result = sqlite3_open(file.c_str(), &handle);
         handle_.reset(handle);
+        if (handle) sqlite3_extended_result_codes(handle, 1);
         check(result);
         if (sqlite3_db_readonly(handle, "main") == 1) fail("the file cannot be written");
-        waitForLocks(openingWaitMilliseconds);
+        waitForLocks(lockWaitMilliseconds);
 
         const Statement integrity = prepare("PRAGMA quick_check(1)");
-        if (!step(integrity) || columnText(integrity, 0) != "ok") fail("the file is damaged");
+        if (!step(integrity) || columnText(integrity, 0) != "ok") fail("the file is damaged", SQLITE_CORRUPT);
         sqlite3_reset(integrity.get());
 
         execute("PRAGMA secure_delete = ON");  // a deleted account leaves nothing in the file
         execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value)");
         // A write that changes nothing: it shows now, not at the first save, whether writing works.
         execute("BEGIN IMMEDIATE; PRAGMA user_version = 0; ROLLBACK");
+        identity_ = identity(file);
     }
+
+    /// False once the path names no file or another file than the one this store opened.
+    bool stillInPlace() const { return identity_ && identity(file_) == identity_; }
 
     /// How long a write waits for a file that another process holds.
     void waitForLocks(int milliseconds) { sqlite3_busy_timeout(handle_.get(), milliseconds); }
@@ -73,13 +105,18 @@ public:
         return values;
     }
 
-    /// Brings the rows of the `changed` keys in line with `values`.
-    void write(const Values& values, const Keys& changed) {
+    /// Brings the rows of the `changed` keys in line with `values`; with `whole`, every row.
+    void write(const Values& values, const Keys& changed, bool whole) {
         execute("BEGIN IMMEDIATE");
         try {
-            for (const std::string& key : changed) {
-                const auto found = values.find(key);
-                writeRow(key, found == values.end() ? nullptr : &found->second);
+            if (whole) {
+                execute("DELETE FROM settings");
+                for (const auto& [key, value] : values) writeRow(key, &value);
+            } else {
+                for (const std::string& key : changed) {
+                    const auto found = values.find(key);
+                    writeRow(key, found == values.end() ? nullptr : &found->second);
+                }
             }
             execute("COMMIT");
         } catch (...) {
@@ -100,12 +137,14 @@ private:
         step(row);
     }
 
-    [[noreturn]] void fail(const std::string& reason) const {
-        throw std::runtime_error("settings store " + file_.string() + ": " + reason);
+    [[noreturn]] void fail(const std::string& reason, int code = 0) const {
+        throw StoreError("settings store " + file_.string() + ": " + reason, code);
     }
 
     void check(int result) const {
-        if (result != SQLITE_OK) fail(sqlite3_errmsg(handle_.get()));
+        if (result == SQLITE_OK) return;
+        const int code = handle_ ? sqlite3_extended_errcode(handle_.get()) : result;
+        fail(handle_ ? sqlite3_errmsg(handle_.get()) : sqlite3_errstr(result), code ? code : result);
     }
 
     void execute(const char* sql) { check(sqlite3_exec(handle_.get(), sql, nullptr, nullptr, nullptr)); }
@@ -135,14 +174,19 @@ private:
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle_{nullptr, sqlite3_close};
+    std::optional<std::pair<dev_t, ino_t>> identity_;
 };
 
 struct Store {
-    std::unique_ptr<Database> database;
+    std::filesystem::path file;          // empty while the store works in memory alone
+    std::unique_ptr<Database> database;  // none while the file must be opened afresh
     Values values;
     Keys changed;
-    std::string failure;  // empty while nothing is owed
-    float nextRetry = 0;  // real time
+    bool whole = false;        // every row is owed, not only the changed ones
+    bool holdsRecord = false;  // the open file holds what was last written: it was not made afresh since
+    std::string failure;       // empty while nothing is owed
+    float nextRetry = 0;       // real time
+    std::filesystem::path setAside;
 };
 
 Store& store() {
@@ -161,17 +205,74 @@ void set(std::string_view key, Value value) {
     store().changed.emplace(key);
 }
 
+/// Renames a damaged file, with the SQLite files that belong to it, to a name with the date and time, so
+/// that nothing in it is lost and a fresh file can take its place.
+std::filesystem::path moveAside(const std::filesystem::path& file) {
+    const std::string stamp = DateTime::now().format("yyyy-MM-dd-HHmmss");
+    std::filesystem::path aside;
+    for (int copy = 1;; ++copy) {
+        aside = file;
+        aside += ".damaged-" + stamp + (copy > 1 ? "-" + std::to_string(copy) : "");
+        if (!std::filesystem::exists(aside)) break;
+    }
+    std::filesystem::rename(file, aside);
+    for (const char* companion : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path from = file, to = aside;
+        from += companion;
+        to += companion;
+        std::error_code absent;
+        std::filesystem::rename(from, to, absent);
+    }
+    logWarning("The settings store {0} is damaged; it is kept as {1} and a fresh one is made", file.string(),
+               aside.string());
+    return aside;
+}
+
+/// Opens the file, or a fresh one in place of a damaged file.
+std::unique_ptr<Database> openFile(const std::filesystem::path& file, int lockWaitMilliseconds) {
+    try {
+        return std::make_unique<Database>(file, lockWaitMilliseconds);
+    } catch (const StoreError& error) {
+        if (!isDamage(error.code)) throw;
+    }
+    store().setAside = moveAside(file);
+    return std::make_unique<Database>(file, lockWaitMilliseconds);
+}
+
+/// The file was deleted, replaced, emptied or cut short under the game: a fresh start on whatever the path
+/// names now, which is given the whole record, since nothing that was written before can be counted on.
+void reopen(int waitMilliseconds, const std::string& cause) {
+    Store& current = store();
+    if (current.database)
+        logWarning("The settings store {0} {1}; it is opened afresh", current.file.string(), cause);
+    current.database.reset();
+    current.whole = true;
+    current.holdsRecord = false;
+    current.database = openFile(current.file, waitMilliseconds);
+}
+
 /// One attempt at writing the changes; a failure leaves them owed.
 bool write(int waitMilliseconds) {
     Store& current = store();
-    if (!current.database || current.changed.empty()) {
+    if (current.file.empty() || (current.changed.empty() && !current.whole)) {
         current.changed.clear();
         current.failure.clear();
         return true;
     }
     try {
+        if (!current.database) {
+            reopen(waitMilliseconds, "");
+        } else if (!current.database->stillInPlace()) {
+            reopen(waitMilliseconds, "was deleted or replaced");
+        }
         current.database->waitForLocks(waitMilliseconds);
-        current.database->write(current.values, current.changed);
+        try {
+            current.database->write(current.values, current.changed, current.whole);
+        } catch (const StoreError& error) {
+            if (!isChangedFile(error.code)) throw;
+            reopen(waitMilliseconds, formatText("changed under the game ({0})", error.what()));
+            current.database->write(current.values, current.changed, true);
+        }
     } catch (const std::exception& error) {
         if (current.failure.empty())
             logWarning("{0}; the changes are kept and written as soon as the file takes them", error.what());
@@ -181,6 +282,8 @@ bool write(int waitMilliseconds) {
     }
     if (!current.failure.empty()) logInfo("The settings store takes writes again; nothing is owed");
     current.changed.clear();
+    current.whole = false;
+    current.holdsRecord = true;
     current.failure.clear();
     return true;
 }
@@ -197,13 +300,32 @@ const FrameHook resetting(FramePhase::Reset, 120, Settings::close);
 
 void Settings::open(const std::filesystem::path& file) {
     close();
-    auto database = std::make_unique<Database>(file);
-    store().values = database->readAll();
+    std::unique_ptr<Database> database = openFile(file, openingWaitMilliseconds);
+    Values values;
+    try {
+        values = database->readAll();
+    } catch (const StoreError& error) {
+        if (!isDamage(error.code)) throw;
+        database.reset();
+        store().setAside = moveAside(file);
+        database = std::make_unique<Database>(file, openingWaitMilliseconds);
+    }
+    store().values = std::move(values);
     store().database = std::move(database);
+    store().file = file;
+    store().holdsRecord = true;
 }
 
 void Settings::close() {
     store() = {};
+}
+
+std::filesystem::path Settings::setAside() {
+    return store().setAside;
+}
+
+bool Settings::earlierKept() {
+    return store().holdsRecord && store().database && store().database->stillInPlace();
 }
 
 bool Settings::has(std::string_view key) {

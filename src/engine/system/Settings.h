@@ -12,11 +12,16 @@ namespace starwake {
 /// A write that fails (the file held by another process, a full disk, a folder made read-only) never
 /// throws: the changes stay owed, in memory, and are written by the next flush or by the retry that runs
 /// every few seconds while anything is owed. Later changes join them, so the newest values are written.
+/// A file deleted, replaced, emptied or cut short while the store is open is noticed at the next write,
+/// which then opens the path afresh and writes every value, not only the changed ones.
 class Settings {
 public:
-    /// Reads the store in `file`, creating it when absent. Throws, and leaves the file as it is, when
-    /// it is damaged or cannot be written.
+    /// Reads the store in `file`, creating it when absent. A damaged file is kept under another name (see
+    /// `setAside`) and a fresh store takes its place. Throws, and leaves the file as it is, when it cannot
+    /// be read or written.
     static void open(const std::filesystem::path& file);
+    /// Where the last `open` or write kept a damaged file; empty when it found none.
+    static std::filesystem::path setAside();
     /// Forgets the file and every value, flushed or not.
     static void close();
 
@@ -39,6 +44,8 @@ public:
     static bool owed();
     /// Why the last write failed, while anything is owed.
     static std::string failure();
+    /// Whether the file that took the last write is still where it was, so that what it holds is kept.
+    static bool earlierKept();
 };
 
 }  // namespace starwake
