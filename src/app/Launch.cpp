@@ -10,6 +10,7 @@
 #include "engine/render/Display.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/Settings.h"
+#include "platform/android/IAPMgr.h"
 #include "platform/local/LocalHost.h"
 
 namespace starwake {
@@ -17,6 +18,8 @@ namespace starwake {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string startNotice_;
 
 constexpr std::string_view bootScene = "Scenes/Boot";
 constexpr float quitWriteSeconds = 5;  // how long a write still owed at the end is tried
@@ -58,7 +61,7 @@ void setDisplaySize(const std::string& size) {
 void takeDataFolder(const fs::path& folder) {
     if (FolderLock::take(folder)) return;
     const std::string path = folder.string();
-    throw FolderInUse(
+    throw StartRefused(
         formatText("another copy of the game is playing on the data folder {0}; close it first, "
                    "or give another --data-dir",
                    path),
@@ -68,6 +71,38 @@ void takeDataFolder(const fs::path& folder) {
                        path),
             formatText("Starwake 已在本机运行，其进度保存在\n{0}\n\n请先关闭正在运行的游戏，再重新启动。",
                        path)));
+}
+
+/// A store that cannot be read or written keeps the player out until it is mended, and the player must know
+/// where it is. A damaged one does not: it is kept aside, and the game starts on a fresh one.
+void openSettings(const fs::path& file) {
+    try {
+        Settings::open(file);
+    } catch (const std::exception& error) {
+        const std::string path = file.string();
+        throw StartRefused(
+            error.what(),
+            inDeviceLanguage(
+                formatText("Starwake cannot open its save file\n{0}\n\nThe file or its folder cannot be read "
+                           "or written. Check that the disk is connected and not full, and that you may "
+                           "write to the folder, then start again. The file is left as it is.",
+                           path),
+                formatText(
+                    "Starwake 无法打开存档文件\n{0}\n\n该文件或其所在文件夹无法读取或写入。"
+                    "请确认磁盘已连接且未满，并且你有权写入该文件夹，然后重新启动。文件保持原样，未被改动。",
+                    path)));
+    }
+    if (Settings::setAside().empty()) return;
+    const std::string damaged = file.string(), kept = Settings::setAside().string();
+    startNotice_ = inDeviceLanguage(
+        formatText(
+            "The save file\n{0}\nwas damaged. It is kept as\n{1}\nand a fresh one is made. If there is a "
+            "cloud copy of your progress, it comes back when you log in; otherwise you start anew.",
+            damaged, kept),
+        formatText(
+            "存档文件\n{0}\n已损坏。它已保留为\n{1}\n并已新建存档文件。如有云端存档，登录时将恢复你的进度；"
+            "否则将重新开始。",
+            damaged, kept));
 }
 
 // The game starts from the boot scene, which it finds by name.
@@ -130,7 +165,11 @@ void prepareEngine(const LaunchOptions& options) {
     fs::create_directories(device.dataFolder, error);
     if (error) fail("cannot make the data folder {0}: {1}", device.dataFolder.string(), error.message());
     takeDataFolder(device.dataFolder);
-    Settings::open(device.dataFolder / "settings.db");
+    openSettings(device.dataFolder / "settings.db");
+}
+
+std::string startNotice() {
+    return startNotice_;
 }
 
 void startGame() {
@@ -141,16 +180,30 @@ void startGame() {
 std::string endGame() {
     Scene::announceQuit();
     std::string unsaved;
-    if (!Settings::flushWithin(quitWriteSeconds)) {
+    if (Settings::flushWithin(quitWriteSeconds)) {
+        IAPMgr::ConsumeWritten();
+    } else {
         std::cerr << "starwake: the latest progress could not be saved: " << Settings::failure() << '\n';
         const std::string file = (application().dataFolder / "settings.db").string();
-        unsaved = inDeviceLanguage(
-            formatText("Your latest progress could not be saved to {0}: another program may be using the "
-                       "file, or the disk is full or read-only. Your earlier progress is kept.",
-                       file),
-            formatText("最近的进度未能保存到 {0}："
-                       "文件可能正被其他程序占用，或磁盘已满、不可写入。之前保存的进度仍然保留。",
-                       file));
+        if (Settings::earlierKept()) {
+            unsaved = inDeviceLanguage(
+                formatText("Your latest progress could not be saved to {0}: another program may be using the "
+                           "file, or the disk is full or read-only. Your earlier progress is kept.",
+                           file),
+                formatText("最近的进度未能保存到 {0}："
+                           "文件可能正被其他程序占用，或磁盘已满、不可写入。之前保存的进度仍然保留。",
+                           file));
+        } else {
+            unsaved = inDeviceLanguage(
+                formatText(
+                    "Your progress could not be saved: the save file {0} was deleted or replaced while "
+                    "you played, and a new one cannot be written there. Only the cloud copy, if there "
+                    "is one, still holds your progress.",
+                    file),
+                formatText("进度未能保存：游戏期间存档文件 {0} 被删除或替换，且无法在该位置写入新文件。"
+                           "只有云端存档（如有）仍保留你的进度。",
+                           file));
+        }
     }
     Settings::close();
     return unsaved;

@@ -23,10 +23,11 @@ struct LaunchOptions {
     std::string hostFile;
 };
 
-/// Another copy of the game plays on the data folder. `what` is the line for the terminal; `forPlayer` says
+/// The game cannot start, for a reason that the player must be told: another copy plays on the data folder,
+/// or the settings store cannot be read or written. `what` is the line for the terminal; `forPlayer` says
 /// the same in the device's language.
-struct FolderInUse : std::runtime_error {
-    FolderInUse(const std::string& line, std::string forPlayer)
+struct StartRefused : std::runtime_error {
+    StartRefused(const std::string& line, std::string forPlayer)
         : std::runtime_error(line), forPlayer(std::move(forPlayer)) {}
     std::string forPlayer;
 };
@@ -35,13 +36,17 @@ void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options);
 
 /// Sets up the assets, the display's size, the device's answers, the settings store and the host, and takes
 /// the data folder for this process. Throws an error of one line for an option that cannot be met, and
-/// `FolderInUse` when another copy holds the folder.
+/// `StartRefused` when another copy holds the folder or the settings store cannot be used.
 void prepareEngine(const LaunchOptions& options);
+/// What the player is to be told once the game is open, in the device's language: that a damaged settings
+/// store was kept aside and a fresh one made. Empty when there is nothing to tell.
+std::string startNotice();
 /// Loads the boot scene.
 void startGame();
 /// Lets the game save, and closes the settings store. A write that is still owed is tried for a few seconds
-/// more; if it still fails, a line goes to the standard error and the answer says so to the player, in the
-/// device's language. Empty when everything is written.
+/// more; once it is done, the orders granted while it was owed are consumed at the host. If it still fails, a
+/// line goes to the standard error and the answer says so to the player, in the device's language, and
+/// whether the progress saved before is kept. Empty when everything is written.
 std::string endGame();
 
 }  // namespace starwake

@@ -28,6 +28,7 @@ void play(const LaunchOptions& options) {
         }
     };
     startGame();
+    if (const std::string notice = startNotice(); !notice.empty()) LocalHost::current->showMessage(notice);
     window.run();
     if (const std::string unsaved = endGame(); !unsaved.empty()) window.showMessage(unsaved);
     resetEngine();  // the scene's pictures and sounds go before the devices that hold them
@@ -46,7 +47,7 @@ int main(int argumentCount, char** arguments) {
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
-    } catch (const starwake::FolderInUse& error) {
+    } catch (const starwake::StartRefused& error) {
         std::cerr << "starwake: " << error.what() << '\n';
         starwake::Window::showAlone(starwake::title, error.forPlayer);
         return EXIT_FAILURE;

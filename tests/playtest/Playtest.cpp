@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/HostMessage.h"
 #include "app/Launch.h"
 #include "engine/system/DateTime.h"
 
@@ -142,6 +143,7 @@ void play(const Options& options, const std::vector<std::string>& lines) {
     callExtensions(&Extension::Hooks::beforeStart);
     if (options.scene.empty()) {
         startGame();
+        if (const std::string notice = startNotice(); !notice.empty()) HostMessage::show(notice);
     } else if (options.scene != "none") {
         Scene::load(options.scene);
     }

@@ -1,6 +1,9 @@
 // The steps that take the settings store away from the game for a while.
 //   hold-store, release-store  another process holds the store locked, then lets it go
 //   fill-disk, free-disk       the data folder's disk fills up, then is freed; for a small file system only
+//   delete-store, empty-store, cut-store, replace-store
+//                              the store's file is deleted, emptied, cut to one page, or replaced by another
+//                              file that is no store, while the game has it open
 //   expect owed, expect written  a write is owed to the store, or nothing is
 //   crash                      the process ends at once with status 9, as if killed: nothing is written on
 //                              the way out
@@ -61,7 +64,19 @@ void fillDisk(const Words&) {
     }
 }
 
+constexpr std::uintmax_t storePage = 4096;  // bytes
+
+void replaceStore(const Words&) {
+    const std::filesystem::path store = dataFile("settings.db"), other = dataFile("settings.db.other");
+    std::ofstream(other, std::ios::binary) << std::string(2 * storePage, 'r');
+    std::filesystem::rename(other, store);
+}
+
 const Step steps[] = {
+    {"delete-store", [](const Words&) { std::filesystem::remove(dataFile("settings.db")); }},
+    {"empty-store", [](const Words&) { std::filesystem::resize_file(dataFile("settings.db"), 0); }},
+    {"cut-store", [](const Words&) { std::filesystem::resize_file(dataFile("settings.db"), storePage); }},
+    {"replace-store", replaceStore},
     {"hold-store", [](const Words&) { holder = std::make_unique<StoreHolder>(dataFile("settings.db")); }},
     {"release-store",
      [](const Words&) {

@@ -1,6 +1,9 @@
 #include "platform/android/IAPMgr.h"
 
+#include <set>
+
 #include "data/player/PlayerData.h"
+#include "data/services/IapService.h"
 #include "engine/system/Application.h"
 #include "engine/system/Settings.h"
 #include "framework/host/PlatformFuncs.h"
@@ -33,7 +36,8 @@ void grantAndShow(const std::string& orderId) {
 }
 
 /// Orders granted while the store could not be written. The host forgets an order once it is consumed, so
-/// it is told only after the grant is on disk: a game that dies before that finds the order paid again.
+/// it is told only after the grant is on disk: a game that dies before that finds the order paid again, and
+/// one that dies after it finds the order granted in the save, which the restore then consumes.
 std::vector<std::pair<std::string, std::string>> consumeAfterWrite;  // store order id, token
 
 void consumeOnceSaved(const std::string& id, const std::string& token) {
@@ -42,6 +46,40 @@ void consumeOnceSaved(const std::string& id, const std::string& token) {
     } else {
         PlatformFuncs::ConsumePayOrder(id, token);
     }
+}
+
+/// What the catalogue sells under a product id, as an open order; nothing for a product it does not know.
+std::optional<PayOrderRecordVo> orderFor(const std::string& productId) {
+    if (!IapService::instance) return std::nullopt;
+    PayOrderRecordVo order(productId, PayOrderState::Ing);
+    for (const IapVo& product : IapService::instance->GetData()) {
+        if (product.iap_item_id != productId) continue;
+        order.AddItem(product.item_id, product.item_count);
+        return order;
+    }
+    for (const IapsVo& pack : IapService::instance->GetData_LiBao()) {
+        if (pack.iap_item_id != productId) continue;
+        for (const LiBaoItemVo& line : pack.items) order.AddItem(line.item_id, line.item_count);
+        return order;
+    }
+    return std::nullopt;
+}
+
+/// A paid order that the save does not know: its record was lost with a write that never happened, or it
+/// was bought elsewhere. It is recorded under the host's ids, so that it is granted once, by its product.
+void grantUnknown(const PayOrderVo& entry) {
+    std::optional<PayOrderRecordVo> order = orderFor(entry.iap_item_id);
+    if (!order) {
+        // Left paid at the host, for a build that sells the product.
+        return logWarning("IAPMgr: the paid order {0} is for the unknown product {1}; it is kept for later",
+                          entry.id, entry.iap_item_id);
+    }
+    order->rvmOrderId = entry.rvmOrderId.empty() ? "host-" + entry.id : entry.rvmOrderId;
+    if (PlayerData::curr->payOrder.contains(order->rvmOrderId)) return;
+    logInfo("IAPMgr.Get unknown paid order:{0}", order->rvmOrderId);
+    PlayerData::curr->SavePayOrder(*order);
+    grantAndShow(order->rvmOrderId);
+    consumeOnceSaved(entry.id, entry.token);
 }
 
 /// The list without its tokens, or the host's free text, which may hold one.
@@ -81,6 +119,10 @@ void IAPMgr::OnEvt(RvmMsg& msg) {
 }
 
 void IAPMgr::update() {
+    ConsumeWritten();
+}
+
+void IAPMgr::ConsumeWritten() {
     if (consumeAfterWrite.empty() || Settings::owed()) return;
     for (const auto& [id, token] : std::exchange(consumeAfterWrite, {}))
         PlatformFuncs::ConsumePayOrder(id, token);
@@ -150,16 +192,31 @@ void IAPMgr::CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrder
     logInfo("IAPMgr.CheckIngPayOrderAndGetItem.allOrders={0}", toJson(player.payOrder));
     logInfo("IAPMgr.CheckIngPayOrderAndGetItem ings.Count:{0}", player.GetOrderIng().size());
     int restored = 0;
+    std::set<std::string> known;
     for (const std::string& orderId : player.payOrder.keys()) {
-        if (!isUnpaid(orderId)) continue;
-        if (orderId.empty()) logError("IAPMgr.pr.iap_order_id 不应该为空");
+        known.insert(orderId);
         const auto entry = paid.find(orderId);
+        if (!isUnpaid(orderId)) {
+            // Granted and saved, but the game ended before the host heard of it: consumed, not granted again.
+            if (entry != paid.end()) {
+                logInfo("IAPMgr.CheckIngPayOrderAndGetItem granted already:{0}", orderId);
+                consumeOnceSaved(entry->second->id, entry->second->token);
+            }
+            continue;
+        }
+        if (orderId.empty()) logError("IAPMgr.pr.iap_order_id 不应该为空");
         if (entry == paid.end()) continue;
         logInfo("IAPMgr.Get ing order:{0}", orderId);
         grantAndShow(orderId);
         consumeOnceSaved(entry->second->id, entry->second->token);
         logInfo("IAPMgr.CheckIngPayOrderAndGetItem success...");
         ++restored;
+    }
+    std::set<std::string> storeIds;
+    for (const PayOrderVo& entry : *payedIdList) {
+        const bool listedTwice = !storeIds.insert(entry.id).second;
+        if (listedTwice || known.contains(entry.rvmOrderId) || known.contains("host-" + entry.id)) continue;
+        grantUnknown(entry);
     }
     logInfo("IAPMgr.CheckIngPayOrderAndGetItem hasHited:{0}", restored);
 }

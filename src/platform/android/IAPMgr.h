@@ -18,8 +18,12 @@ public:
     void OnEvt(RvmMsg& msg) override;
     /// Consumes the orders whose grant waited for the store to take writes again.
     void update() override;
+    /// The same, for the end of a run, once the last write is done.
+    static void ConsumeWritten();
 
-    /// The order restore: grants and consumes the saved orders that the list shows as paid.
+    /// The order restore: grants and consumes the saved orders that the list shows as paid, grants a paid
+    /// order that the save does not know by its product, and consumes the paid orders that the save holds as
+    /// granted already.
     static void CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrderVo>>& payedIdList);
 
     // The host's callbacks

@@ -1,6 +1,7 @@
 #include "ui_menu/store/Purchases.h"
 
 #include "data/player/PlayerData.h"
+#include "engine/system/Settings.h"
 #include "engine/ui/Ui.h"
 #include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/ColorConst.h"
@@ -21,9 +22,21 @@ bool announcesItems(const RvmMsg& msg) {
     return msg.name == Evts::MsgStr_ItemGeted || msg.name == Evts::MsgStr_ItemGetedArray;
 }
 
+/// While progress cannot be written, an order would live in memory alone, and a payment made for it could
+/// be lost with the game. The player is told why, and nothing is asked of the host.
+void refuseOrder() {
+    logWarning("A purchase is refused while the settings store cannot be written: {0}", Settings::failure());
+    broadcast({.name = Evts::UI_Dig_Common_Show, .dataStr = localText("Store_OrdersPaused")});
+}
+
 /// The order is saved before the host hears of it, so that a payment whose answer is lost can be restored.
 void placeOrder(const PayOrderRecordVo& order, Boxed goods) {
+    if (Settings::owed() && !Settings::flush()) return refuseOrder();
     const std::string orderId = PlayerData::curr->SavePayOrder(order);
+    if (Settings::owed()) {
+        PlayerData::curr->CannelOrderByOrderId(orderId);
+        return refuseOrder();
+    }
     const auto cancelled = [orderId] { PlayerData::curr->CannelOrderByOrderId(orderId); };
     const auto paid = [orderId](const Boxed&) {
         for (const ItemVo& line : PlayerData::curr->grantOrder(orderId)) Rewards::show(line.id, line.count);
