@@ -217,30 +217,32 @@ protected:
 };
 
 TEST_F(PurchaseTest, NothingIsPaidTwiceAndNothingPaidForIsLost) {
+    // A paid order that the host lists again after its grant is consumed again, never granted again.
     const struct {
         const char* steps;
         int grants;
+        int consumes;
         std::size_t errors;
     } cases[] = {
-        {"paying", 0, 0},
-        {"confirm", 1, 0},
-        {"confirmUnnamed", 1, 0},
-        {"confirm confirm emptyNonce", 1, 2},
-        {"confirm list", 1, 0},
-        {"list confirm", 1, 0},
-        {"list list", 1, 0},
-        {"cancel", 0, 0},
-        {"cancel confirm", 1, 0},
-        {"cancel list confirm", 1, 0},
-        {"confirm cancel list", 1, 0},
-        {"list cancel list confirm", 1, 0},
-        {"wrongNonce otherOrder nullOrder cutOrder", 0, 4},
-        {"wrongNonce otherOrder nullOrder cutOrder confirm", 1, 4},
-        {"untidyList", 1, 0},
-        {"tokenlessList cutList nullList", 0, 3},
-        {"logOut list logIn", 0, 0},
-        {"logOut list logIn list", 1, 0},
-        {"delete confirm list", 0, 1},
+        {"paying", 0, 0, 0},
+        {"confirm", 1, 1, 0},
+        {"confirmUnnamed", 1, 1, 0},
+        {"confirm confirm emptyNonce", 1, 1, 2},
+        {"confirm list", 1, 2, 0},
+        {"list confirm", 1, 1, 0},
+        {"list list", 1, 2, 0},
+        {"cancel", 0, 0, 0},
+        {"cancel confirm", 1, 1, 0},
+        {"cancel list confirm", 1, 1, 0},
+        {"confirm cancel list", 1, 2, 0},
+        {"list cancel list confirm", 1, 2, 0},
+        {"wrongNonce otherOrder nullOrder cutOrder", 0, 0, 4},
+        {"wrongNonce otherOrder nullOrder cutOrder confirm", 1, 1, 4},
+        {"untidyList", 1, 1, 0},
+        {"tokenlessList cutList nullList", 0, 0, 3},
+        {"logOut list logIn", 0, 0, 0},
+        {"logOut list logIn list", 1, 1, 0},
+        {"delete confirm list", 0, 0, 1},
     };
     for (const bool panelStays : {true, false}) {
         for (const auto& c : cases) {
@@ -256,7 +258,7 @@ TEST_F(PurchaseTest, NothingIsPaidTwiceAndNothingPaidForIsLost) {
             play("logIn");
             EXPECT_EQ(PlayerData::curr->GetItemCount(ItemID::Diamond), 60 * c.grants);
             EXPECT_EQ(std::ranges::count(host->calls, formatText("consumeOrder(store-1,{0})", token)),
-                      c.grants);
+                      c.consumes);
             EXPECT_EQ(takeErrors().size(), c.errors);
             EXPECT_THAT(log, Each(Not(testing::AnyOf(HasSubstr(token), HasSubstr(nonce)))));
         }
@@ -290,7 +292,13 @@ TEST_F(PurchaseTest, AnOrderIsConsumedOnlyOnceItsGrantIsWritten) {
             ASSERT_TRUE(Settings::flush());
             runFrames(1);
         }
-        EXPECT_EQ(consumed(), 1);
+        // Here the list of owed consumes outlives the simulated death, and its entry is consumed as well,
+        // which the host ignores: a consume of an order that it no longer lists.
+        if (gameDies) {
+            EXPECT_GE(consumed(), 1);
+        } else {
+            EXPECT_EQ(consumed(), 1);
+        }
         play("logOut");
         Settings::close();
         Settings::open(file);

@@ -212,11 +212,13 @@ void IAPMgr::CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrder
         logInfo("IAPMgr.CheckIngPayOrderAndGetItem success...");
         ++restored;
     }
-    std::set<std::string> storeIds;
+    // A store order is granted by its product only when no entry ties it to an order that the save knows.
+    std::set<std::string> handled;
     for (const PayOrderVo& entry : *payedIdList) {
-        const bool listedTwice = !storeIds.insert(entry.id).second;
-        if (listedTwice || known.contains(entry.rvmOrderId) || known.contains("host-" + entry.id)) continue;
-        grantUnknown(entry);
+        if (known.contains(entry.rvmOrderId) || known.contains("host-" + entry.id)) handled.insert(entry.id);
+    }
+    for (const PayOrderVo& entry : *payedIdList) {
+        if (handled.insert(entry.id).second) grantUnknown(entry);
     }
     logInfo("IAPMgr.CheckIngPayOrderAndGetItem hasHited:{0}", restored);
 }

@@ -1,6 +1,7 @@
 #!/bin/bash
 # second-copy.sh PLAYTEST: a second copy of the game started on a data folder in use says so in one line and
-# exits; the first plays on and keeps all it saved. Then two copies start at once, and exactly one plays.
+# exits, also after the lock file that older builds held is deleted; the first plays on and keeps all it
+# saved. Then two copies start at once, and exactly one plays.
 set -euo pipefail
 playtest=$1
 folder=$(mktemp -d)
@@ -16,6 +17,8 @@ first=$!
 exec 3<"$folder/gold"
 read -r _ <&3
 
+# The lock is not a file that can be deleted from under the first copy.
+rm -f "$folder/in-use.lock"
 status=0
 echo login | "$playtest" --data-dir "$folder" - >/dev/null 2>"$folder/second" || status=$?
 if ((status == 0)) || [[ $(cat "$folder/second") != "playtest: $refusal; close it first, or give another --data-dir" ]]; then

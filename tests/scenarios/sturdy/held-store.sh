@@ -1,7 +1,7 @@
 #!/bin/bash
 # held-store.sh PLAYTEST: another program holds the settings store across the end of a mission, a survival war
-# and a battle, and across a purchase. Each result still shows; once the store is let go the game writes what
-# it owed by itself, and a new start finds exactly that save. A quit while the store is still held keeps the
+# and a battle, and across a purchase, which is refused before any payment. Each result still shows; once the
+# store is let go the game writes what it owed by itself, and a new start finds exactly that save. A quit while the store is still held keeps the
 # save from before and says so.
 set -euo pipefail
 playtest=$1
@@ -95,13 +95,13 @@ wait 0.5
 hold-store
 double-tap Btn_Order:3
 wait 0.2
-expect text "Progress is not saved yet"
-expect save /items/2 3700
-tap Btn_OK
-expect owed' 'expect save /items/2 3700'
+expect text "Purchases are paused"
+expect save /items/2 100
+tap Btn_Ok
+expect owed' 'expect save /items/2 100'
 orders=$(grep -o '"state":1,' "$folder/purchase/after" | wc -l || true)
-if ((orders != 1)); then
-    echo "purchase: $orders paid orders in the save"
+if ((orders != 0)); then
+    echo "purchase: $orders paid orders in the save, though no payment could be asked for"
     exit 1
 fi
 
