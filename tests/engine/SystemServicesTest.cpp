@@ -294,6 +294,14 @@ TEST(FolderLockTest, OneProcessAtATimeAndNoneAfterItDies) {
 
     FolderLock::release();
     EXPECT_EQ(inChild([&] { return FolderLock::take(folder) ? 1 : 0; }), 1);
+
+    // The folder itself is deleted and made anew: the new one is held once the game notices.
+    ASSERT_TRUE(FolderLock::take(folder));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    EXPECT_TRUE(FolderLock::keep());
+    EXPECT_EQ(inChild([&] { return FolderLock::take(folder) ? 1 : 0; }), 0);
+    FolderLock::release();
     close(ready[0]);
     close(ready[1]);
     fs::remove_all(folder);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,6 +42,24 @@ bool FolderLock::take(const std::filesystem::path& folder) {
         fail("cannot lock the data folder {0}: {1}", canonical.string(), std::strerror(lockCause));
     }
     held = {canonical, file};
+    return true;
+}
+
+bool FolderLock::keep() {
+    if (held.file < 0) return true;
+    struct stat locked {
+    }, named{};
+    if (fstat(held.file, &locked) == 0 && stat(held.folder.c_str(), &named) == 0 &&
+        locked.st_dev == named.st_dev && locked.st_ino == named.st_ino)
+        return true;
+    const int file = open(held.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return false;
+    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        close(file);
+        return false;
+    }
+    close(held.file);
+    held.file = file;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "engine/system/DateTime.h"
+#include "engine/system/FolderLock.h"
 #include "engine/system/Frame.h"
 #include "engine/system/Log.h"
 #include "engine/system/Time.h"
@@ -248,6 +249,13 @@ void reopen(int waitMilliseconds, const std::string& cause) {
     current.database.reset();
     current.whole = true;
     current.holdsRecord = false;
+    // The whole data folder may have gone: a new one is made, and held as the old one was.
+    std::error_code absent;
+    if (!std::filesystem::exists(current.file.parent_path(), absent))
+        std::filesystem::create_directories(current.file.parent_path(), absent);
+    if (!FolderLock::keep())
+        throw StoreError("settings store " + current.file.string() + ": another program took the data folder",
+                         0);
     current.database = openFile(current.file, waitMilliseconds);
 }
 
