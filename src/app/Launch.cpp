@@ -75,22 +75,25 @@ void takeDataFolder(const fs::path& folder) {
 
 /// A store that cannot be read or written keeps the player out until it is mended, and the player must know
 /// where it is. A damaged one does not: it is kept aside, and the game starts on a fresh one.
+StartRefused unusable(const fs::path& where, const std::string& line) {
+    const std::string path = where.string();
+    return StartRefused(
+        line,
+        inDeviceLanguage(
+            formatText("Starwake cannot read or write its save in\n{0}\n\nCheck that the disk is connected "
+                       "and not full, and that you may write there, then start again. Nothing was "
+                       "changed.",
+                       path),
+            formatText("Starwake 无法读取或写入存档：\n{0}\n\n"
+                       "请确认磁盘已连接且未满，并且你有权在该位置写入，然后重新启动。文件未被改动。",
+                       path)));
+}
+
 void openSettings(const fs::path& file) {
     try {
         Settings::open(file);
     } catch (const std::exception& error) {
-        const std::string path = file.string();
-        throw StartRefused(
-            error.what(),
-            inDeviceLanguage(
-                formatText("Starwake cannot open its save file\n{0}\n\nThe file or its folder cannot be read "
-                           "or written. Check that the disk is connected and not full, and that you may "
-                           "write to the folder, then start again. The file is left as it is.",
-                           path),
-                formatText(
-                    "Starwake 无法打开存档文件\n{0}\n\n该文件或其所在文件夹无法读取或写入。"
-                    "请确认磁盘已连接且未满，并且你有权写入该文件夹，然后重新启动。文件保持原样，未被改动。",
-                    path)));
+        throw unusable(file, error.what());
     }
     if (Settings::setAside().empty()) return;
     const std::string damaged = file.string(), kept = Settings::setAside().string();
@@ -163,8 +166,17 @@ void prepareEngine(const LaunchOptions& options) {
 
     std::error_code error;
     fs::create_directories(device.dataFolder, error);
-    if (error) fail("cannot make the data folder {0}: {1}", device.dataFolder.string(), error.message());
-    takeDataFolder(device.dataFolder);
+    if (error) {
+        throw unusable(device.dataFolder, formatText("cannot make the data folder {0}: {1}",
+                                                     device.dataFolder.string(), error.message()));
+    }
+    try {
+        takeDataFolder(device.dataFolder);
+    } catch (const StartRefused&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw unusable(device.dataFolder, error.what());
+    }
     openSettings(device.dataFolder / "settings.db");
 }
 
