@@ -1,6 +1,8 @@
 // The steps that judge what a player sees and hears.
-//   review NAME         fails on a spilling, tiny or raw text and on a silent button; tiny in canvas units
-//                       or in pixels of this screen
+//   review NAME         fails on a spilling, tiny or raw text, on a wrapped text that leaves its last word or
+//   two
+//                       alone on a line, and on a silent button; tiny in canvas units or in pixels of this
+//                       screen
 //   until filled BAR    runs until that bar is more than half full
 //   expect music        one looping clip is playing
 //   expect sound NAME   that clip has been started since this was last asked
@@ -28,8 +30,51 @@ constexpr float settlingSeconds = 0.6f;
 /// What is left of a language key, an unfilled pattern or a mistyped tag.
 constexpr std::string_view rawMarks[] = {"_", "{", "</", "\\n"};
 
+/// A wrapped line holding no more than this many characters, punctuation included, is left alone.
+constexpr std::ptrdiff_t orphanCharacters = 2;
+/// A line of one Latin word of no more letters than this, before its closing punctuation, is left alone too.
+constexpr std::size_t orphanLetters = 5;
+constexpr std::u32string_view closingPunctuation = U".,!?:;%)]'…";
+
 std::string shotFolder;
 std::map<std::string, int> startedClips;
+
+/// What a line shows, without the blanks around it.
+std::u32string shownOn(const TextBlock& block, const TextBlock::Line& line) {
+    std::u32string shown;
+    for (std::size_t i = line.first; i < line.end; ++i) shown += block.letters()[i].character;
+    const std::size_t first = shown.find_first_not_of(U" \n");
+    return first == shown.npos ? U"" : shown.substr(first, shown.find_last_not_of(U" \n") + 1 - first);
+}
+
+/// Whether wrapping has left a line too short to stand on its own.
+bool isOrphan(const TextBlock& block, const TextBlock::Line& line) {
+    std::u32string shown = shownOn(block, line);
+    if (shown.empty()) return false;
+    if (std::ranges::count_if(shown, [](char32_t c) { return c != U' '; }) <= orphanCharacters) return true;
+    const bool wide =
+        std::ranges::any_of(std::span(block.letters()).subspan(line.first, line.end - line.first),
+                            [](const TextBlock::Letter& letter) { return letter.glyph.wide; });
+    if (wide || shown.find(U' ') != shown.npos) return false;
+    while (!shown.empty() && closingPunctuation.find(shown.back()) != closingPunctuation.npos)
+        shown.pop_back();
+    return shown.size() <= orphanLetters;
+}
+
+/// Empty when each paragraph of a text ends on a line of some length; else names the lonely line. A line that
+/// the writer broke on purpose ("\n") is the writer's choice.
+std::string orphanOf(const TextBlock& block) {
+    const auto& lines = block.lines();
+    const auto brokenAfter = [&](std::size_t line) {
+        return block.letters()[lines[line].end - 1].character == U'\n';
+    };
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const bool endsParagraph = i + 1 == lines.size() || brokenAfter(i);
+        if (endsParagraph && !brokenAfter(i - 1) && isOrphan(block, lines[i]))
+            return formatText("leaves \"{0}\" alone on a line", encodeUtf8(shownOn(block, lines[i])));
+    }
+    return "";
+}
 
 /// Empty for a text that reads well.
 std::string faultOf(const Text& text, Vec2 room, float pixelsPerUnit) {
@@ -42,7 +87,7 @@ std::string faultOf(const Text& text, Vec2 room, float pixelsPerUnit) {
     if (const float pixels = text.shownSize() * pixelsPerUnit; pixels < smallestReadablePixels)
         return formatText("is {0} pixels high", static_cast<int>(pixels));
     const bool raw = std::ranges::any_of(rawMarks, [&](auto mark) { return containsText(plain, mark); });
-    return raw ? "is raw" : "";
+    return raw ? "is raw" : orphanOf(block);
 }
 
 void review(const Words& words) {
