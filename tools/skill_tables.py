@@ -200,7 +200,7 @@ CLASSES = {
     "jingong": (("进攻", "Assault"), [
         (3, "jingong.jb.0", ("旗舰主炮伤害 +2000", "+2000 main gun damage")),
         (5, "jingong.jb.1", ("召唤一艘幻影旗舰", "Summons a Phantom Flagship"))]),
-    "zhanjian": (("战舰", "Warship"), [
+    "zhanjian": (("战舰", "Battleship"), [
         (2, "zhanjian.jb.0", ("获得水滴", "Grants Water Drop")),
         (4, "zhanjian.jb.1", ("获得舰队重生", "Grants Fleet Rebirth"))]),
     "ly": (("领域", "Field"), [
