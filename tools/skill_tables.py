@@ -163,7 +163,7 @@ PLAYER = [
          60, ("敌舰航速再降低 {0}%", "Slows enemies by a further {0}%"), -12, 4),
     area("lysl", ("撕裂领域", "Rending Field"),
          ("残骸可能生成领域@每秒造成 40 点伤害", "Wrecks may leave a field that deals 40 damage a second"),
-         40, ("每秒伤害 +{0}", "+{0} damage per second"), 40, 6),
+         40, ("每秒伤害 +{0}", "Damage / s +{0}"), 40, 6),
     area("lyld", ("充能领域", "Charging Field"),
          ("残骸可能生成领域@旗舰停留其中可为绝技充能", "Wrecks may leave a field that charges your power while the flagship is inside"),
          6, ("充能更快", "Charges faster"), 3, 4),
