@@ -165,7 +165,7 @@ PLAYER = [
          ("残骸可能生成领域@每秒造成 40 点伤害", "Wrecks may leave a field that deals 40 damage a second"),
          40, ("每秒伤害 +{0}", "Damage / s +{0}"), 40, 6),
     area("lyld", ("充能领域", "Charging Field"),
-         ("残骸可能生成领域@旗舰停留其中可为绝技充能", "Wrecks may leave a field that charges your power while the flagship is inside"),
+         ("残骸可能生成领域@旗舰身处其中@可为绝技充能", "Wrecks may leave a field that charges your power while the flagship is inside"),
          6, ("充能更快", "Charges faster"), 3, 4),
     power("timestop", ("环形冲击", "Ring Blast"),
           ("冲击环清除小型敌舰@并吸取掉落物", "A ring wipes out small ships and draws in pick-ups")),
