@@ -1,6 +1,8 @@
 // The steps that judge what a player sees and hears.
-//   review NAME         fails on a spilling, tiny or raw text and on a silent button; tiny in canvas units
-//                       or in pixels of this screen
+//   review NAME         fails on a spilling, tiny or raw text, on a wrapped text that leaves its last word or
+//   two
+//                       alone on a line, and on a silent button; tiny in canvas units or in pixels of this
+//                       screen
 //   until filled BAR    runs until that bar is more than half full
 //   expect music        one looping clip is playing
 //   expect sound NAME   that clip has been started since this was last asked
@@ -10,12 +12,14 @@
 
 #include <CLI/CLI.hpp>
 #include <map>
+#include <regex>
 
 #include "engine/audio/Audio.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/ShownWidgets.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/SoundSrc.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "playtest/Playtest.h"
 #include "playtest/Touches.h"
 
@@ -28,8 +32,51 @@ constexpr float settlingSeconds = 0.6f;
 /// What is left of a language key, an unfilled pattern or a mistyped tag.
 constexpr std::string_view rawMarks[] = {"_", "{", "</", "\\n"};
 
+/// A wrapped line that holds no more than this many characters before its closing punctuation is left alone.
+constexpr std::size_t orphanCharacters = 2;
+/// A line of one Latin word of no more letters than this is left alone too.
+constexpr std::size_t orphanLetters = 5;
+constexpr std::u32string_view closingPunctuation = U".,!?:;%)]'\"…。，、！？：；）》」』】”’％";
+
 std::string shotFolder;
 std::map<std::string, int> startedClips;
+
+/// What a line shows, without the blanks around it.
+std::u32string shownOn(const TextBlock& block, const TextBlock::Line& line) {
+    std::u32string shown;
+    for (std::size_t i = line.first; i < line.end; ++i) shown += block.letters()[i].character;
+    const std::size_t first = shown.find_first_not_of(U" \n");
+    return first == shown.npos ? U"" : shown.substr(first, shown.find_last_not_of(U" \n") + 1 - first);
+}
+
+/// Whether wrapping has left a line too short to stand on its own.
+bool isOrphan(const TextBlock& block, const TextBlock::Line& line) {
+    std::u32string shown = shownOn(block, line);
+    while (!shown.empty() && closingPunctuation.find(shown.back()) != closingPunctuation.npos)
+        shown.pop_back();
+    if (shown.empty()) return false;
+    if (std::erase(shown, U' ') == 0 && shown.size() <= orphanLetters) {
+        const auto letters = std::span(block.letters()).subspan(line.first, line.end - line.first);
+        if (std::ranges::none_of(letters, [](const TextBlock::Letter& letter) { return letter.glyph.wide; }))
+            return true;
+    }
+    return shown.size() <= orphanCharacters;
+}
+
+/// Empty when each paragraph of a text ends on a line of some length; else names the lonely line. A line that
+/// the writer broke on purpose ("\n") is the writer's choice.
+std::string orphanOf(const TextBlock& block) {
+    const auto& lines = block.lines();
+    const auto brokenAfter = [&](std::size_t line) {
+        return block.letters()[lines[line].end - 1].character == U'\n';
+    };
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const bool endsParagraph = i + 1 == lines.size() || brokenAfter(i);
+        if (endsParagraph && !brokenAfter(i - 1) && isOrphan(block, lines[i]))
+            return formatText("leaves \"{0}\" alone on a line", encodeUtf8(shownOn(block, lines[i])));
+    }
+    return "";
+}
 
 /// Empty for a text that reads well.
 std::string faultOf(const Text& text, Vec2 room, float pixelsPerUnit) {
@@ -42,7 +89,7 @@ std::string faultOf(const Text& text, Vec2 room, float pixelsPerUnit) {
     if (const float pixels = text.shownSize() * pixelsPerUnit; pixels < smallestReadablePixels)
         return formatText("is {0} pixels high", static_cast<int>(pixels));
     const bool raw = std::ranges::any_of(rawMarks, [&](auto mark) { return containsText(plain, mark); });
-    return raw ? "is raw" : "";
+    return raw ? "is raw" : orphanOf(block);
 }
 
 void review(const Words& words) {
@@ -60,6 +107,62 @@ void review(const Words& words) {
             logError("{0} is silent", control->node().path());
     }
     stepFrame();
+}
+
+/// The text widget on screen whose path ends so.
+std::optional<ShownWidget> shownText(std::string_view pathEnd) {
+    std::optional<ShownWidget> found;
+    forEachShownWidget([&](const ShownWidget& widget) {
+        const std::string path = widget.node.path();
+        if (!found && widget.node.get<Text>() &&
+            (path == pathEnd || path.ends_with(formatText("/{0}", pathEnd))))
+            found.emplace(widget);
+    });
+    if (!found) fail("no text {0} is shown", pathEnd);
+    return found;
+}
+
+/// Judges the rows that a card may show, also those that this play-through does not reach.
+void reviewRows(const Words& words) {
+    const std::optional<ShownWidget> widget = shownText(words.text(0));
+    Text& text = *widget->node.get<Text>();
+    const LocalizationManager& manager = *LocalizationManager::Instance;
+    const LanguageTables::Table* table = manager.dic.find(manager.CurrLanguage);
+    const std::regex keys(words.text(1));
+    const std::string pattern = words.size() > 2 ? words.text(2) : "{0}";
+    const std::string joined = words.size() > 3 ? manager.TryGetValue(words.text(3)) : "";
+    const std::string shown = text.text;
+    int tried = 0;
+    for (const auto& [key, row] : table ? *table : LanguageTables::Table{}) {
+        if (!std::regex_match(key, keys)) continue;
+        ++tried;
+        // Configuration texts break their lines with "@".
+        const std::string lines = replaceAll(replaceAll(row, "\\n", "\n"), "@", "\n");
+        text.setText(replaceAll(replaceAll(pattern, "{1}", joined), "{0}", lines));
+        const std::string fault = faultOf(text, widget->area.size(), widget->map.scale());
+        if (!fault.empty()) logError("{0} in {1}: \"{2}\" {3}", key, words.text(0), text.text, fault);
+    }
+    text.setText(shown);
+    if (tried == 0) fail("no row matches {0}", words.text(1));
+}
+
+void printFit(const Words& words) {
+    const std::optional<ShownWidget> widget = shownText(words.text(0));
+    const Text& text = *widget->node.get<Text>();
+    const TextBlock::Settings settings{.font = text.font ? text.font : Font::standard(),
+                                       .size = text.shownSize(),
+                                       .width = widget->area.size().x,
+                                       .lineSpacing = text.lineSpacing,
+                                       .bold = text.bold,
+                                       .tags = false};
+    const auto firstLine = [&](std::string_view sample) {
+        std::string repeated;
+        for (int i = 0; i < 20; ++i) repeated += sample;
+        const TextBlock block(repeated, settings);
+        return block.lines().at(0).end - block.lines().at(0).first;
+    };
+    fmt::print("{}: {} Chinese characters or {} letters of English to a line, at size {}\n", words.text(0),
+               firstLine("舰队遭遇敌军"), firstLine("the fleet meets an enemy "), settings.size);
 }
 
 void untilFilled(const Words& words) {
@@ -95,6 +198,8 @@ const Extension reviewing({
 
 const Step steps[] = {
     {"review", review},
+    {"review rows", reviewRows},
+    {"print fit", printFit},
     {"until filled", untilFilled},
     {"expect music", expectMusic},
     {"expect sound",

@@ -1,3 +1,4 @@
+#include "framework/ui/TextWidgets.h"
 #include "stage/GameStageDAO.h"
 #include "ui_battle/PanelTest.h"
 #include "ui_battle/controls/SkillButtons.h"
@@ -12,6 +13,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string broadside = "G2.qishe.0";
@@ -73,10 +75,15 @@ TEST_F(Stick, OffPhonesTheMouseFeedsTheFloatingStick) {
 /// The control panel of a player at the origin, facing ahead. Its requests are recorded but never fired.
 class ControlPanel : public PanelTest {
 protected:
-    void start(int controlMode, std::string_view path = "UI/UI_MainBtns") {
+    void start(int controlMode, std::string_view path = "UI/UI_MainBtns",
+               const std::vector<std::string>& waveLeaders = {}) {
         player().ctrlMode = controlMode;
         player().ctrlModeSelected = true;
         const auto stage = std::make_shared<GameStageDAO>();
+        for (const std::string& leader : waveLeaders) {
+            stage->mWaves.push_back(std::make_shared<WaveDAO>());
+            stage->mWaves.back()->waveShipCfgs.emplace_back().src = shipTemplate(leader);
+        }
         const auto leader = addPlayer();
         leader->setEnabled(false);
         EventBus::instance->RemoveEvtListenerAtAllTopic(leader);
@@ -108,6 +115,13 @@ protected:
 
     Handle<UICtrl_Skill> panel;
 };
+
+// The head-up display counts up to the flagship's wave and stops there.
+TEST_F(ControlPanel, TheObjectiveNamesTheWavesBeforeTheFlagshipAsTheCounterCountsThem) {
+    start(ControlMode::stick, "UI/UI_MainBtns",
+          {"G1-S-0", "G1-M-0", "G1-S-0", "G1-Boss-0", "G1-S-0", "G1-B-0"});
+    EXPECT_THAT(panel->mUICtrl_WinOrLose->objectiveText->node().get<Text>()->text, HasSubstr("3 waves"));
+}
 
 TEST_F(ControlPanel, LocksTheNearestShipUnlessACapitalShipIsInReach) {
     start(ControlMode::stick);

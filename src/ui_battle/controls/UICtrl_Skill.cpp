@@ -104,6 +104,20 @@ void UICtrl_Skill::leaveStage() {
     broadcastGlobal({.name = Evts::MsgStr_StageExit, .dataStr = stageId});
 }
 
+namespace {
+
+/// The waves that the war's counter counts, and so the objective names: those before the enemy flagship's, or
+/// all of them in a stage that has none.
+int wavesBeforeFlagship(const GameStageDAO& stage) {
+    try {
+        return stage.GetBossWaveIdx();
+    } catch (const std::runtime_error&) {
+        return static_cast<int>(stage.mWaves.size());
+    }
+}
+
+}  // namespace
+
 void UICtrl_Skill::SetCurrStage(std::shared_ptr<GameStageDAO> stage, std::function<void()> onStartPanelHide) {
     currStage = std::move(stage);
     const auto afterStartPanel = [this, onStartPanelHide] {
@@ -111,7 +125,7 @@ void UICtrl_Skill::SetCurrStage(std::shared_ptr<GameStageDAO> stage, std::functi
         if (!PlayerData::curr->ctrlModeSelected) mCtrlSelectDig->Show(true);
     };
     const std::optional<ByDataVo>& mutation = currStage->mBYData;
-    mUICtrl_WinOrLose->SetOnStart(static_cast<int>(currStage->mWaves.size()),
+    mUICtrl_WinOrLose->SetOnStart(wavesBeforeFlagship(*currStage),
                                   mutation ? mutation->name : currStage->name,
                                   mutation ? mutation->byNewTargetMsg : "", afterStartPanel);
     if (Btn_SubModeInfo) Btn_SubModeInfo->setActive(!currStage->subMode.empty());

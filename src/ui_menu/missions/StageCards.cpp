@@ -7,6 +7,7 @@
 #include "stage/GameStageDAO.h"
 #include "ui_battle/results/SurviveUtils.h"
 #include "ui_battle/results/UICtrl_Stars.h"
+#include "ui_battle/survival/UICtrl_SurviveStage.h"
 
 namespace starwake {
 
@@ -81,7 +82,8 @@ REGISTER_COMPONENT(UICtrl_SurviveStageItem);
 
 void UICtrl_SurviveStageItem::SetData(int bestSeconds, int bestDps) {
     const int minutes = SurviveUtils::ToMinute(bestSeconds);
-    txt_time->SetText(toText(minutes));
+    // In the form of the war's own clock, so that the record reads the same here and in the war.
+    txt_time->SetText(UICtrl_SurviveStage::ToTimeFormat(static_cast<float>(bestSeconds)));
     txt_dps->SetText(toText(bestDps));
     rank->sprite = SurviveUtils::LoadRankIcon(SurviveUtils::GetRank(minutes));
 }

@@ -24,7 +24,7 @@ cat >"$poor" <<'END'
  "items": {"1": 100, "2": 10}, "allKill": 320, "adCount": 3, "GetedDayGifts": {"0": {"0": true}}}
 END
 
-declare -A refit=([en]="This page opens after 3 missions." [zh]="出战 3 次后解锁此页。")
+declare -A refit=([en]="This page opens after 3 fights." [zh]="出战 3 次后解锁此页。")
 declare -A advert=([en]="Watch more adverts to claim this gift (2 to go)." [zh]="再观看 2 次广告即可领取。")
 declare -A mission=([en]="Win mission 4 to claim this gift." [zh]="通关任务 4 即可领取。")
 declare -A diamonds=([en]="You need more diamonds." [zh]="钻石不足")
