@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DisplayLoss.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/system/Application.h"
@@ -80,10 +81,12 @@ void Window::open(Mode mode, const std::string& title) {
     if (hidden) return;
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(window_, Display::smallestWidth, Display::smallestHeight);
+    DisplayLoss::watch(window_);
     followSize();
 }
 
 void Window::close() {
+    DisplayLoss::forget();
     renderer_.reset();
     GpuObject::contextClosed();
     if (context_) SDL_GL_DeleteContext(context_);

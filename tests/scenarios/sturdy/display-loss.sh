@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The display taken away under the game, as another program or the display's end would do it, ends the game
+# as a quit does: what is owed is written (here the play time since the last save), and one line says so.
+set -euo pipefail
+programs=$(dirname "$1")
+if ! command -v Xvfb >/dev/null; then
+    echo "skipped: there is no Xvfb to open a window on (tools/packages.txt lists it)"
+    exit 0
+fi
+folder=$(mktemp -d)
+server=
+game=
+stop() {
+    for pid in $game $server; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$folder"
+}
+trap stop EXIT
+
+# Software drawing would take every core.
+export LP_NUM_THREADS=2
+# A key of the test's own, so that the save can be read back.
+export STARWAKE_SAVE_KEY=00112233445566778899aabbccddeeff STARWAKE_SAVE_IV=ffeeddccbbaa99887766554433221100
+
+start_display() {
+    : >"$folder/display"
+    Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$folder/display" 2>"$folder/server.log" &
+    server=$!
+    for _ in $(seq 100); do
+        [ -s "$folder/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n1 "$folder/display")"
+}
+
+# The play time in the stored save, or nothing.
+play_time() {
+    python3 - "$1/settings.db" <<'PYTHON'
+import json, os, sqlite3, subprocess, sys
+row = sqlite3.connect(sys.argv[1]).execute(
+    "select value from settings where key = 'PlayerData_Archive_local'").fetchone()
+if row:
+    plain = subprocess.run(["openssl", "enc", "-d", "-aes-128-cbc", "-a", "-A", "-K",
+                            os.environ["STARWAKE_SAVE_KEY"], "-iv", os.environ["STARWAKE_SAVE_IV"]],
+                           input=str(row[0]).encode(), capture_output=True, check=True).stdout
+    print(json.loads(plain)["playTimeLen"])
+PYTHON
+}
+
+while IFS='|' read -r how reason; do
+    echo "$how"
+    start_display
+    data="$folder/$how"
+    "$programs/starwake" --data-dir "$data" 2>"$folder/errors" &
+    game=$!
+    "$programs/take-window" Starwake wait
+    # The title screen's button, in a window of the usual 1280x720.
+    for _ in $(seq 5); do
+        sleep 2
+        "$programs/take-window" Starwake tap 640 580
+        [ -n "$(play_time "$data")" ] && break
+    done
+    sleep 3
+    before=$(play_time "$data")
+    sleep 3
+    case $how in
+        server) kill "$server" ;;
+        *) "$programs/take-window" Starwake "$how" ;;
+    esac
+    status=0
+    wait "$game" || status=$?
+    game=
+    after=$(play_time "$data")
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    cat "$folder/errors"
+    grep -qF "the display went away ($reason); your progress is saved." "$folder/errors"
+    [ "$status" -eq 1 ] || { echo "the game ended with $status"; exit 1; }
+    [ "$after" -gt "$before" ] || { echo "the play time stayed at $before"; exit 1; }
+done <<TABLE
+destroy|another program closed the window
+kill|the connection to the display was closed
+server|the connection to the display was closed
+TABLE
