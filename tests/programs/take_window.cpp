@@ -8,7 +8,7 @@
 //   destroy  destroys it
 //   kill     closes the game's connection to the display
 // or take-window TITLE tap X Y: a click of the left button at that place of the window, in pixels from its
-// top left corner.
+// top left corner; or take-window TITLE resize WIDTH HEIGHT, as a window manager or another program might.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -43,8 +43,10 @@ namespace {
 
 int main(int argumentCount, char** arguments) {
     const bool tapping = argumentCount == 5 && std::string_view(arguments[2]) == "tap";
-    if (argumentCount != 3 && !tapping) {
-        std::cerr << "usage: take-window TITLE wait|hide|show|unfocus|focus|destroy|kill|tap X Y\n";
+    const bool resizing = argumentCount == 5 && std::string_view(arguments[2]) == "resize";
+    if (argumentCount != 3 && !tapping && !resizing) {
+        std::cerr << "usage: take-window TITLE wait|hide|show|unfocus|focus|destroy|kill|tap X Y|resize "
+                     "WIDTH HEIGHT\n";
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -87,6 +89,8 @@ int main(int argumentCount, char** arguments) {
         XDestroyWindow(display, window);
     } else if (action == "kill") {
         XKillClient(display, window);
+    } else if (resizing) {
+        XResizeWindow(display, window, std::atoi(arguments[3]), std::atoi(arguments[4]));
     } else if (tapping) {
         for (const int type : {MotionNotify, ButtonPress, ButtonRelease}) {
             XEvent event{};

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The display taken away under the game, as another program or the display's end would do it, ends the game
-# as a quit does: what is owed is written (here the play time since the last save), and one line says so.
+# The game's window on a display of its own. A window made far larger than any screen is brought back within
+# bounds. The display taken away under the game, as another program or the display's end would do it, ends
+# the game as a quit does: what is owed is written (here the play time since the last save), and one line
+# says so.
 set -euo pipefail
 programs=$(dirname "$1")
 if ! command -v Xvfb >/dev/null; then
@@ -45,6 +47,32 @@ if row:
     print(json.loads(plain)["playTimeLen"])
 PYTHON
 }
+
+# The game's memory in kB.
+resident() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+
+echo "a window of 16000x16000"
+start_display
+"$programs/starwake" --data-dir "$folder/large" 2>"$folder/errors" &
+game=$!
+"$programs/take-window" Starwake wait
+sleep 3
+usual=$(resident "$game")
+"$programs/take-window" Starwake resize 16000 16000
+sleep 6
+large=$(resident "$game")
+size=$(xwininfo -name Starwake | awk '/Width:|Height:/ { printf "%s ", $2 }')
+kill "$game"
+wait "$game" || true
+game=
+kill "$server"
+wait "$server" || true
+echo "${usual} kB at 1280x720, ${large} kB at 16000x16000, which became ${size}"
+read -r width height <<<"$size"
+[ "$width" -le 5760 ] && [ "$height" -le 5760 ] || { echo "the window kept its size"; exit 1; }
+# A 4K screen takes about 150 MB more than the usual window, and this some 260 MB; drawn at its full size, it
+# took 3 GB more.
+[ "$large" -lt $((usual + 500000)) ] || { echo "the game took too much memory"; exit 1; }
 
 while IFS='|' read -r how reason; do
     echo "$how"
