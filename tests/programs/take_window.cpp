@@ -1,5 +1,5 @@
 // take-window TITLE ACTION: does to the window of that title what another program or the display's user
-// might, on the display in DISPLAY. It waits up to ten seconds for the window to be shown, then:
+// might, on the display in DISPLAY. It waits up to thirty seconds for the window to be shown, then:
 //   wait     nothing more
 //   hide     unmaps it, as a window manager does when it is minimised or moved to another desktop
 //   show     maps it again
@@ -56,7 +56,7 @@ int main(int argumentCount, char** arguments) {
     }
     const std::string_view title = arguments[1], action = arguments[2];
     ::Window window = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     // A hidden window is looked for too, so that it can be shown again.
     while (!(window = findTitled(display, DefaultRootWindow(display), title)) && action != "show" &&
            std::chrono::steady_clock::now() < until) {

@@ -48,15 +48,27 @@ if row:
 PYTHON
 }
 
+# Starts the game on a data folder and logs in, which stores the save.
+start_game() {
+    "$programs/starwake" --data-dir "$1" 2>"$folder/errors" &
+    game=$!
+    "$programs/take-window" Starwake wait
+    # The title screen's button, in a window of the usual 1280x720.
+    for _ in $(seq 30); do
+        sleep 1
+        "$programs/take-window" Starwake tap 640 580
+        [ -n "$(play_time "$1")" ] && break
+    done
+    [ -n "$(play_time "$1")" ] || { echo "the game did not log in"; exit 1; }
+    sleep 3
+}
+
 # The game's memory in kB.
 resident() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 
 echo "a window of 16000x16000"
 start_display
-"$programs/starwake" --data-dir "$folder/large" 2>"$folder/errors" &
-game=$!
-"$programs/take-window" Starwake wait
-sleep 3
+start_game "$folder/large"
 usual=$(resident "$game")
 "$programs/take-window" Starwake resize 16000 16000
 sleep 6
@@ -78,16 +90,7 @@ while IFS='|' read -r how reason; do
     echo "$how"
     start_display
     data="$folder/$how"
-    "$programs/starwake" --data-dir "$data" 2>"$folder/errors" &
-    game=$!
-    "$programs/take-window" Starwake wait
-    # The title screen's button, in a window of the usual 1280x720.
-    for _ in $(seq 5); do
-        sleep 2
-        "$programs/take-window" Starwake tap 640 580
-        [ -n "$(play_time "$data")" ] && break
-    done
-    sleep 3
+    start_game "$data"
     before=$(play_time "$data")
     sleep 3
     case $how in
