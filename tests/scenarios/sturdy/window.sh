@@ -92,7 +92,8 @@ while IFS='|' read -r how reason; do
     data="$folder/$how"
     start_game "$data"
     before=$(play_time "$data")
-    sleep 3
+    # The play time counts the game's own seconds, which a busy machine runs slower than the clock's.
+    sleep 10
     case $how in
         server) kill "$server" ;;
         *) "$programs/take-window" Starwake "$how" ;;
