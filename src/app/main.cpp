@@ -5,6 +5,7 @@
 #include "app/Launch.h"
 #include "engine/Core.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/render/DisplayLoss.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Font.h"
 #include "platform/local/LocalHost.h"
@@ -27,6 +28,12 @@ void play(const LaunchOptions& options) {
             window.showMessage(text);  // the message may well be about the assets
         }
     };
+    // As a quit, except that no message box can be shown any more.
+    DisplayLoss::setLeave([](const std::string& what) {
+        const bool saved = endGame().empty();
+        std::cerr << "starwake: the display went away (" << what << ")"
+                  << (saved ? "; your progress is saved." : ".") << std::endl;
+    });
     startGame();
     if (const std::string notice = startNotice(); !notice.empty()) LocalHost::current->showMessage(notice);
     window.run();

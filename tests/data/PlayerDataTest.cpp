@@ -340,6 +340,17 @@ TEST_F(PlayerDataTest, CooldownsAndDayGiftsFollowTheClock) {
     EXPECT_FALSE(player.DayGifes_HasCanGet(now, true));
 }
 
+TEST_F(PlayerDataTest, AChallengeWonAheadOfTheClockCountsAsWonUntilTheRealNextDay) {
+    const DateTime today = DateTime::of(2026, 3, 4, 12);
+    DateTime::setNow(today.plusDays(365));
+    PlayerData& player = logIn();
+    player.SetBYMissionIdToday("by1");
+    ASSERT_TRUE(player.Try2BYFinnish("by1"));
+
+    EXPECT_TRUE(player.IsBYfinishToday(today));
+    EXPECT_FALSE(player.IsBYfinishToday(today.plusDays(1)));
+}
+
 TEST_F(PlayerDataTest, OrderIsPaidOnceInOneSaveAndStaysPaid) {
     PlayerData& player = logIn();
     PayOrderRecordVo order("pack", PayOrderState::Ing);

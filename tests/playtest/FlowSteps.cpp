@@ -300,6 +300,21 @@ const Step steps[] = {
          LocalHost::current->post(words.text(0), words.rest(1));
          stepFrame();
      }},
+    {"clock",
+     [](const Words& words) {
+         DateTime::setNow(DateTime::parse(words.rest(0)));
+         stepFrame();
+     }},
+    {"background",
+     [](const Words&) {
+         Scene::announcePause(true);
+         stepFrame();
+     }},
+    {"foreground",
+     [](const Words&) {
+         Scene::announcePause(false);
+         stepFrame();
+     }},
     {"expect save", expectSave},
     {"print save", [](const Words&) { std::cout << storedSave() << '\n'; }},
 };

@@ -120,6 +120,47 @@ TEST_F(LobbyTest, AnAdvertThatIsNeverConfirmedSpendsTheDaysChance) {
     EXPECT_TRUE(board->btn_AdImm->interactable);
 }
 
+TEST_F(LobbyTest, AClockPutBackKeepsTheBoardItsClaimsAndTheAdvertsChanceUntilTheRealNextDay) {
+    const DateTime today = DateTime::now();
+    const auto ids = [this] {
+        std::vector<std::string> held;
+        for (const TributeVo& tribute : lobby->tributeSerivce->GetTributes()) held.push_back(tribute.Id);
+        return held;
+    };
+    // As the main menu does on entering.
+    const auto enter = [this] {
+        lobby->SetSerivce(std::make_shared<TributeSerivce>(), lobby->battleShipService);
+        open();
+    };
+    enter();
+    const std::vector<std::string> todays = ids();
+
+    DateTime::setNow(today.plusDays(365));
+    enter();
+    ASSERT_NE(ids(), todays) << "a later day draws anew";
+    board->listData.front()->OpenTribute();
+    const std::vector<std::string> ahead = ids();
+
+    DateTime::setNow(today);
+    enter();
+    EXPECT_EQ(ids(), ahead) << "the board of the later day stays, without what was opened of it";
+
+    DateTime::setNow(today.plusDays(365));
+    enter();
+    openAllTributes();
+    askForAdvert();
+    DateTime::setNow(today);
+    enter();
+    EXPECT_TRUE(ids().empty());
+    EXPECT_FALSE(board->btn_AdImm->interactable) << "the advert's chance of the later day is spent today";
+
+    DateTime::setNow(today.date().plusDays(1));
+    enter();
+    EXPECT_FALSE(ids().empty()) << "the next real day draws, not the later date";
+    openAllTributes();
+    EXPECT_TRUE(board->btn_AdImm->interactable);
+}
+
 TEST_F(LobbyTest, AnAdvertConfirmedAfterTheMenuHasClosedStillDraws) {
     openAllTributes();
     const std::function<void()> reward = askForAdvert();

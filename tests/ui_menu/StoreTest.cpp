@@ -96,6 +96,40 @@ TEST_F(StoreTest, DailyGrantsKeepTheirOwnCooldownsAndReportCurrency) {
     EXPECT_EQ(owned(ItemID::Gold), 50);
 }
 
+TEST_F(StoreTest, AClockPutBackPaysNoGiftTwiceAndWaitsNoLongerThanTheRealTime) {
+    MainCfg::instance->gift_daliy.daliy_g = 10;
+    MainCfg::instance->gift_daliy.daliy_g_cd = 3600;
+    auto& store = the<UICtrl_PayStore>();
+    skipHours(365 * 24);
+    store.OnClick_FreeGold();
+    ASSERT_EQ(owned(ItemID::Gold), 10);
+
+    skipHours(-365 * 24);
+    openStore();
+    EXPECT_NEAR(player().GetCDTime("DaliyGold"), 3600, 2);
+    store.OnClick_FreeGold();
+    EXPECT_EQ(owned(ItemID::Gold), 10);
+    skipHours(1.01);
+    store.OnClick_FreeGold();
+    EXPECT_EQ(owned(ItemID::Gold), 20);
+}
+
+TEST_F(StoreTest, DayGiftsFromAFirstLoginAheadOfTheClockComeWithTheRealNextDay) {
+    const DateTime today = DateTime::now();
+    DateTime::setNow(today.plusDays(365));
+    player().firstLoginDate = DateTime::now().format(PlayerData::timePattern);
+    ASSERT_TRUE(player().DayGifts_Get(1, 0));
+    player().Save();
+
+    DateTime::setNow(today);
+    PlayerData& player = reloaded();
+    EXPECT_TRUE(player.DayGife_CanGet(DateTime::now(), 1));
+    EXPECT_FALSE(player.DayGifts_Get(1, 0)) << "the first day's gift is not paid twice";
+    skipHours(24);
+    EXPECT_TRUE(player.DayGife_CanGet(DateTime::now(), 2));
+    EXPECT_TRUE(the<UICtrl_QianDao>().hasGiftToday());
+}
+
 TEST_F(StoreTest, ADotReturnsWhenItsCooldownEndsOnAnotherPage) {
     auto& store = the<UICtrl_PayStore>();
     for (const char* key : {"DaliyDiamond", "DaliyAdGold", "DaliyAdDiamond", "DaliyTimeD"})

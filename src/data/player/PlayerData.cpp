@@ -5,6 +5,7 @@
 
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
+#include "framework/util/Utils.h"
 
 namespace starwake {
 namespace {
@@ -98,6 +99,10 @@ DateTime PlayerData::GetCDEndTime(const std::string& cdStr) const {
     return end ? DateTime::parse(*end) : DateTime::now();
 }
 
+void PlayerData::LimitCD(const std::string& cdStr, std::int64_t longest) {
+    if (GetCDTime(cdStr) > longest) SetCD(cdStr, longest);
+}
+
 bool PlayerData::IsCD(const std::string& cdStr) const {
     return cdStartTime.contains(cdStr) && GetCDEndTime(cdStr) > DateTime::now();
 }
@@ -146,8 +151,13 @@ bool PlayerData::DayGifes_HasCanGet(DateTime now, bool isSkipAD) const {
     return !claimed || claimed->size() < giftsPerDay;
 }
 
-bool PlayerData::IsBYfinishToday(DateTime now) const {
-    return lastBYfinishDate == now.format(dayPattern);
+bool PlayerData::IsBYfinishToday(DateTime now) {
+    // A challenge won on a later day than today counts as won today, and only until the next real day.
+    std::optional<DateTime> won = lastBYfinishDate ? DateTime::tryParse(*lastBYfinishDate) : std::nullopt;
+    bool moved = false;
+    const bool today = Utils::TakenToday(won, now, &moved);
+    if (moved) lastBYfinishDate = won->format(dayPattern);
+    return today;
 }
 
 bool PlayerData::Try2BYFinnish(const std::string& missionId) {

@@ -159,6 +159,9 @@ public:
     std::int64_t GetCDTime(const std::string& cdStr) const;
     DateTime GetCDEndTime(const std::string& cdStr) const;
     void ClearCD(const std::string& cdStr) { cdStartTime.erase(cdStr); }
+    /// Shortens the cooldown to `longest` seconds from now when more is left: the clock has been put back
+    /// since it started, and the wait would otherwise last as long as the clock went back.
+    void LimitCD(const std::string& cdStr, std::int64_t longest);
     bool IsCD(const std::string& cdStr) const;
 
     // Day gifts; day 1 is the first 24 hours after the first login
@@ -175,7 +178,8 @@ public:
 
     // The daily mutation challenge
 
-    bool IsBYfinishToday(DateTime now) const;
+    /// A day won after `now`'s moves back to `now`'s: the clock has been put back since.
+    bool IsBYfinishToday(DateTime now);
     bool Try2BYFinnish(const std::string& missionId);
     /// Empty when there is none.
     std::string GetByMissionIdToday() const { return todayBYMissionId.value_or(""); }

@@ -167,7 +167,12 @@ void PlayerData::Load(const std::string& userId, int initG, int initD, int initT
                         {"G2.chuanciyu.0", starwake::GzType::CCY_YZ},
                         {"Ship.HP", starwake::GzType::Ship_YZ}};
     }
-    if (curr->firstLoginDate.empty()) curr->firstLoginDate = DateTime::now().format(timePattern);
+    // The day gifts count from the first login. One stored ahead of now was taken while the clock ran ahead:
+    // counted from there, no gift would come until that later date.
+    const std::optional<DateTime> firstLogin = DateTime::tryParse(curr->firstLoginDate);
+    if (curr->firstLoginDate.empty() || (firstLogin && *firstLogin > DateTime::now())) {
+        curr->firstLoginDate = DateTime::now().format(timePattern);
+    }
     curr->Save();
 }
 

@@ -5,6 +5,7 @@
 #include "data/player/SaveLoadManager.h"
 #include "framework/events/EventBus.h"
 #include "framework/localisation/LocalizationManager.h"
+#include "framework/util/Utils.h"
 
 namespace starwake {
 namespace {
@@ -98,7 +99,12 @@ void TributeSerivce::SaveTributes() const {
 }
 
 bool TributeSerivce::IsReflushTributeToday() const {
-    return DateTime::tryParse(saveLoadManager.LoadData(drawDayKey)) == DateTime::today();
+    // A board drawn on a later day than today stays, with what was opened of it, until the next real day.
+    std::optional<DateTime> drawn = DateTime::tryParse(saveLoadManager.LoadData(drawDayKey));
+    bool moved = false;
+    const bool today = Utils::TakenToday(drawn, DateTime::today(), &moved);
+    if (moved) saveLoadManager.SaveData(drawDayKey, drawn->format(PlayerData::dayPattern));
+    return today;
 }
 
 void TributeSerivce::OpenTribute(std::string id) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 namespace starwake {
 
 /// The size of the picture in pixels. It has one even without a window; a window keeps it up to date.
@@ -14,12 +17,23 @@ public:
     /// Whether what is bright in the world gets a halo. The interface never does.
     static inline bool bloom = false;
 
+    // The picture is drawn no larger than this, whatever the window's size: a larger window shows it scaled
+    // up, with its shape kept. What drawing holds grows with the pixels, and here stays near what the usual
+    // full screens take.
+    static constexpr double largestArea = 3840.0 * 2160;  // pixels
+    /// What the graphics driver can draw on a side, in pixels; the window sets it.
+    static inline int largestSide = 8192;
+
     static int width() { return width_; }
     static int height() { return height_; }
 
+    /// Takes the size of the window's picture, and keeps what fits within the largest size.
     static void resize(int width, int height) {
-        width_ = width > 0 ? width : 1;
-        height_ = height > 0 ? height : 1;
+        const double wide = std::max(width, 1), high = std::max(height, 1);
+        const double scale =
+            std::min({1.0, std::sqrt(largestArea / (wide * high)), largestSide / std::max(wide, high)});
+        width_ = std::max(static_cast<int>(wide * scale), 1);
+        height_ = std::max(static_cast<int>(high * scale), 1);
     }
 
 private:

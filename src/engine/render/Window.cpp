@@ -7,6 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/DisplayLoss.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/system/Application.h"
@@ -18,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int mostFramesToCatchUp = 6;
+
+// Four times the largest picture, as a full screen of twice its width and height would be.
+constexpr double largestWindowArea = 4 * Display::largestArea;  // pixels
 
 constexpr int smoothSamples = 4;
 
@@ -77,13 +81,21 @@ void Window::open(Mode mode, const std::string& title) {
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("OpenGL ES 3 is not available: {0}", SDL_GetError());
     renderer_ = std::make_unique<FrameRenderer>();
+    GLint textureSide = 0, bufferSide = 0, viewport[2] = {};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureSide);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &bufferSide);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    if (const int side = std::min({textureSide, bufferSide, viewport[0], viewport[1]}); side > 0)
+        Display::largestSide = std::min(Display::largestSide, side);
     if (hidden) return;
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(window_, Display::smallestWidth, Display::smallestHeight);
+    DisplayLoss::watch(window_);
     followSize();
 }
 
 void Window::close() {
+    DisplayLoss::forget();
     renderer_.reset();
     GpuObject::contextClosed();
     if (context_) SDL_GL_DeleteContext(context_);
@@ -128,9 +140,19 @@ void Window::pumpEvents() {
 }
 
 void Window::followSize() {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
-    Display::resize(width, height);
+    SDL_GL_GetDrawableSize(window_, &drawable_.x, &drawable_.y);
+    const double area = double(std::max(drawable_.x, 1)) * std::max(drawable_.y, 1);
+    if (area > largestWindowArea && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+        // What the graphics driver holds for the window grows with it, beyond what the game needs to show
+        // its picture well: such a window is brought back within bounds, keeping its shape.
+        glm::ivec2 size;
+        SDL_GetWindowSize(window_, &size.x, &size.y);
+        const glm::ivec2 smaller =
+            glm::max(glm::ivec2(glm::vec2(size) * float(std::sqrt(largestWindowArea / area))), 1);
+        SDL_SetWindowSize(window_, smaller.x, smaller.y);
+        SDL_GL_GetDrawableSize(window_, &drawable_.x, &drawable_.y);
+    }
+    Display::resize(drawable_.x, drawable_.y);
 }
 
 void Window::present(std::chrono::steady_clock::time_point woke) {
@@ -139,10 +161,13 @@ void Window::present(std::chrono::steady_clock::time_point woke) {
     const double busySeconds = Seconds(Clock::now() - woke).count();
     setSmoothEdges(smoothEdges_.afterFrame(busySeconds, 1.0 / Time::targetFrameRate()));
 
+    // The picture is smaller than the window when the window is larger than any picture is drawn.
     const int width = Display::width(), height = Display::height();
+    const bool scaled = width != drawable_.x || height != drawable_.y;
     renderer_->frame().drawInto();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, drawable_.x, drawable_.y, GL_COLOR_BUFFER_BIT,
+                      scaled ? GL_LINEAR : GL_NEAREST);
     SDL_GL_SwapWindow(window_);
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/Picture.h"
 #include "engine/render/SmoothEdgesRule.h"
 
@@ -64,6 +66,7 @@ private:
     void present(std::chrono::steady_clock::time_point woke);
 
     SDL_Window* window_ = nullptr;
+    glm::ivec2 drawable_{0, 0};  // the window's picture in pixels, which may be larger than `Display`'s
     void* context_ = nullptr;
     SmoothEdgesRule smoothEdges_;
     std::unique_ptr<FrameRenderer> renderer_;

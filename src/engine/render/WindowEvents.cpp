@@ -49,9 +49,19 @@ void handleWindowEvent(const SDL_Event& event, Vec2 windowSize) {
     switch (event.type) {
         case SDL_QUIT: application().quitRequested = true; break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::feedFocusLost();
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Scene::announcePause(true);
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) Scene::announcePause(false);
+            // As on a phone sent to the background, a window that is hidden or no longer has the focus pauses
+            // the game.
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Input::feedFocusLost();
+                    Scene::announcePause(true);
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED: Scene::announcePause(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: Scene::announcePause(false); break;
+                default: break;
+            }
             break;
         case SDL_MOUSEMOTION:
             Input::feedMouseMove(toPixels(Vec2(event.motion.x, event.motion.y) / windowSize));

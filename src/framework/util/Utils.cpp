@@ -58,6 +58,16 @@ bool isInTimeLen(DateTime st, DateTime et, DateTime targetTime) {
     return st <= targetTime && targetTime <= et;
 }
 
+bool TakenToday(std::optional<DateTime>& taken, DateTime today, bool* moved) {
+    if (moved) *moved = false;
+    if (!taken) return false;
+    if (taken->date() > today.date()) {
+        taken = today.date();
+        if (moved) *moved = true;
+    }
+    return taken->date() == today.date();
+}
+
 DateTime GetTodayTime(std::string_view timeStrHour) {
     return DateTime::parse(formatText("{0} {1}", DateTime::now().format("yyyy/MM/dd"), trimmed(timeStrHour)));
 }

@@ -42,6 +42,11 @@ Handle<Node> LoadResAndInstantiate(std::string_view resPath, std::string name, H
 
 /// Both ends are included.
 bool isInTimeLen(DateTime st, DateTime et, DateTime targetTime);
+/// For what is given once a calendar day: whether `taken`, the day it was last taken on, counts as today. A
+/// day after today means that the clock has been put back since; it counts as today, so that nothing is given
+/// twice on one day, and `taken` moves back to today, so that the next real day gives again rather than that
+/// later date. `moved`, when given, tells whether it did.
+bool TakenToday(std::optional<DateTime>& taken, DateTime today, bool* moved = nullptr);
 /// Today at a time such as "12:30".
 DateTime GetTodayTime(std::string_view timeStrHour);
 /// A routine for the caller to run, which waits scaled time and then calls.

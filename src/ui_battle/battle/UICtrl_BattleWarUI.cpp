@@ -186,6 +186,13 @@ void UICtrl_BattleWarUI::Btn_OnClickExit() {
     mUICtrl_PauseDig_Battle->Show(true);
 }
 
+void UICtrl_BattleWarUI::onPause(bool paused) {
+    // Another dialog may already hold the battle, and once it is won or lost there is nothing to hold.
+    if (!paused || Time::scale() == 0 || !mUICtrl_PauseDig_Battle->mEvtOnGoOn) return;
+    if (winPanel->active() || losePanel->active()) return;
+    Btn_OnClickExit();
+}
+
 void UICtrl_BattleWarUI::Btn_OnClickMShipUp() {
     mUICtrl_MShipCountDig->Show(true);
 }

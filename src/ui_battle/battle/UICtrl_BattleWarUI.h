@@ -86,6 +86,8 @@ public:
     void LeaveWar(float d, StageResult r);
 
     void OnClick_GuideClose() { guidePanel->setActive(false); }
+    /// Going to the background opens the pause dialog, which the player finds on coming back.
+    void onPause(bool paused) override;
     void Btn_OnClickExit();
     void Btn_OnClickMShipUp();
     void ShowEndDayDig();

@@ -202,6 +202,13 @@ void UICtrl_Skill::OnClickPause() {
     PauseDig->Show(true);
 }
 
+void UICtrl_Skill::onPause(bool paused) {
+    // Another dialog may already hold the war, and once it is won or lost there is nothing to hold.
+    if (!paused || Time::scale() == 0 || !PauseDig || !PauseDig->mEvtOnGoOn) return;
+    if (mUICtrl_WinOrLose && (mUICtrl_WinOrLose->win->active() || mUICtrl_WinOrLose->lose->active())) return;
+    OnClickPause();
+}
+
 void UICtrl_Skill::OnClickCtrlMode() {
     mCtrlSelectDig->Show(true);
 }

@@ -106,6 +106,8 @@ public:
     void update() override;
     void fixedUpdate() override;
     void onDestroy() override;
+    /// Going to the background opens the pause dialog, which the player finds on coming back.
+    void onPause(bool paused) override;
 
 protected:
     /// The first capital ship nearer than `capitalRange`, or else the nearest ship.

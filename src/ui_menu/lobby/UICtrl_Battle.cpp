@@ -134,7 +134,11 @@ void UICtrl_Battle_Bingo::PlayBingoVoice() {
 }
 
 bool UICtrl_Battle_Bingo::IsClickAdImmToday() const {
-    return DateTime::tryParse(mSaveLoadManager.LoadData(advertDayKey)) == DateTime::today();
+    std::optional<DateTime> clicked = DateTime::tryParse(mSaveLoadManager.LoadData(advertDayKey));
+    bool moved = false;
+    const bool today = Utils::TakenToday(clicked, DateTime::today(), &moved);
+    if (moved) mSaveLoadManager.SaveData(advertDayKey, clicked->format(PlayerData::dayPattern));
+    return today;
 }
 
 void UICtrl_Battle_Bingo::SaveAdImmClicked() {

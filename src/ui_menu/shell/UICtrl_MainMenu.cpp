@@ -220,6 +220,7 @@ void UICtrl_MainMenu::OnMuteChange(bool isMute) {
 }
 
 void UICtrl_MainMenu::ReflushCDShow() {
+    UICtrl_PayStore::LimitCDs();
     for (const Handle<UICtrl_CD>& countdown : node().getAllInChildren<UICtrl_CD>(Inactive::Include)) {
         countdown->node().setActive(PlayerData::curr->GetCDTime(countdown->CdStr) > 0);
     }

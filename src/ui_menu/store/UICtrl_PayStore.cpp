@@ -103,6 +103,7 @@ void UICtrl_PayStore::ReflushData() {
 
 void UICtrl_PayStore::ReflushCDShow() {
     if (!PlayerData::curr) return;
+    LimitCDs();
     for (const Handle<UICtrl_CD>& countdown : uICtrl_CDs) {
         if (countdown) countdown->node().setActive(PlayerData::curr->GetCDTime(countdown->CdStr) > 0);
     }
@@ -194,6 +195,18 @@ void UICtrl_PayStore::CDEnd(const std::string& key) {
     } else {
         PlayerData::curr->Save();  // in the menu, counting the advert saves
     }
+}
+
+void UICtrl_PayStore::LimitCDs() {
+    if (!PlayerData::curr || !MainCfg::instance) return;
+    PlayerData& player = *PlayerData::curr;
+    const GiftDaliy& gifts = daily();
+    player.LimitCD(CdStr::DaliyGold, gifts.daliy_g_cd);
+    player.LimitCD(CdStr::DaliyDiamond, gifts.daliy_d_cd);
+    player.LimitCD(CdStr::DaliyAdGold, gifts.daliy_ad_g_cd);
+    player.LimitCD(CdStr::DaliyAdDiamond, gifts.daliy_ad_d_cd);
+    player.LimitCD(CdStr::DaliyTimeD,
+                   PlatformFuncs::HasIAPFromP() ? gifts.daliy_td_cd_hadIAP : gifts.daliy_td_cd);
 }
 
 void UICtrl_PayStore::GetItem(ItemID itemId, int count) {

@@ -73,6 +73,8 @@ public:
     static void SetCDAndAction(const std::function<void()>& action, const std::string& key,
                                std::int64_t seconds);
     static void CDEnd(const std::string& key);
+    /// Keeps each daily cooldown within its own length, whatever the clock has done.
+    static void LimitCDs();
     static void GetItem(ItemID itemId, int count);
     /// The maximum is never drawn.
     static void RanGold(int min, int max);
