@@ -169,7 +169,9 @@ public:
                      std::shared_ptr<InStageSkillDomain> playerSkills,
                      std::shared_ptr<InStageItemDomain> items, std::shared_ptr<InStageShipDomain> ships,
                      std::shared_ptr<InStageSkyBoxDomain> sky, const std::vector<Handle<Node>>& managers);
-    void InitCfg(std::shared_ptr<PlayerData> player, std::string_view levelTable);
+    /// `levelFile` names the level table in a refusal of it: "Cfg/LvInStage.csv".
+    void InitCfg(std::shared_ptr<PlayerData> player, std::string_view levelTable,
+                 std::string_view levelFile = {});
     /// Reads `lvExp` from the level table alone.
     void InitLvExpData(std::string_view levelTable);
     /// Queues the tasks that build the war; the last of them raises `OnStageInited`.

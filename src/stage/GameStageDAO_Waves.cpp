@@ -149,7 +149,12 @@ std::vector<std::string> GameStageDAO::WaveTableFaults(std::string_view text) {
     for (int row = 1; row < std::ssize(lines); ++row) {
         const std::vector<std::string>& cells = lines[row];
         const bool blank = std::ranges::all_of(cells, &std::string::empty);
-        if (!inRegion[row] && !blank) {
+        const std::string joined = join(cells, ",");
+        const auto control = std::ranges::find_if(joined, [](char byte) { return byte >= 0 && byte < ' '; });
+        if (control != joined.end()) {
+            faults.push_back(formatText("row {0} holds the control byte {1}", firstLine + row,
+                                        printableText(std::string(1, *control))));
+        } else if (!inRegion[row] && !blank) {
             faults.push_back(formatText("row {0} (\"{1}\") stands outside the regions, so nothing reads it",
                                         firstLine + row, printableText(cells[0])));
         } else if (std::ssize(cells) > cellsPerRow) {

@@ -137,7 +137,8 @@ void checkWarTables(const GameStageMgr& catalogue) {
     for (const std::string_view name : {"LvInStage", "LvInStageSurvive"}) {
         runLogged(formatText("Cfg/{0}", name), [&] {
             GameStageDAO stage;
-            stage.InitCfg(nullptr, Assets::text(formatText("Cfg/{0}", name)).value_or(""));
+            stage.InitCfg(nullptr, Assets::text(formatText("Cfg/{0}", name)).value_or(""),
+                          formatText("Cfg/{0}.csv", name));
             int expected = 1;
             for (const auto& [level, experience] : stage.lvExp) {
                 if (level != expected++)

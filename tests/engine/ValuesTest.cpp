@@ -61,9 +61,11 @@ TEST(Formatting, OutsideTextsArePrintableAndBounded) {
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(printableText(text), shown);
 
+    Log::setPrintLevel(LogLevel::Error);
     testing::internal::CaptureStderr();
     Log::write(LogLevel::Error, std::string("before\0after", 12));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: before\\x00after\n");
+    Log::setPrintLevel(LogLevel::Off);  // as the engine's tests keep it
 }
 
 TEST(Formatting, FillsPatternsAndLeavesMalformedOnesAlone) {

@@ -40,6 +40,11 @@ void checkFileFormats() {
             const std::string key = printableText(row[0]);
             if (row.size() != header.size())
                 logError("{0} row {1}: the row {2} has {3} cells", name, line + 1, key, row.size());
+            for (const std::string& cell : row) {
+                if (std::ranges::any_of(cell,
+                                        [](char byte) { return byte >= 0 && byte < ' ' && byte != '\t'; }))
+                    logError("{0} row {1}: the row {2} holds a control byte", name, line + 1, key);
+            }
             if (fileOfKey.contains(row[0]))
                 logError("{0} row {1}: {2} is already in {3}", name, line + 1, key, fileOfKey[row[0]]);
             fileOfKey[row[0]] = name;

@@ -74,6 +74,10 @@ cases=(
     "/Language/CsvPaths.txt lists \"/Language/\\x01\\xFF.csv\"|printf '/Language/\\x01\\xff.csv\\n' >>Language/CsvPaths.txt"
     "/Language/Kit.csv must be listed once in /Language/CsvPaths.txt|sed -i '/Kit.csv/d' Language/CsvPaths.txt"
     "Physics.json has no layer|rm Physics.json"
+    "Cfg/LvInStage.csv row 2 needs a level and its experience|noise Cfg/LvInStage.csv"
+    "Cfg/LvInStageSurvive.csv row 302 gives the level 1 again|printf '1,2\\n' >>Cfg/LvInStageSurvive.csv"
+    "Cfg/waves/mission-1.csv: row 11 holds the control byte \\x00|sed -i '11s/Mission/Mis\\x00sion/' $m1"
+    "/Language/Kit.csv row 6: the row Kit_Note holds a control byte|sed -i '6s/,/,\\x00/2' Language/Kit.csv"
 )
 
 failures=0
