@@ -138,8 +138,13 @@ void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     commandLine.add_option("--platform", options.platform, "The device to answer as")
         ->check(oneOf({"android", "iphone", "editor", "desktop"}));
+    const CLI::Validator namesFile(
+        [](const std::string& value) {
+            return value.empty() ? std::string("give a file, not an empty text") : "";
+        },
+        "FILE");
     commandLine.add_option("--host", options.hostFile, "A JSON object that overrides the host's answers")
-        ->type_name("FILE");
+        ->check(namesFile);
 }
 
 void checkFlagValues(const CLI::App& commandLine, std::span<const std::string> arguments) {
@@ -162,8 +167,10 @@ int refuseCommandLine(const CLI::App& commandLine, const CLI::ParseError& error,
         const std::string first = extras.empty() ? "" : printableText(extras.front());
         line = first.starts_with('-') ? formatText("{0} is not an option; --help lists them", first)
                                       : formatText("\"{0}\" is one argument too many", first);
-    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && containsText(line, " required ")) {
-        line = formatText("{0} needs a value", line.substr(0, line.find(':')));
+    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        const std::string name = line.substr(0, line.find(':'));
+        if (line.ends_with(" missing")) line = formatText("{0} needs a value", name);
+        if (containsText(line, ": At Most ")) line = formatText("{0} is given more than once", name);
     }
     std::cerr << program << ": " << line << '\n';
     return badOptionStatus;
@@ -171,8 +178,13 @@ int refuseCommandLine(const CLI::App& commandLine, const CLI::ParseError& error,
 
 void prepareEngine(const LaunchOptions& options) {
     setDisplaySize(options.size);
-    Assets::setFolder(options.assetsFolder.empty() ? fs::path(build::sourceFolder) / "assets"
-                                                   : fs::path(options.assetsFolder));
+    try {
+        Assets::setFolder(options.assetsFolder.empty() ? fs::path(build::sourceFolder) / "assets"
+                                                       : fs::path(options.assetsFolder));
+    } catch (const std::exception& error) {
+        if (options.assetsFolder.empty()) throw;
+        throw OptionRefused(formatText("--assets: {0}", error.what()));
+    }
 
     Application& device = application();
     device.platform = platforms.at(options.platform);

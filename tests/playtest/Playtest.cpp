@@ -154,6 +154,9 @@ void play(const Options& options, const std::vector<std::string>& lines) {
     if (options.scene.empty()) {
         startGame();
     } else if (options.scene != "none") {
+        if (!Assets::findTemplate(options.scene))
+            throw OptionRefused(
+                formatText("--scene: there is no template \"{0}\"", printableText(options.scene)));
         Scene::load(options.scene);
     }
     runLines([](std::string_view) { return true; });
@@ -172,7 +175,13 @@ void runWith(Options options, const std::vector<std::string>& lines) {
         throw OptionRefused(formatText("--now: {0}", error.what()));
     }
     prepareEngine(options.launch);
-    for (const std::string& folder : options.extraAssets) Assets::addFolder(folder);
+    for (const std::string& folder : options.extraAssets) {
+        try {
+            Assets::addFolder(folder);
+        } catch (const std::exception& error) {
+            throw OptionRefused(formatText("--add-assets: {0}", error.what()));
+        }
+    }
 
     if (options.checkContent) {
         ContentCheck::runAll();

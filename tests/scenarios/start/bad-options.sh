@@ -31,6 +31,13 @@ both=(
     "/tmp is not a content folder|--assets /tmp"
     "$work/empty is not a content folder|--assets $work/empty --lang zh"
     "--data-dir /proc/none: the folder cannot be made|--data-dir /proc/none"
+    "--host: give a file, not an empty text|--host ''"
+    "--assets: there is no assets folder at /dev/null|--assets /dev/null"
+    "--size must be WIDTHxHEIGHT, each at most 8192, not \"1280x720x3\"|--size=1280x720x3"
+    "--platform needs a value|--platform="
+)
+starwake_only=(
+    "--lang is given more than once|--lang en --lang zh"
 )
 playtest_only=(
     "--seed: must be a whole number|--seed -1 $work/wait.play"
@@ -47,6 +54,10 @@ playtest_only=(
     "$work/nul.play:2: the line holds a NUL byte|$work/nul.play"
     "\"extra\" is one argument too many|$work/wait.play extra"
     "give a scenario, or --check-content|"
+    "--scene: there is no template \"Nothing\"|--scene Nothing $work/wait.play"
+    "--add-assets: cannot read the assets folder /proc/none|--add-assets /proc/none $work/wait.play"
+    "--trace-skip: there is no message \"Bogus\"|--trace-skip Bogus $work/wait.play"
+    "--books takes no value, or true or false, not \"1\"|--books=1 $work/wait.play"
 )
 
 failures=0
@@ -69,6 +80,7 @@ for entry in "${both[@]}"; do
     try "$starwake" "${entry%%|*}" "$arguments"
 done
 for entry in "${playtest_only[@]}"; do try "$playtest" "${entry%%|*}" "${entry#*|}"; done
+for entry in "${starwake_only[@]}"; do try "$starwake" "${entry%%|*}" "--data-dir $work/data ${entry#*|}"; done
 
 # A scenario that fails is not an option's fault.
 printf 'host OnAndroidMsg abc\n' >"$work/message.play"
