@@ -22,7 +22,8 @@ namespace {
 std::string startNotice_;
 
 constexpr std::string_view bootScene = "Scenes/Boot";
-constexpr float quitWriteSeconds = 5;  // how long a write still owed at the end is tried
+constexpr std::string_view gameTable = "Cfg/Game";  // the main configuration
+constexpr float quitWriteSeconds = 5;               // how long a write still owed at the end is tried
 
 const std::map<std::string, Platform> platforms = {{"android", Platform::Android},
                                                    {"iphone", Platform::IPhone},
@@ -50,10 +51,11 @@ void setDisplaySize(const std::string& size) {
     const std::vector<std::string> sides = split(size, 'x');
     const int width = tryParseInt(sides.front()).value_or(0), height = tryParseInt(sides.back()).value_or(0);
     if (sides.size() != 2 || width < 1 || height < 1 || std::max(width, height) > largest)
-        fail("--size must be WIDTHxHEIGHT, each at most {0}", largest);
+        throw OptionRefused(formatText("--size must be WIDTHxHEIGHT, each at most {0}, not \"{1}\"", largest,
+                                       printableText(size)));
     if (width < Display::smallestWidth || height < Display::smallestHeight) {
-        fail("--size {0} is smaller than the smallest window, {1}x{2}", size, Display::smallestWidth,
-             Display::smallestHeight);
+        throw OptionRefused(formatText("--size {0} is smaller than the smallest window, {1}x{2}", size,
+                                       Display::smallestWidth, Display::smallestHeight));
     }
     Display::resize(width, height);
 }
@@ -75,8 +77,8 @@ void takeDataFolder(const fs::path& folder) {
 
 /// A store that cannot be read or written keeps the player out until it is mended, and the player must know
 /// where it is. A damaged one does not: it is kept aside, and the game starts on a fresh one.
-StartRefused unusable(const fs::path& where, const std::string& line) {
-    const std::string path = where.string();
+StartRefused unusable(const fs::path& where, const std::string& line, int status = EXIT_FAILURE) {
+    const std::string path = printableText(where.string());
     return StartRefused(
         line,
         inDeviceLanguage(
@@ -86,7 +88,8 @@ StartRefused unusable(const fs::path& where, const std::string& line) {
                        path),
             formatText("Starwake 无法读取或写入存档：\n{0}\n\n"
                        "请确认磁盘已连接且未满，并且你有权在该位置写入，然后重新启动。文件未被改动。",
-                       path)));
+                       path)),
+        status);
 }
 
 void openSettings(const fs::path& file) {
@@ -108,6 +111,23 @@ void openSettings(const fs::path& file) {
             damaged, kept));
 }
 
+/// A folder given as the assets that holds none of what the game reads first is not a damaged copy of them,
+/// and is refused before anything fails for want of a font or a table.
+void requireContent() {
+    if (Assets::text(bootScene) || Assets::text(gameTable)) return;
+    const std::string folder = printableText(Assets::folder().string(), std::string::npos);
+    throw StartRefused(
+        formatText("{0} is not a content folder: --assets needs a folder with {1}.json or {2}.json", folder,
+                   bootScene, gameTable),
+        inDeviceLanguage(
+            formatText("{0} is not a content folder.\n\nGive --assets the game's assets folder, "
+                       "or leave the option out.",
+                       folder),
+            formatText("{0} 不是游戏内容文件夹。\n\n请为 --assets 指定游戏的资源文件夹，或不使用该选项。",
+                       folder)),
+        badOptionStatus);
+}
+
 // The game starts from the boot scene, which it finds by name.
 const ContentCheck scenes("the scenes", [] {
     if (!Assets::findTemplate(bootScene)) logError("{0} is missing, and the game starts from it", bootScene);
@@ -121,9 +141,22 @@ std::shared_ptr<LocalHost> makeHost(const fs::path& dataFolder, const std::strin
         if (!file || fs::is_directory(overridesFile)) fail("the file cannot be read");
         host->overrideAnswers(Json::parse(std::string(std::istreambuf_iterator<char>(file), {})));
     } catch (const std::exception& error) {
-        fail("--host {0}: {1}", overridesFile, error.what());
+        throw OptionRefused(formatText("--host {0}: {1}", printableText(overridesFile), error.what()));
     }
     return host;
+}
+
+/// Takes one of the names, and says so in plain words of anything else.
+CLI::Validator oneOf(std::vector<std::string> names) {
+    std::string listed = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i)
+        listed += (i + 1 == names.size() ? " or " : ", ") + names[i];
+    return CLI::Validator(
+        [names, listed](const std::string& value) {
+            if (std::ranges::count(names, value) > 0) return std::string();
+            return formatText("must be {0}, not \"{1}\"", listed, printableText(value));
+        },
+        join(names, "|"));
 }
 
 }  // namespace
@@ -139,20 +172,58 @@ void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
         "DIR");
     commandLine.add_option("--data-dir", options.dataFolder, "Where the save lives")->check(namesFolder);
     commandLine.add_option("--assets", options.assetsFolder, "The content folder")->check(namesFolder);
-    commandLine.add_option("--lang", options.language, "The device's language")
-        ->check(CLI::IsMember({"en", "zh"}));
+    commandLine.add_option("--lang", options.language, "The device's language")->check(oneOf({"en", "zh"}));
     commandLine.add_option("--size", options.size, "The window's size")->type_name("WxH");
     commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     commandLine.add_option("--platform", options.platform, "The device to answer as")
-        ->check(CLI::IsMember({"android", "iphone", "editor", "desktop"}));
+        ->check(oneOf({"android", "iphone", "editor", "desktop"}));
+    const CLI::Validator namesFile(
+        [](const std::string& value) {
+            return value.empty() ? std::string("give a file, not an empty text") : "";
+        },
+        "FILE");
     commandLine.add_option("--host", options.hostFile, "A JSON object that overrides the host's answers")
-        ->type_name("FILE");
+        ->check(namesFile);
+}
+
+void checkFlagValues(const CLI::App& commandLine, std::span<const std::string> arguments) {
+    for (const std::string& argument : arguments) {
+        const std::size_t equals = argument.find('=');
+        if (!argument.starts_with("--") || equals == std::string::npos) continue;
+        const std::string name = argument.substr(0, equals), value = argument.substr(equals + 1);
+        const CLI::Option* option = commandLine.get_option_no_throw(name);
+        if (!option || option->get_expected_max() != 0 || value == "true" || value == "false") continue;
+        throw OptionRefused(
+            formatText("{0} takes no value, or true or false, not \"{1}\"", name, printableText(value)));
+    }
+}
+
+int refuseCommandLine(const CLI::App& commandLine, const CLI::ParseError& error, std::string_view program) {
+    if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return commandLine.exit(error);
+    std::string line = printableText(error.what(), std::string::npos);
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        const std::vector<std::string> extras = commandLine.remaining();
+        const std::string first = extras.empty() ? "" : printableText(extras.front());
+        line = first.starts_with('-') ? formatText("{0} is not an option; --help lists them", first)
+                                      : formatText("\"{0}\" is one argument too many", first);
+    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        const std::string name = line.substr(0, line.find(':'));
+        if (line.ends_with(" missing")) line = formatText("{0} needs a value", name);
+        if (containsText(line, ": At Most ")) line = formatText("{0} is given more than once", name);
+    }
+    std::cerr << program << ": " << line << '\n';
+    return badOptionStatus;
 }
 
 void prepareEngine(const LaunchOptions& options) {
     setDisplaySize(options.size);
-    Assets::setFolder(options.assetsFolder.empty() ? fs::path(build::sourceFolder) / "assets"
-                                                   : fs::path(options.assetsFolder));
+    try {
+        Assets::setFolder(options.assetsFolder.empty() ? fs::path(build::sourceFolder) / "assets"
+                                                       : fs::path(options.assetsFolder));
+    } catch (const std::exception& error) {
+        if (options.assetsFolder.empty()) throw;
+        throw OptionRefused(formatText("--assets: {0}", error.what()));
+    }
 
     Application& device = application();
     device.platform = platforms.at(options.platform);
@@ -160,6 +231,7 @@ void prepareEngine(const LaunchOptions& options) {
         options.language.empty() ? environment({"LC_ALL", "LC_MESSAGES", "LANG"}) : options.language;
     device.language =
         language.starts_with("zh") ? DeviceLanguage::ChineseSimplified : DeviceLanguage::English;
+    requireContent();
     device.dataFolder = options.dataFolder.empty() ? defaultDataFolder() : fs::path(options.dataFolder);
     device.host = makeHost(device.dataFolder, options.hostFile);
     SaveEncryption::checkSettings();
@@ -167,8 +239,10 @@ void prepareEngine(const LaunchOptions& options) {
     std::error_code error;
     fs::create_directories(device.dataFolder, error);
     if (error) {
-        throw unusable(device.dataFolder, formatText("cannot make the data folder {0}: {1}",
-                                                     device.dataFolder.string(), error.message()));
+        throw unusable(device.dataFolder,
+                       formatText("--data-dir {0}: the folder cannot be made: {1}",
+                                  printableText(device.dataFolder.string()), error.message()),
+                       badOptionStatus);
     }
     try {
         takeDataFolder(device.dataFolder);

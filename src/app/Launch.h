@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -8,7 +10,8 @@
 
 namespace CLI {
 class App;
-}
+class ParseError;
+}  // namespace CLI
 
 // How a run begins and ends, for the game and for the playtest tool alike.
 namespace starwake {
@@ -23,20 +26,41 @@ struct LaunchOptions {
     std::string hostFile;
 };
 
-/// The game cannot start, for a reason that the player must be told: another copy plays on the data folder,
-/// or the settings store cannot be read or written. `what` is the line for the terminal; `forPlayer` says
-/// the same in the device's language.
+/// The exit status of a command line that is refused.
+constexpr int badOptionStatus = 2;
+
+/// An option whose value cannot be met. `what` is one line in plain words that names the option.
+struct OptionRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A start that cannot go on: an assets folder that holds no content, another copy playing on the data
+/// folder, or a settings store that cannot be read or written. `what` is the line for the terminal;
+/// `forPlayer` says the same in the device's language.
 struct StartRefused : std::runtime_error {
-    StartRefused(const std::string& line, std::string forPlayer)
-        : std::runtime_error(line), forPlayer(std::move(forPlayer)) {}
+    StartRefused(const std::string& line, std::string forPlayer, int status = EXIT_FAILURE)
+        : std::runtime_error(line), forPlayer(std::move(forPlayer)), status(status) {}
     std::string forPlayer;
+    int status;  // to exit with
+};
+
+/// Another copy of the game plays on the data folder.
+struct FolderInUse : StartRefused {
+    using StartRefused::StartRefused;
 };
 
 void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options);
+/// Refuses a flag given a value other than true or false: the parser would take any number, and say of
+/// anything else that it "could not convert". Throws `OptionRefused`.
+void checkFlagValues(const CLI::App& commandLine, std::span<const std::string> arguments);
+/// After a parse error of the command line: prints the help when it was asked for and answers 0, or else
+/// prints one line in plain words after the program's name and answers `badOptionStatus`.
+int refuseCommandLine(const CLI::App& commandLine, const CLI::ParseError& error, std::string_view program);
 
 /// Sets up the assets, the display's size, the device's answers, the settings store and the host, and takes
-/// the data folder for this process. Throws an error of one line for an option that cannot be met, and
-/// `StartRefused` when another copy holds the folder or the settings store cannot be used.
+/// the data folder for this process. Throws `OptionRefused` for an option that cannot be met,
+/// `StartRefused` for an assets folder that holds no content or a settings store that cannot be used, and
+/// `FolderInUse` when another copy holds the data folder.
 void prepareEngine(const LaunchOptions& options);
 /// What the player is to be told once the game is open, in the device's language: that a damaged settings
 /// store was kept aside and a fresh one made. Empty when there is nothing to tell.

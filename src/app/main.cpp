@@ -49,15 +49,20 @@ int main(int argumentCount, char** arguments) {
     starwake::LaunchOptions options;
     starwake::addLaunchOptions(commandLine, options);
     try {
+        starwake::checkFlagValues(commandLine,
+                                  std::vector<std::string>(arguments + 1, arguments + argumentCount));
         commandLine.parse(argumentCount, arguments);
         starwake::play(options);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
-        return commandLine.exit(error);
+        return starwake::refuseCommandLine(commandLine, error, "starwake");
+    } catch (const starwake::OptionRefused& error) {
+        std::cerr << "starwake: " << error.what() << '\n';
+        return starwake::badOptionStatus;
     } catch (const starwake::StartRefused& error) {
         std::cerr << "starwake: " << error.what() << '\n';
         starwake::Window::showAlone(starwake::title, error.forPlayer);
-        return EXIT_FAILURE;
+        return error.status;
     } catch (const std::exception& error) {
         std::cerr << "starwake: " << error.what() << '\n';
         return EXIT_FAILURE;

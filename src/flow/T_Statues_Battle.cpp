@@ -214,7 +214,7 @@ Routine T_Statues_Battle::LoadStage() {
 
     shipDomain->SetPos(Vec3(0), Vec3(0));
     connectStage();
-    stage->InitCfg(PlayerData::curr, GameConfig::curr->LvInStage);
+    stage->InitCfg(PlayerData::curr, GameConfig::curr->LvInStage, "Cfg/LvInStage.csv");
     loadWaveTable();
     co_await nextFrame();
 }

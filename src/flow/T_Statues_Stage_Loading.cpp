@@ -229,7 +229,7 @@ std::shared_ptr<InStageSkillDomain> T_Statues_Stage::CreateInStageSkillDomainE()
 }
 
 void T_Statues_Stage::InitStageLv() {
-    stage->InitCfg(PlayerData::curr, GameConfig::curr->LvInStage);
+    stage->InitCfg(PlayerData::curr, GameConfig::curr->LvInStage, "Cfg/LvInStage.csv");
 }
 
 std::shared_ptr<ISubMode> T_Statues_Stage::NewSubModeByName(const std::string& name) {

@@ -96,7 +96,7 @@ Routine T_Statues_SurviveStage::LoadMgrObjs() {
 }
 
 void T_Statues_SurviveStage::InitStageLv() {
-    stage->InitCfg(PlayerData::curr, GameConfig::curr->LvInStageSurvive);
+    stage->InitCfg(PlayerData::curr, GameConfig::curr->LvInStageSurvive, "Cfg/LvInStageSurvive.csv");
 }
 
 Routine T_Statues_SurviveStage::LoadUI() {

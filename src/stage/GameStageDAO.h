@@ -141,7 +141,14 @@ public:
     // Wave tables and ship templates. A faulty table or a missing template throws.
 
     void LoadData(const std::string& verCode, const std::string& channel);
+    /// The resource path of the stage's wave table, "cfg/waves/mission-1".
+    std::string WaveTablePath(const std::string& verCode, const std::string& channel) const;
     static std::vector<WavePtr> LoadWaves(std::string_view text);
+    /// The file of the wave table at that resource path, with its extension, as a message names it.
+    static std::string WaveTableFile(std::string_view path);
+    /// What the reader of a wave table would pass over in silence: rows that nothing reads, missing region
+    /// markers, counts below 0. Each fault names its row where it has one.
+    static std::vector<std::string> WaveTableFaults(std::string_view text);
     static OrderedMap<std::string, std::string> GetWaveCfgVar(const CsvTable& lines, int column,
                                                               Region region);
     /// Also turns the generic names of big ships into those of their variants.
@@ -162,7 +169,9 @@ public:
                      std::shared_ptr<InStageSkillDomain> playerSkills,
                      std::shared_ptr<InStageItemDomain> items, std::shared_ptr<InStageShipDomain> ships,
                      std::shared_ptr<InStageSkyBoxDomain> sky, const std::vector<Handle<Node>>& managers);
-    void InitCfg(std::shared_ptr<PlayerData> player, std::string_view levelTable);
+    /// `levelFile` names the level table in a refusal of it: "Cfg/LvInStage.csv".
+    void InitCfg(std::shared_ptr<PlayerData> player, std::string_view levelTable,
+                 std::string_view levelFile = {});
     /// Reads `lvExp` from the level table alone.
     void InitLvExpData(std::string_view levelTable);
     /// Queues the tasks that build the war; the last of them raises `OnStageInited`.

@@ -29,9 +29,15 @@ Handle<GunShipCtrl> takeShip(const ShipCfg& slot, ObjPool& pool) {
 
 }  // namespace
 
-void GameStageDAO::InitCfg(std::shared_ptr<PlayerData> player, std::string_view levelTable) {
+void GameStageDAO::InitCfg(std::shared_ptr<PlayerData> player, std::string_view levelTable,
+                           std::string_view levelFile) {
     tempDataPlayer.mPlayerData = std::move(player);
-    InitLvExpData(levelTable);
+    try {
+        InitLvExpData(levelTable);
+    } catch (const std::exception& error) {
+        if (levelFile.empty()) throw;
+        fail("{0} {1}", levelFile, error.what());
+    }
 }
 
 void GameStageDAO::InitLvExpData(std::string_view levelTable) {
@@ -40,7 +46,12 @@ void GameStageDAO::InitLvExpData(std::string_view levelTable) {
     for (std::size_t index = 1; index < lines.size(); ++index) {
         if (lines[index].empty()) continue;
         const std::vector<std::string> cells = CsvHelper::SplitCsvLine(lines[index]);
-        lvExp.add(parseInt(cells.at(0)), parseInt(cells.at(1)));
+        const auto level = cells.size() >= 2 ? tryParseInt(cells[0]) : std::nullopt;
+        const auto experience = cells.size() >= 2 ? tryParseInt(cells[1]) : std::nullopt;
+        if (!level || !experience)
+            fail("row {0} needs a level and its experience, as whole numbers", index + 1);
+        if (lvExp.contains(*level)) fail("row {0} gives the level {1} again", index + 1, *level);
+        lvExp.add(*level, *experience);
     }
 }
 

@@ -17,46 +17,86 @@ CsvTable splitWaveTable(std::string_view text) {
     return lines;
 }
 
-/// One wave's cells in the rows of a region, by the rows' keys.
-OrderedMap<std::string, std::string> cellsOf(const CsvTable& lines, int column, Region region) {
-    OrderedMap<std::string, std::string> cells;
+/// One wave's cell in a row of a region, and the row's line in the file, counted from 1.
+struct Cell {
+    std::string text;
+    int line = 0;
+};
+
+/// One wave's cells in the rows of a region, by the rows' keys. `firstLine` is the file's line of row 0.
+OrderedMap<std::string, Cell> cellsOf(const CsvTable& lines, int firstLine, int column, Region region) {
+    OrderedMap<std::string, Cell> cells;
     for (int row = region.startIdx; row <= region.endIdx; ++row) {
         const std::vector<std::string>& line = lines.at(row);
+        const std::string key = printableText(line[0]);
         if (column >= std::ssize(line))
-            fail("Wave table: row \"{0}\" has no cell for wave {1}", line[0], column);
-        if (cells.contains(line[0])) fail("Wave table: row \"{0}\" stands twice", line[0]);
-        cells.add(line[0], line[column]);
+            fail("row {0} (\"{1}\") has no cell for wave {2}", firstLine + row, key, column);
+        if (cells.contains(line[0]))
+            fail("row {0}: \"{1}\" stands twice, first in row {2}", firstLine + row, key,
+                 cells.at(line[0]).line);
+        cells.add(line[0], {line[column], firstLine + row});
     }
     return cells;
 }
 
-void readVariables(WaveDAO& wave, const OrderedMap<std::string, std::string>& variables) {
-    const auto cell = [&variables](const std::string& key) {
-        if (!variables.contains(key)) fail("Wave table: row \"{0}\" is missing", key);
+int wholeNumber(std::string_view key, const Cell& cell, int wave) {
+    try {
+        return parseInt(cell.text);
+    } catch (const std::exception& error) {
+        fail("row {0} (\"{1}\"), wave {2}: {3}", cell.line, printableText(key), wave, error.what());
+    }
+}
+
+void readVariables(WaveDAO& wave, int column, const OrderedMap<std::string, Cell>& variables) {
+    const auto cell = [&variables](const std::string& key) -> const Cell& {
+        if (!variables.contains(key)) fail("the row \"{0}\" is missing", key);
         return variables.at(key);
     };
-    wave.mFleetFormationType = parseInt(cell("FleetFormationType"));
-    wave.mMusicResName = cell("MusicResName");
-    wave.loop = parseInt(cell("Loop"));
-    wave.ttl = parseInt(cell("TTL"));
-    const TipesIcons banner{cell("SliderItem.border"), cell("SliderItem.icon"), cell("SliderItem.desc")};
+    const auto number = [&](const std::string& key) { return wholeNumber(key, cell(key), column); };
+    wave.mFleetFormationType = number("FleetFormationType");
+    wave.mMusicResName = cell("MusicResName").text;
+    wave.loop = number("Loop");
+    wave.ttl = number("TTL");
+    const TipesIcons banner{cell("SliderItem.border").text, cell("SliderItem.icon").text,
+                            cell("SliderItem.desc").text};
     if (!banner.icon.empty() && !banner.borderIcon.empty()) wave.tipes = banner;
-    if (const auto skill = tryParseInt(cell("SkillGet"))) wave.skillGet = static_cast<SkillType>(*skill);
+    if (const auto skill = tryParseInt(cell("SkillGet").text)) wave.skillGet = static_cast<SkillType>(*skill);
+}
+
+/// The file's line of the table's first row: the blank lines before it are trimmed away.
+int firstLineOf(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    return 1 + static_cast<int>(std::ranges::count(text.substr(0, start), '\n'));
 }
 
 }  // namespace
 
-void GameStageDAO::LoadData(const std::string& verCode, const std::string& channel) {
+std::string GameStageDAO::WaveTablePath(const std::string& verCode, const std::string& channel) const {
     const std::string tableName =
         replaceAll(split(formatText(waveCfgUrl, verCode, channel), '/').back(), ".csv", "");
-    const std::string path = formatText("cfg/waves/{0}", tableName);
+    return formatText("cfg/waves/{0}", tableName);
+}
+
+void GameStageDAO::LoadData(const std::string& verCode, const std::string& channel) {
+    const std::string path = WaveTablePath(verCode, channel);
     const std::optional<std::string> text = Assets::text(path);
-    if (!text) fail("There is no wave table \"{0}\"", path);
-    mWaves = LoadWaves(LocalizationManager::Instance->LoadAndSetString(true, *text));
+    if (!text) fail("There is no wave table \"{0}\"", printableText(path));
+    try {
+        mWaves = LoadWaves(LocalizationManager::Instance->LoadAndSetString(true, *text));
+    } catch (const std::exception& error) {
+        fail("{0}: {1}", WaveTableFile(path), error.what());
+    }
+}
+
+std::string GameStageDAO::WaveTableFile(std::string_view path) {
+    constexpr std::string_view tables[] = {".csv", ".txt", ".json"};
+    const std::optional<AssetFile> file = Assets::find(path, tables);
+    return printableText(file ? file->path + file->extension : std::string(path));
 }
 
 std::vector<WavePtr> GameStageDAO::LoadWaves(std::string_view text) {
     const CsvTable lines = splitWaveTable(text);
+    const int firstLine = firstLineOf(text);
     const Region ships = TableCfgUtil::GetCfgRegionIdx(lines, "ShipResName");
     const Region variables = TableCfgUtil::GetCfgRegionIdx(lines, "Var");
     const Region spoils = TableCfgUtil::GetCfgRegionIdx(lines, "Spoils");
@@ -64,19 +104,72 @@ std::vector<WavePtr> GameStageDAO::LoadWaves(std::string_view text) {
     std::vector<WavePtr> waves;
     for (int column = 1; column < std::ssize(lines.at(0)); ++column) {
         WaveDAO& wave = *waves.emplace_back(std::make_shared<WaveDAO>());
-        for (const auto& [ship, count] : cellsOf(lines, column, ships))
-            wave.mEnemyShip.add(ship, parseInt(count));
-        for (const auto& [spoil, count] : cellsOf(lines, column, spoils)) {
-            wave.mSpoils.add(static_cast<ItemID>(parseInt(spoil)), parseInt(count));
+        for (const auto& [ship, count] : cellsOf(lines, firstLine, column, ships))
+            wave.mEnemyShip.add(ship, wholeNumber(ship, count, column));
+        for (const auto& [spoil, count] : cellsOf(lines, firstLine, column, spoils)) {
+            const int item = wholeNumber(spoil, {spoil, count.line}, column);
+            wave.mSpoils.add(static_cast<ItemID>(item), wholeNumber(spoil, count, column));
         }
-        readVariables(wave, GetWaveCfgVar(lines, column, variables));
+        readVariables(wave, column, cellsOf(lines, firstLine, column, variables));
     }
     return waves;
 }
 
+std::vector<std::string> GameStageDAO::WaveTableFaults(std::string_view text) {
+    const CsvTable lines = splitWaveTable(text);
+    const int firstLine = firstLineOf(text);
+    const int cellsPerRow = static_cast<int>(lines.at(0).size());
+    std::vector<std::string> faults;
+    if (cellsPerRow < 2)
+        faults.push_back("it has no waves: its first row must count them after its first cell");
+
+    constexpr std::string_view regionNames[] = {"ShipResName", "Var", "Spoils"};
+    std::vector<bool> inRegion(lines.size());
+    for (const std::string_view name : regionNames) {
+        const Region region = TableCfgUtil::GetCfgRegionIdx(lines, name);
+        const bool marked = region.startIdx > 1 || region.endIdx >= 0;
+        if (!marked && name == "Spoils") continue;
+        if (!marked || region.startIdx < 2 || region.endIdx < 1 || region.startIdx > region.endIdx + 1) {
+            faults.push_back(formatText("the region {0} needs a row {0}.S and, below it, a row {0}.E", name));
+            continue;
+        }
+        for (int row = region.startIdx - 1; row <= region.endIdx + 1; ++row) inRegion[row] = true;
+        if (name == "ShipResName" && region.startIdx > region.endIdx) faults.push_back("it names no ships");
+        if (name == "Var") continue;
+        for (int row = region.startIdx; row <= region.endIdx; ++row) {
+            const std::vector<std::string>& cells = lines[row];
+            for (int column = 1; column < std::min<int>(std::ssize(cells), cellsPerRow); ++column) {
+                if (tryParseInt(cells[column]).value_or(0) < 0)
+                    faults.push_back(
+                        formatText("row {0}, wave {1}: a count cannot be below 0", firstLine + row, column));
+            }
+        }
+    }
+    inRegion[0] = true;
+    for (int row = 1; row < std::ssize(lines); ++row) {
+        const std::vector<std::string>& cells = lines[row];
+        const bool blank = std::ranges::all_of(cells, &std::string::empty);
+        const std::string joined = join(cells, ",");
+        const auto control = std::ranges::find_if(joined, [](char byte) { return byte >= 0 && byte < ' '; });
+        if (control != joined.end()) {
+            faults.push_back(formatText("row {0} holds the control byte {1}", firstLine + row,
+                                        printableText(std::string(1, *control))));
+        } else if (!inRegion[row] && !blank) {
+            faults.push_back(formatText("row {0} (\"{1}\") stands outside the regions, so nothing reads it",
+                                        firstLine + row, printableText(cells[0])));
+        } else if (std::ssize(cells) > cellsPerRow) {
+            faults.push_back(formatText("row {0} has {1} cells, more than the {2} of the first row",
+                                        firstLine + row, cells.size(), cellsPerRow));
+        }
+    }
+    return faults;
+}
+
 OrderedMap<std::string, std::string> GameStageDAO::GetWaveCfgVar(const CsvTable& lines, int column,
                                                                  Region region) {
-    return cellsOf(lines, column, region);
+    OrderedMap<std::string, std::string> texts;
+    for (const auto& [key, cell] : cellsOf(lines, 1, column, region)) texts.add(key, cell.text);
+    return texts;
 }
 
 const ShipTemplates& GameStageDAO::LoadResByWaves() {

@@ -27,29 +27,38 @@ enum Column {
     ColumnCount
 };
 
-/// None for a line that is too short or lacks a required number.
-std::optional<StaegeDaoSimpleData> ToObjs(std::string_view line) {
+constexpr std::string_view stageListFile = "Cfg/StageData.csv";
+
+/// A required whole number of a row, or an error that says which.
+int requiredNumber(const std::vector<std::string>& cells, Column column, std::string_view name) {
+    const auto number = tryParseInt(cells[column]);
+    if (!number) fail("its {0} \"{1}\" is not a whole number", name, printableText(cells[column]));
+    return *number;
+}
+
+/// Throws for a line that is too short or lacks a required number, saying why.
+StaegeDaoSimpleData ToObjs(std::string_view line) {
     const std::vector<std::string> cells = CsvHelper::SplitCsvLine(line);
-    if (cells.size() < ColumnCount) return std::nullopt;
-    const auto stageNo = tryParseInt(cells[StageNo]);
-    const auto type = tryParseInt(cells[Type]);
-    const auto noEgg = tryParseInt(cells[NoEgg]);
-    const auto item =
-        cells[RewardItem].empty() ? static_cast<int>(ItemID::UnKonw) : tryParseInt(cells[RewardItem]);
-    if (!stageNo || !type || !noEgg || !item) return std::nullopt;
+    if (cells.size() < ColumnCount)
+        fail("it has {0} cells, and a stage needs {1}", cells.size(), +ColumnCount);
+    const int stageNo = requiredNumber(cells, StageNo, "stageNo");
+    const int type = requiredNumber(cells, Type, "type");
+    const int noEgg = requiredNumber(cells, NoEgg, "noEgg");
+    const int item = cells[RewardItem].empty() ? static_cast<int>(ItemID::UnKonw)
+                                               : requiredNumber(cells, RewardItem, "item");
 
     StaegeDaoSimpleData row;
-    row.stageNo = *stageNo;
+    row.stageNo = stageNo;
     row.id = cells[Id];
     // A translation that holds a comma arrives in quotes, which are not for the player to see.
     row.name = CsvHelper::UnFengzhuang(cells[Name]);
     row.desc = CsvHelper::UnFengzhuang(cells[Desc]);
-    row.type = static_cast<StageType>(*type);
+    row.type = static_cast<StageType>(type);
     row.waveCfgUrl = cells[WaveCfgUrl];
     row.mIcon = cells[Icon];
     row.mBGResName = cells[Background];
     row.noEgg = noEgg == 1;
-    row.item = static_cast<ItemID>(*item);
+    row.item = static_cast<ItemID>(item);
     row.subMode = cells[SubMode];
     row.subModeSelectCount = tryParseInt(cells[SubModeSelectCount]).value_or(0);
     row.canBY = tryParseInt(cells[CanBY]) == 1;
@@ -110,12 +119,13 @@ Routine GameStageMgr::LoadFromCVS(std::string stageList) {
         const std::string_view line = trimmed(lines[index]);
         if (line.empty()) continue;
         co_await nextFrame();
-        if (const auto row = ToObjs(line)) {
-            rows.push_back(*row);
-            report(firstLineCheckPoint + static_cast<int>(index));
-        } else {
-            logError("r=\n{0}", line);
+        try {
+            rows.push_back(ToObjs(line));
+        } catch (const std::exception& error) {
+            logError("{0} row {1} is left out: {2}", stageListFile, index + 1, error.what());
+            continue;
         }
+        report(firstLineCheckPoint + static_cast<int>(index));
     }
     report(2);
     std::vector<StagePtr> stages;

@@ -55,12 +55,71 @@ void checkDescribed(const ShipTemplates& ships) {
     }
 }
 
+constexpr int shortestBattleSeconds = 300;  // the lobby's short battle
+
+/// The number, from 1, of the first wave that sends a ship that passes the test, or 0.
+int firstWaveWith(const GameStageDAO& stage, const std::function<bool(const std::string&)>& test) {
+    for (int index = 0; index < std::ssize(stage.mWaves); ++index) {
+        for (const auto& [name, count] : stage.mWaves[index]->mEnemyShip) {
+            if (count > 0 && test(name)) return index + 1;
+        }
+    }
+    return 0;
+}
+
+/// What a war needs of its waves beyond their parsing. A mission and a battle are won by destroying the
+/// enemy's flagship, so one of their waves must bring it, and a battle must bring it before its short
+/// form ends. A survival war has no end; its revived ships join the first wave, which needs a wave after it.
+/// Every wave start marks the flagship wave on the wave bar, found by the name of its ship.
+void checkWaveRules(const GameStageDAO& stage, const std::string& file) {
+    for (int index = 0; index < std::ssize(stage.mWaves); ++index) {
+        const auto& ships = stage.mWaves[index]->mEnemyShip;
+        if (std::ranges::none_of(ships.values(), [](int count) { return count > 0; }))
+            logError("{0}: wave {1} (column {2}) sends no ships", file, index + 1, index + 2);
+    }
+    if (firstWaveWith(stage, [](const std::string& name) { return containsText(name, "Boss"); }) == 0)
+        logError("{0}: no wave sends a ship whose name holds \"Boss\", and each wave start looks for it",
+                 file);
+    if (stage.type == StageType::Survival && stage.mWaves.size() < 2)
+        logError("{0}: a survival table needs at least two waves, and it has {1}", file, stage.mWaves.size());
+    if (stage.type != StageType::Mission && stage.type != StageType::Battle) return;
+
+    const ShipTemplates& loaded = stage.tempData.mAllStageSrcObjs;
+    const int flagshipWave = firstWaveWith(stage, [&](const std::string& name) {
+        const Handle<Node> ship = loaded.valueOr(name);
+        const Handle<GunShipCtrl> unit = ship ? ship->get<GunShipCtrl>() : Handle<GunShipCtrl>();
+        return unit && unit->shipType == ShipType::Boss;
+    });
+    if (flagshipWave == 0) {
+        logError("{0}: no wave sends a ship of the type Boss, and the {1} is won by destroying it", file,
+                 stage.type == StageType::Mission ? "mission" : "battle");
+        return;
+    }
+    int arrival = 0;  // seconds
+    for (int index = 0; index + 1 < flagshipWave; ++index) arrival += std::max(0, stage.mWaves[index]->ttl);
+    if (stage.type == StageType::Battle && arrival >= shortestBattleSeconds)
+        logError("{0}: the flagship comes with wave {1}, after {2} s, and a short battle lasts {3} s", file,
+                 flagshipWave, arrival, shortestBattleSeconds);
+}
+
 void checkStage(GameStageDAO& stage) {
     Assets::load<Sprite>("T/stageIcon/" + stage.mIcon);
     Assets::loadTemplate("P/BG/" + stage.mBGResName);
     if (stage.item != ItemID::UnKonw) Assets::load<Sprite>(ResUtils::ItemIconPath(stage.item));  // its card
+    const std::string path = stage.WaveTablePath("0", "check");
+    const std::string file = GameStageDAO::WaveTableFile(path);
+    if (const std::optional<std::string> text = Assets::text(path)) {
+        for (const std::string& fault : GameStageDAO::WaveTableFaults(*text))
+            logError("{0}: {1}", file, fault);
+    }
     stage.LoadData("0", "check");
-    const ShipTemplates& ships = stage.LoadResByWaves();
+    try {
+        stage.LoadResByWaves();
+    } catch (const std::exception& error) {
+        fail("{0}: {1}", file, error.what());
+    }
+    const ShipTemplates& ships = stage.tempData.mAllStageSrcObjs;
+    checkWaveRules(stage, file);
     if (stage.type == StageType::Mission) checkDescribed(ships);
     for (const WavePtr& wave : stage.mWaves) checkWave(*wave);
 }
@@ -78,7 +137,8 @@ void checkWarTables(const GameStageMgr& catalogue) {
     for (const std::string_view name : {"LvInStage", "LvInStageSurvive"}) {
         runLogged(formatText("Cfg/{0}", name), [&] {
             GameStageDAO stage;
-            stage.InitCfg(nullptr, Assets::text(formatText("Cfg/{0}", name)).value_or(""));
+            stage.InitCfg(nullptr, Assets::text(formatText("Cfg/{0}", name)).value_or(""),
+                          formatText("Cfg/{0}.csv", name));
             int expected = 1;
             for (const auto& [level, experience] : stage.lvExp) {
                 if (level != expected++)

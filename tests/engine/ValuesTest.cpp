@@ -50,6 +50,24 @@ TEST(Records, RefuseWhatDoesNotFitAndNameTheKey) {
     }
 }
 
+TEST(Formatting, OutsideTextsArePrintableAndBounded) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"tab\tline\r\n", "tab\\x09line\\x0D\\x0A"},
+        {"\xFF\xC3(\xE2\x82", "\\xFF\\xC3(\\xE2\\x82"},         // not UTF-8, or cut off
+        {"\xC0\xAF\xED\xA0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},  // overlong, surrogate
+        {"舰队 Fleet \x7F", "舰队 Fleet \\x7F"},
+        {std::string(130, 'x'), std::string(120, 'x') + "... (130 bytes)"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(printableText(text), shown);
+
+    Log::setPrintLevel(LogLevel::Error);
+    testing::internal::CaptureStderr();
+    Log::write(LogLevel::Error, std::string("before\0after", 12));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: before\\x00after\n");
+    Log::setPrintLevel(LogLevel::Off);  // as the engine's tests keep it
+}
+
 TEST(Formatting, FillsPatternsAndLeavesMalformedOnesAlone) {
     EXPECT_EQ(formatText("{1}-{0}-{1} {{0}}", Coin::Gold, 2.5f), "2.5-Gold-2.5 {0}");
     EXPECT_EQ(formatText("{0:D2}:{1:00} {2:F1} {3:N0} {4:P0} {5:0.##}", 5, 7, 0.25f, -1234567, 0.156f, 3.5f),

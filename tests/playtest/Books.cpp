@@ -102,8 +102,10 @@ private:
         note(now.killLv > before_.killLv && now.killCount4Gift <= now.allKill, "kill gift {0}", now.killLv);
         note(now.currStageNo4Gift > before_.currStageNo4Gift && now.currStageNo4Gift <= now.currStageNo,
              "mission gift {0}", now.currStageNo4Gift);
-        note(before_.adCount - now.adCount == MainCfg::instance->gift_adcount.count,
-             "advert gift in frame {0}", Time::frame());
+        // An advert confirmed in the same frame counts one more at once, as one skipped by No Adverts is.
+        const int advertsTaken = before_.adCount + heard_.adverts - now.adCount;
+        note(advertsTaken == MainCfg::instance->gift_adcount.count, "advert gift in frame {0}",
+             Time::frame());
         note(now.douyinGift.size() > before_.douyinGift.size(), "gift code {0}", now.douyinGift.size());
         note(claimedActivities() != activities_, "activities {0}", claimedActivities());
         for (const auto& [rank, taken] : now.RankGift) {

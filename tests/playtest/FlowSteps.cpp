@@ -4,6 +4,7 @@
 #include <set>
 #include <variant>
 
+#include "app/Launch.h"
 #include "data/player/PlayerData.h"
 #include "data/player/SaveLoadManager.h"
 #include "driver/T_FsmMgr.h"
@@ -28,10 +29,8 @@ std::set<Evts> traceSkipped;
 std::ofstream trace;
 std::map<int, int> broadcastCounts;  // by message number
 
-std::string encryptedFile(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) fail("cannot read {0}", path);
-    return SaveEncryption::EncryptSave(std::string(std::istreambuf_iterator<char>(file), {}));
+std::string encryptedFile(std::string_view option, const std::string& path) {
+    return SaveEncryption::EncryptSave(readOptionFile(option, path));
 }
 
 /// Writes one object to the trace; `members` adds what follows the frame.
@@ -169,19 +168,22 @@ std::string usualUser() {
 }
 
 void prepareRun() {
-    if (!saveFile.empty()) PlayerData::storeSave(usualUser(), encryptedFile(saveFile));
-    if (!cloudFile.empty()) LocalHost::current->storeCloudCopy(encryptedFile(cloudFile));
+    if (!saveFile.empty()) PlayerData::storeSave(usualUser(), encryptedFile("--save", saveFile));
+    if (!cloudFile.empty()) LocalHost::current->storeCloudCopy(encryptedFile("--cloud", cloudFile));
     EventBus::onBroadcast.add(noteBroadcast);
     if (!traceSkipList.empty()) {
         for (const std::string& name : split(traceSkipList, ',')) {
             const auto message = parseEnum<Evts>(trimmed(name));
-            if (!message) fail("--trace-skip: there is no message \"{0}\"", name);
+            if (!message)
+                throw OptionRefused(
+                    formatText("--trace-skip: there is no message \"{0}\"", printableText(name)));
             traceSkipped.insert(*message);
         }
     }
     if (traceFile.empty()) return;
     trace.open(traceFile);
-    if (!trace) fail("cannot write {0}", traceFile);
+    if (!trace)
+        throw OptionRefused(formatText("--trace {0}: the file cannot be written", printableText(traceFile)));
     application().host = std::make_shared<TracedHost>(application().host);
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/HostMessage.h"
 #include "app/Launch.h"
@@ -107,11 +108,19 @@ void addOptions(CLI::App& commandLine, Options& options) {
     }
 }
 
+/// The scenario's lines. One that cannot be read, a folder, or a line with a NUL byte in it is refused before
+/// anything runs: a NUL would end the messages that quote the line.
 std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream file(path);
-    if (path != "-" && !file) fail("cannot read the scenario {0}", path);
+    std::istringstream text(path == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {})
+                                        : readOptionFile("the scenario", path));
     std::vector<std::string> lines;
-    for (std::string line; std::getline(path == "-" ? std::cin : file, line);) lines.push_back(line);
+    for (std::string line; std::getline(text, line);) {
+        if (line.find('\0') != std::string::npos) {
+            throw OptionRefused(
+                formatText("{0}:{1}: the line holds a NUL byte", printableText(path), lines.size() + 1));
+        }
+        lines.push_back(line);
+    }
     return lines;
 }
 
@@ -121,6 +130,7 @@ void parseWithScenarioOptions(CLI::App& commandLine, std::string_view firstLine,
     std::vector<std::string> all;
     for (std::size_t i = 0; i < words.size(); ++i) all.push_back(words.text(i));
     all.insert(all.end(), arguments.begin() + 1, arguments.end());
+    checkFlagValues(commandLine, all);
     std::ranges::reverse(all);
     commandLine.parse(all);
 }
@@ -133,7 +143,8 @@ void play(const Options& options, const std::vector<std::string>& lines) {
             try {
                 runLine(lines[next]);
             } catch (const std::exception& error) {
-                fail("{0}:{1}: {2}: {3}", options.scenario, next + 1, trimmed(lines[next]), error.what());
+                fail("{0}:{1}: {2}: {3}", printableText(options.scenario), next + 1,
+                     printableText(trimmed(lines[next])), error.what());
             }
         }
     };
@@ -145,6 +156,9 @@ void play(const Options& options, const std::vector<std::string>& lines) {
         startGame();
         if (const std::string notice = startNotice(); !notice.empty()) HostMessage::show(notice);
     } else if (options.scene != "none") {
+        if (!Assets::findTemplate(options.scene))
+            throw OptionRefused(
+                formatText("--scene: there is no template \"{0}\"", printableText(options.scene)));
         Scene::load(options.scene);
     }
     runLines([](std::string_view) { return true; });
@@ -157,9 +171,19 @@ void runWith(Options options, const std::vector<std::string>& lines) {
     Log::setPrintLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     Log::addListener(judge);
     Random::seed(options.seed);
-    DateTime::setNow(DateTime::parse(options.now));
+    try {
+        DateTime::setNow(DateTime::parse(options.now));
+    } catch (const std::exception& error) {
+        throw OptionRefused(formatText("--now: {0}", error.what()));
+    }
     prepareEngine(options.launch);
-    for (const std::string& folder : options.extraAssets) Assets::addFolder(folder);
+    for (const std::string& folder : options.extraAssets) {
+        try {
+            Assets::addFolder(folder);
+        } catch (const std::exception& error) {
+            throw OptionRefused(formatText("--add-assets: {0}", error.what()));
+        }
+    }
 
     if (options.checkContent) {
         ContentCheck::runAll();
@@ -178,6 +202,24 @@ const Step allowing("allow", [](const Words& words) {
 });
 
 }  // namespace
+
+std::string readOptionFile(std::string_view option, const std::string& path) {
+    const auto refuse = [&](std::string_view why) {
+        throw OptionRefused(formatText("{0} {1}: {2}", option, printableText(path), why));
+    };
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) refuse("this is a folder, not a file");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) refuse("the file cannot be read");
+    try {
+        std::string text(std::istreambuf_iterator<char>(file), {});
+        if (!file.bad()) return text;
+    } catch (const std::exception&) {
+        // as below: the stream's own words are no help to the reader
+    }
+    refuse("the file cannot be read");
+    return "";
+}
 
 Words::Words(std::string_view line) : line_(trimmed(line)) {
     for (std::size_t start = 0; (start = line_.find_first_not_of(" \t", start)) != line_.npos;) {
@@ -250,8 +292,10 @@ int run(int argumentCount, char** arguments) {
     Options options;
     addOptions(commandLine, options);
     try {
+        checkFlagValues(commandLine, std::vector<std::string>(arguments + 1, arguments + argumentCount));
         commandLine.parse(argumentCount, arguments);
-        if (options.scenario.empty() && !options.checkContent) fail("give a scenario, or --check-content");
+        if (options.scenario.empty() && !options.checkContent)
+            throw OptionRefused("give a scenario, or --check-content");
         const auto lines = options.checkContent ? std::vector<std::string>() : readLines(options.scenario);
         if (!lines.empty() && lines[0].starts_with(optionsMark)) {
             parseWithScenarioOptions(commandLine, lines[0], {arguments, std::size_t(argumentCount)});
@@ -259,9 +303,15 @@ int run(int argumentCount, char** arguments) {
         runWith(options, lines);
         return 0;
     } catch (const CLI::ParseError& error) {
-        return commandLine.exit(error);
-    } catch (const std::exception& error) {
+        return refuseCommandLine(commandLine, error, "playtest");
+    } catch (const OptionRefused& error) {
         std::cerr << "playtest: " << error.what() << '\n';
+        return badOptionStatus;
+    } catch (const StartRefused& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return error.status;
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << printableText(error.what(), std::string::npos) << '\n';
         return 1;
     }
 }

@@ -63,6 +63,10 @@ bool runUntil(const std::function<bool()>& done, float limit);
 void runLine(std::string_view line);
 
 /// The tool's `main`.
+/// The whole of a file that an option names; a folder or a file that cannot be read is refused as the
+/// option's fault.
+std::string readOptionFile(std::string_view option, const std::string& path);
+
 int run(int argumentCount, char** arguments);
 
 }  // namespace starwake::playtest

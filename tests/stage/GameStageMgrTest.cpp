@@ -28,10 +28,15 @@ TEST_F(GameStageMgrTest, FilesGoodLinesAndSkipsBadOnes) {
         "2,short,n,d,0,w,i,bg,0,,,1\r\n"
         "\r\n"
         "3,mission-1,again,d,0,w,i,bg,0,,,0,0\r\n"
-        "4,mission-1,other type,d,4,w,i,bg,1,20200,Mode,3,1,extra\r\n"
-        "x,unnumbered,n,d,0,w,i,bg,0,,,0,0\r\n");
+        "4,mission-1,other type,d,4,w,i,bg,1,20200,Mode,3,1,extra\r\n" +
+        std::string("x\xFF\0,unnumbered,n,d,0,w,i,bg,0,,,0,0\r\n", 37));
     EXPECT_THAT(points, ElementsAre(1, 901, 904, 905, 2, 3, 4));
-    EXPECT_EQ(takeErrors().size(), 2u);
+    // Each names the file and the row, and shows a damaged cell without its raw bytes.
+    EXPECT_THAT(
+        takeErrors(),
+        ElementsAre(
+            "Cfg/StageData.csv row 3 is left out: it has 12 cells, and a stage needs 13",
+            "Cfg/StageData.csv row 7 is left out: its stageNo \"x\\xFF\\x00\" is not a whole number"));
 
     const StagePtr mission = catalogue->StartMissionByIdx(1);
     EXPECT_THAT(catalogue->GetStageDAOs(StageType::Mission), ElementsAre(mission));

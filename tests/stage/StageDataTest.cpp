@@ -51,12 +51,33 @@ TEST_F(StageData, ReadsOneWaveFromEachColumn) {
     EXPECT_THAT(stage->GetInevitableSkill(), ElementsAre(SkillType::G2_daodan));
 }
 
-TEST_F(StageData, RefusesFaultyWaveTables) {
-    const std::pair<const char*, const char*> faults[] = {
-        {"G1-S-0,4,0", "G1-S-0,4"}, {"G1-S-0,4,0", "G1-S-0,4,"}, {"G1-B,", "G1-S-0,"},
-        {"Loop,0,1\n", ""},         {"TTL,20", "TTL,soon"},      {"1,10,20", "Gold,10,20"}};
-    for (const auto& [sound, faulty] : faults) {
-        EXPECT_ANY_THROW(GameStageDAO::LoadWaves(replaceAll(twoWaves, sound, faulty)))
+TEST_F(StageData, RefusesFaultyWaveTablesNamingTheRow) {
+    // The table's first line is the file's second: rows are counted as the file has them.
+    const std::tuple<const char*, const char*, const char*> faults[] = {
+        {"G1-S-0,4,0", "G1-S-0,4", "row 4 (\"G1-S-0\") has no cell for wave 2"},
+        {"G1-S-0,4,0", "G1-S-0,4,", "row 4 (\"G1-S-0\"), wave 2: \"\" is not a whole number"},
+        {"G1-B,", "G1-S-0,", "row 5: \"G1-S-0\" stands twice, first in row 4"},
+        {"Loop,0,1\n", "", "the row \"Loop\" is missing"},
+        {"TTL,20", "TTL,so\x01on", "row 12 (\"TTL\"), wave 1: \"so\\x01on\" is not a whole number"},
+        {"1,10,20", "Gold,10,20", "row 19 (\"Gold\"), wave 1: \"Gold\" is not a whole number"}};
+    for (const auto& [sound, faulty, complaint] : faults) {
+        EXPECT_THAT([&] { GameStageDAO::LoadWaves(replaceAll(twoWaves, sound, faulty)); },
+                    ThrowsMessage<std::exception>(HasSubstr(complaint)))
+            << sound << " as " << faulty;
+    }
+}
+
+TEST_F(StageData, FindsWhatTheReaderPassesOverInSilence) {
+    EXPECT_THAT(GameStageDAO::WaveTableFaults(twoWaves), ElementsAre());
+    const std::tuple<const char*, const char*, const char*> faults[] = {
+        {"waves,1,2", "waves", "it has no waves"},
+        {"ShipResName.E,,\n", "", "the region ShipResName needs a row ShipResName.S and, below it"},
+        {"Spoils.E,,\n", "Spoils.E,,\nstray,1,1\n", "row 21 (\"stray\") stands outside the regions"},
+        {"G1-S-0,4,0", "G1-S-0,-4,0", "row 4, wave 1: a count cannot be below 0"},
+        {"G1-S-0,4,0", "G1-S-0,4,0,7", "row 4 has 4 cells, more than the 3 of the first row"}};
+    for (const auto& [sound, faulty, complaint] : faults) {
+        EXPECT_THAT(GameStageDAO::WaveTableFaults(replaceAll(twoWaves, sound, faulty)),
+                    testing::Contains(HasSubstr(complaint)))
             << sound << " as " << faulty;
     }
 }

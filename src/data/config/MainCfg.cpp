@@ -38,6 +38,16 @@ const SkillClassTypeData& classById(const SkillClasses& classes, const std::stri
     return *found;
 }
 
+/// Reads one configuration text; a refusal names its file, which the parser does not know.
+template <class T>
+T fromFile(std::string_view name, std::string_view text) {
+    try {
+        return fromJson<T>(text);
+    } catch (const std::exception& error) {
+        fail("Cfg/{0}.json: {1}", name, error.what());
+    }
+}
+
 }  // namespace
 
 SkillClasses parseSkillClasses(std::string_view text) {
@@ -69,23 +79,31 @@ std::string ShipInfo::GetShipId(FleetType mFleetType) {
 MainCfg& MainCfg::Load(std::string_view data, std::string_view dataMission, std::string_view dataMissionBy,
                        std::string_view dataSur, std::string_view dataBattle,
                        std::string_view skillClassData) {
-    instance = std::make_shared<MainCfg>(fromJson<MainCfg>(data));
+    instance = std::make_shared<MainCfg>(fromFile<MainCfg>("Game", data));
     MainCfg& cfg = *instance;
 
-    GiftKill& kills = cfg.gift_kill;
-    repeatLastLevel("gift_kill", {&kills.count, &kills.reward_d, &kills.reward_g});
-    joinCaptains(cfg);
-    GiftMission& missions = cfg.gift_mission;
-    repeatLastLevel("gift_mission", {&missions.reward_g, &missions.reward_d, &missions.reward_timeD});
+    try {
+        GiftKill& kills = cfg.gift_kill;
+        repeatLastLevel("gift_kill", {&kills.count, &kills.reward_d, &kills.reward_g});
+        joinCaptains(cfg);
+        GiftMission& missions = cfg.gift_mission;
+        repeatLastLevel("gift_mission", {&missions.reward_g, &missions.reward_d, &missions.reward_timeD});
+    } catch (const std::exception& error) {
+        fail("Cfg/Game.json: {0}", error.what());
+    }
 
-    cfg.mssionCfg = fromJson<MssionCfg>(dataMission);
-    cfg.mssionByCgs = fromJson<std::vector<MssionByCfg>>(dataMissionBy);
-    cfg.surviveCfg = fromJson<SurviveCfg>(dataSur);
+    cfg.mssionCfg = fromFile<MssionCfg>("GameMission", dataMission);
+    cfg.mssionByCgs = fromFile<std::vector<MssionByCfg>>("GameMissionBYCfg", dataMissionBy);
+    cfg.surviveCfg = fromFile<SurviveCfg>("GameSurvive", dataSur);
     const std::string& bosses = GameConfig::curr->SurviveBossInfo;
     logInfo("{0}", bosses);
-    cfg.surviveCfg.bossInfos = fromJson<std::vector<BossVo>>(bosses);
-    cfg.battleCfg = fromJson<BattleCfg>(dataBattle);
-    cfg.mSkillClassTypeData = parseSkillClasses(skillClassData);
+    cfg.surviveCfg.bossInfos = fromFile<std::vector<BossVo>>("SurviveBossInfo", bosses);
+    cfg.battleCfg = fromFile<BattleCfg>("GameBattle", dataBattle);
+    try {
+        cfg.mSkillClassTypeData = parseSkillClasses(skillClassData);
+    } catch (const std::exception& error) {
+        fail("Cfg/SkillClass.json: {0}", error.what());
+    }
     return cfg;
 }
 

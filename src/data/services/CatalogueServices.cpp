@@ -6,6 +6,7 @@
 #include "data/services/ValuePriceService.h"
 #include "engine/assets/Schema.h"
 #include "engine/system/Frame.h"
+#include "engine/system/Log.h"
 
 namespace starwake {
 namespace {
@@ -32,6 +33,16 @@ std::vector<Record> readDistinct(std::string_view text) {
     return records;
 }
 
+/// Reads the table that a service is made from; a refusal names its file, which the parser does not know.
+template <class T>
+T fromFile(std::string_view file, std::string_view text) {
+    try {
+        return fromJson<T>(text);
+    } catch (const std::exception& error) {
+        fail("{0}: {1}", file, error.what());
+    }
+}
+
 }  // namespace
 
 void EmenyWeaponInfo::describe(Schema<EmenyWeaponInfo>& s) {
@@ -52,7 +63,7 @@ void EmenyShipInfo::describe(Schema<EmenyShipInfo>& s) {
 }
 
 EmenyShipInfoService::EmenyShipInfoService(std::string_view cfg)
-    : shipList(fromJson<std::vector<EmenyShipInfo>>(cfg)) {}
+    : shipList(fromFile<std::vector<EmenyShipInfo>>("Cfg/EmenyInfo.json", cfg)) {}
 
 const EmenyShipInfo* EmenyShipInfoService::GetShipInfo(std::string_view shipName) const {
     return firstWith(shipList, &EmenyShipInfo::shipName, shipName);
@@ -78,7 +89,7 @@ void BattleShipWeaponInfo::describe(Schema<BattleShipWeaponInfo>& s) {
 }
 
 BattleShipService::BattleShipService(std::string_view cfg)
-    : ships(fromJson<std::vector<BattleShipWeaponInfo>>(cfg)) {}
+    : ships(fromFile<std::vector<BattleShipWeaponInfo>>("Cfg/BattleInfo.json", cfg)) {}
 
 const BattleShipWeaponInfo* BattleShipService::GetShipInfo(ItemID id) const {
     return firstWith(ships, &BattleShipWeaponInfo::itemid, id);

@@ -17,7 +17,7 @@ struct Table {
 
     int index(std::string_view name) const {
         const auto found = std::ranges::find(names, name);
-        if (found == names.end()) fail("there is no layer \"{0}\"", name);
+        if (found == names.end()) fail("Physics.json has no layer \"{0}\"", printableText(name));
         return static_cast<int>(found - names.begin());
     }
 };

@@ -16,15 +16,23 @@ Signal<const LogEntry&>& listeners() {
     return signal;
 }
 
+/// A log line never carries raw bytes from a damaged file to the terminal, and a NUL does not end it early.
+std::string printable(std::string_view text) {
+    std::vector<std::string> lines = split(text, '\n');
+    for (std::string& line : lines) line = printableText(line, std::string::npos);
+    return join(lines, "\n");
+}
+
 }  // namespace
 
 void write(LogLevel level, std::string text, std::string origin) {
     const LogEntry entry{level, std::move(text), std::move(origin)};
     if (level >= printLevel) {
         constexpr const char* names[] = {"info", "warning", "error", "exception"};
-        const std::string line = fmt::format("{}: {}{}\n", names[static_cast<int>(level)], entry.text,
-                                             entry.origin.empty() ? "" : " (in " + entry.origin + ")");
-        std::fputs(line.c_str(), stderr);
+        const std::string line =
+            fmt::format("{}: {}{}\n", names[static_cast<int>(level)], printable(entry.text),
+                        entry.origin.empty() ? "" : " (in " + printable(entry.origin) + ")");
+        std::fwrite(line.data(), 1, line.size(), stderr);
     }
     if (notifying) return;
     notifying = true;

@@ -172,14 +172,56 @@ std::optional<float> tryParseFloat(std::string_view text) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+namespace {
+
+/// The length of the UTF-8 sequence at the start of `text`, or 0 when it is not one.
+std::size_t utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF
+    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) ||
+        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
+        return 0;
+    return length;
+}
+
+}  // namespace
+
+std::string printableText(std::string_view text, std::size_t most) {
+    std::string shown;
+    std::size_t at = 0;
+    while (at < text.size() && at < most) {
+        const std::size_t length = utf8Length(text.substr(at));
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (length == 0 || byte < 0x20 || byte == 0x7F) {
+            shown += fmt::format("\\x{:02X}", byte);
+            ++at;
+        } else {
+            shown += text.substr(at, length);
+            at += length;
+        }
+    }
+    if (at < text.size()) shown += fmt::format("... ({} bytes)", text.size());
+    return shown;
+}
+
 int parseInt(std::string_view text) {
     if (const auto value = tryParseInt(text)) return *value;
-    fail("\"{0}\" is not a whole number", text);
+    fail("\"{0}\" is not a whole number", printableText(text));
 }
 
 float parseFloat(std::string_view text) {
     if (const auto value = tryParseFloat(text)) return *value;
-    fail("\"{0}\" is not a number", text);
+    fail("\"{0}\" is not a number", printableText(text));
 }
 
 }  // namespace starwake

@@ -64,6 +64,11 @@ std::optional<int> tryParseInt(std::string_view text);
 std::optional<std::int64_t> tryParseInt64(std::string_view text);
 std::optional<float> tryParseFloat(std::string_view text);
 /// These throw where the ones above give nothing.
+/// A text from outside (a file, the host, the command line) made fit for one line of a message: control
+/// bytes, NUL among them, and bytes that are not UTF-8 become "\xNN", and a text longer than `most` bytes is
+/// cut, saying how long it was.
+std::string printableText(std::string_view text, std::size_t most = 120);
+
 int parseInt(std::string_view text);
 float parseFloat(std::string_view text);
 

@@ -12,25 +12,41 @@ namespace {
 
 using Table = LanguageTables::Table;
 
+constexpr std::string_view fileList = "/Language/CsvPaths.txt";
+
 /// The reader forgives all of this, by quietly losing texts.
 void checkFileFormats() {
     const std::vector<std::string> header{"Key", "Note", "Chinese", "English"};
-    const std::vector<std::string> listed = LanguageTables::listedFiles();
-    for (const AssetFile& file : Assets::list("Language/")) {
-        const std::string name = "/" + file.path + file.extension;
-        if (file.extension == ".csv" && std::ranges::count(listed, name) != 1)
-            logError("{0} must be listed once", name);
+    std::vector<std::string> listed = LanguageTables::listedFiles();
+    std::vector<std::string> present;
+    for (const AssetFile& file : Assets::list("Language/"))
+        present.push_back("/" + file.path + file.extension);
+    std::erase_if(listed, [&](const std::string& name) {
+        const bool known = name.ends_with(".csv") && std::ranges::count(present, name) == 1;
+        if (!known) logError("{0} lists \"{1}\", which is no language file", fileList, printableText(name));
+        return !known;
+    });
+    for (const std::string& name : present) {
+        if (name.ends_with(".csv") && std::ranges::count(listed, name) != 1)
+            logError("{0} must be listed once in {1}", name, fileList);
     }
     OrderedMap<std::string, std::string> fileOfKey;
     for (const std::string& name : listed) {
         const CsvTable rows = CsvHelper::splitTable(LanguageTables::readPackaged(name));
         if (rows[0] != header) logError("{0} needs the usual header and CR LF line ends", name);
-        for (const std::vector<std::string>& row : std::span(rows).subspan(1)) {
+        for (std::size_t line = 1; line < rows.size(); ++line) {
+            const std::vector<std::string>& row = rows[line];
             if (row.size() == 1 && row[0].empty()) continue;
+            const std::string key = printableText(row[0]);
             if (row.size() != header.size())
-                logError("{0}: the row {1} has {2} cells", name, row[0], row.size());
+                logError("{0} row {1}: the row {2} has {3} cells", name, line + 1, key, row.size());
+            for (const std::string& cell : row) {
+                if (std::ranges::any_of(cell,
+                                        [](char byte) { return byte >= 0 && byte < ' ' && byte != '\t'; }))
+                    logError("{0} row {1}: the row {2} holds a control byte", name, line + 1, key);
+            }
             if (fileOfKey.contains(row[0]))
-                logError("{0}: {1} is already in {2}", name, row[0], fileOfKey[row[0]]);
+                logError("{0} row {1}: {2} is already in {3}", name, line + 1, key, fileOfKey[row[0]]);
             fileOfKey[row[0]] = name;
         }
     }

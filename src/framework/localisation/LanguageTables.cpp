@@ -26,7 +26,7 @@ std::vector<std::string> LanguageTables::listedFiles() {
 
 std::string LanguageTables::readPackaged(std::string_view name) {
     std::ifstream file(StreamingAssetsPathHelper::GetStreamingAssetsFilePath(name), std::ios::binary);
-    if (!file) logWarning("The language file {0} cannot be read", name);
+    if (!file) logWarning("The language file {0} cannot be read", printableText(name));
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();

@@ -14,12 +14,13 @@ namespace starwake {
 namespace {
 
 constexpr std::size_t rankColumns = 5;
+constexpr std::string_view ranksFile = "Cfg/BattleRanksCfg.csv";
 constexpr int ranksPerWin = 1;
 constexpr float smallestGiftShare = 0.5f;
 
 RanksVo parseRank(std::string_view line) {
     std::vector<std::string> cells = CsvHelper::SplitCsvLine(line);
-    if (cells.size() < rankColumns) fail("A rank needs {0} cells: {1}", rankColumns, line);
+    if (cells.size() < rankColumns) fail("a rank needs {0} cells, and it has {1}", rankColumns, cells.size());
     for (std::string& cell : cells) cell = CsvHelper::UnFengzhuang(cell);
     return {parseInt(cells[0]), parseInt(cells[1]), parseInt(cells[2]), cells[3], parseFloat(cells[4])};
 }
@@ -31,8 +32,14 @@ RanksModel::RanksModel(std::string_view battleRanksCfg) {
     for (std::size_t index = 1; index < lines.size(); ++index) {
         const std::string_view line = trimmed(lines[index]);
         if (line.empty()) continue;
-        const RanksVo rank = parseRank(line);
-        if (!emplace(rank.rankLv, rank).second) fail("Rank {0} is given twice", rank.rankLv);
+        RanksVo rank;
+        try {
+            rank = parseRank(line);
+        } catch (const std::exception& error) {
+            fail("{0} row {1}: {2}", ranksFile, index + 1, error.what());
+        }
+        if (!emplace(rank.rankLv, rank).second)
+            fail("{0} row {1}: rank {2} is given twice", ranksFile, index + 1, rank.rankLv);
     }
 }
 

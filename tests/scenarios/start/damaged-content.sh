@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The content check refuses a copy of the assets with one thing damaged that would only fail later in play,
-# and names what is wrong. Each case: what the message names, and a command that damages the copy.
+# and names what is wrong in its first line, without the damaged file's raw bytes. Each case: what the first
+# line names, and a command that damages the copy.
 set -euo pipefail
 playtest=$1
 assets=$(realpath assets)
@@ -11,11 +12,16 @@ only_heading() { head -n 1 "$1" >"$work/heading" && mv "$work/heading" "$1"; }
 cut_middle() { python3 -c 'import sys; b = open(sys.argv[1], "rb").read(); n = len(b); open(sys.argv[1], "wb").write(b[:n // 4] + b[n // 2:])' "$1"; }
 zero_stretch() { python3 -c 'import sys; b = bytearray(open(sys.argv[1], "rb").read()); n = len(b); b[n // 3:n // 3 + 400] = bytes(400); open(sys.argv[1], "wb").write(b)' "$1"; }
 half() { head -c $(($(stat -c %s "$1") / 2)) "$1" >"$work/half" && mv "$work/half" "$1"; }
+noise() { python3 -c 'import random, sys; r = random.Random(7); open(sys.argv[1], "wb").write(bytes(r.randrange(256) for _ in range(3000)))' "$1"; }
+# set_row FILE KEY CELLS: the row of that key gets these cells after its key
+set_row() { sed -i -E "s/^($2),.*/\1,$3/" "$1"; }
+zeros() { printf '0,%.0s' $(seq "$1") | sed 's/,$//'; }
+m1=Cfg/waves/mission-1.csv
 
 cases=(
     "Cfg/StageData|only_heading Cfg/StageData.csv"
     "type Survival|grep -v ',survival-1,' Cfg/StageData.csv >x; mv x Cfg/StageData.csv"
-    "battle-1|grep -v ',battle-1,' Cfg/StageData.csv >x; mv x Cfg/StageData.csv"
+    "Cfg/StageData has no stage of the type Battle|grep -v ',battle-1,' Cfg/StageData.csv >x; mv x Cfg/StageData.csv"
     "Cfg/BattleRanksCfg|only_heading Cfg/BattleRanksCfg.csv"
     "Cfg/LvInStageSurvive|only_heading Cfg/LvInStageSurvive.csv"
     "out of place|sed -i '3d' Cfg/LvInStage.csv"
@@ -44,6 +50,34 @@ cases=(
     "Sound/English/Victory.ogg|zero_stretch Sound/English/Victory.ogg"
     "Sound/Fx/Beam.ogg|half Sound/Fx/Beam.ogg"
     "Language/Kit.csv|rm Language/Kit.csv"
+    "Cfg/waves/mission-1.csv: it has no waves|: >$m1"
+    "Cfg/waves/mission-1.csv: |noise $m1"
+    "Cfg/waves/mission-1.csv: it has no waves|head -n 1 $m1 | cut -d, -f1 >x; mv x $m1"
+    "Cfg/waves/mission-1.csv: the region ShipResName needs|sed -i '/^ShipResName.E/d' $m1"
+    "Cfg/waves/mission-1.csv: row 21 (\"junk\") stands outside|echo 'junk,1,2' >>$m1"
+    "Cfg/waves/mission-1.csv: row 2 has 17 cells|sed -i '2s/$/,,/' $m1"
+    "Cfg/waves/mission-1.csv: row 3, wave 1: a count cannot be below 0|sed -i 's/^G1-S-0,\([0-9]\)/G1-S-0,-\1/' $m1"
+    "Cfg/waves/mission-1.csv: row 13 (\"TTL\"), wave 1: \"soon\" is not a whole number|sed -i 's/^TTL,[0-9]*/TTL,soon/' $m1"
+    "Cfg/waves/mission-1.csv: row 4 (\"G1-M-0\") has no cell for wave 14|sed -i 's/^\(G1-M-0.*\),[0-9]*$/\1/' $m1"
+    "Cfg/waves/mission-1.csv: row 4: \"G1-S-0\" stands twice, first in row 3|sed -i 's/^G1-M-0,/G1-S-0,/' $m1"
+    "Cfg/waves/mission-1.csv: the row \"Loop\" is missing|sed -i '/^Loop,/d' $m1"
+    "Cfg/waves/mission-1.csv: wave 1 (column 2) sends no ships|sed -i -E 's/^(G1-[A-Za-z0-9-]+),[0-9]+/\1,0/' $m1"
+    "Cfg/waves/mission-1.csv: no wave sends a ship whose name holds \"Boss\"|set_row $m1 G1-Boss-0 \$(zeros 14)"
+    "Cfg/waves/mission-1.csv: no wave sends a ship of the type Boss|cp P/Survival/Ships/G1-FS-Boss-Warlord.json P/Mission/Ships/; sed -i 's/^G1-Boss-0,/G1-FS-Boss-Warlord,/' $m1"
+    "Cfg/waves/mission-1.csv: 读取不到资源：P/Mission/Ships/G1-Nothing|echo 'G1-Nothing,1,1,1,1,1,1,1,1,1,1,1,1,1,1' >x; sed -i '/^ShipResName.S/r x' $m1"
+    "Cfg/waves/battle-1.csv: no wave sends a ship whose name holds \"Boss\"|set_row Cfg/waves/battle-1.csv G1-Boss-Battle \$(zeros 11)"
+    "Cfg/waves/battle-1.csv: the flagship comes with wave 10, after 450 s|set_row Cfg/waves/battle-1.csv G1-Boss-Battle 0,0,0,0,0,0,0,0,0,1,0"
+    "Cfg/waves/survival-1.csv: a survival table needs at least two waves|cut -d, -f1,2 Cfg/waves/survival-1.csv >x; sed -i '1s/,.*/,1/' x; sed -i 's/^G1-S-0,0/G1-S-0,4/; s/^G1-FS-Boss-Warlord,0/G1-FS-Boss-Warlord,1/' x; mv x Cfg/waves/survival-1.csv"
+    "Cfg/StageData.csv row 16 is left out: it has 4 cells|printf '1,mission-13,KEY_Mission01_Name\\0zz,x\\n' >>Cfg/StageData.csv"
+    "Cfg/StageData.csv row 3 is left out: its type \"\\xFF\" is not a whole number|sed -i '3s/,0,waves/,\\xff,waves/' Cfg/StageData.csv"
+    "Cfg/BattleRanksCfg.csv row|noise Cfg/BattleRanksCfg.csv; sed -i '1i rankLv,a,b,c,d' Cfg/BattleRanksCfg.csv"
+    "/Language/CsvPaths.txt lists \"/Language/\\x01\\xFF.csv\"|printf '/Language/\\x01\\xff.csv\\n' >>Language/CsvPaths.txt"
+    "/Language/Kit.csv must be listed once in /Language/CsvPaths.txt|sed -i '/Kit.csv/d' Language/CsvPaths.txt"
+    "Physics.json has no layer|rm Physics.json"
+    "Cfg/LvInStage.csv row 2 needs a level and its experience|noise Cfg/LvInStage.csv"
+    "Cfg/LvInStageSurvive.csv row 302 gives the level 1 again|printf '1,2\\n' >>Cfg/LvInStageSurvive.csv"
+    "Cfg/waves/mission-1.csv: row 11 holds the control byte \\x00|sed -i '11s/Mission/Mis\\x00sion/' $m1"
+    "/Language/Kit.csv row 6: the row Kit_Note holds a control byte|sed -i '6s/,/,\\x00/2' Language/Kit.csv"
 )
 
 failures=0
@@ -54,11 +88,14 @@ for entry in "${cases[@]}"; do
     rm -rf "$copy"
     cp -r "$assets" "$copy"
     (cd "$copy" && eval "$damage")
-    if log=$("$playtest" --check-content --assets "$copy" 2>&1); then
+    if "$playtest" --check-content --assets "$copy" >"$work/log" 2>&1; then
         echo "passed after: $damage"
         failures=$((failures + 1))
-    elif ! grep -qF "$named" <<<"$log"; then
-        echo "after '$damage' the check did not name $named: $log"
+    elif ! head -n 1 "$work/log" | grep -qF -- "$named"; then
+        echo "after '$damage' the first line did not name $named: $(head -c 2000 "$work/log")"
+        failures=$((failures + 1))
+    elif LC_ALL=C grep -qP '[\x00-\x08\x0B-\x1F\x7F]' "$work/log" || ! iconv -f UTF-8 -t UTF-8 "$work/log" >/dev/null 2>&1; then
+        echo "after '$damage' the check printed raw bytes: $(head -c 2000 "$work/log" | cat -v)"
         failures=$((failures + 1))
     fi
 done
