@@ -105,7 +105,8 @@ void UICtrl_LogTxt::OnSkillGeted(const RvmMsg& msg) {
 void UICtrl_LogTxt::LogSkill(const SkillInfo& skill) {
     AddLog(skill.needsNoOtherRow()
                ? localText(CodeKeys::CodeKey_17, skill.Name)
-               : localText(CodeKeys::CodeKey_18, skill.Name, replaceAll(skill.Desc, "@", " ")));
+               : localText(CodeKeys::CodeKey_18, skill.Name,
+                           joinLineMarks(skill.Desc, LocalizationManager::Instance->CurrLanguage)));
 }
 
 void UICtrl_LogTxt::AddLog(std::string line) {
