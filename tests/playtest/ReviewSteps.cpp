@@ -66,6 +66,8 @@ constexpr float overlapTolerancePixels = 3;
 /// A picture that takes hits hides what lies under it from this opacity, any other one from the second.
 constexpr float dimmingOpacity = 0.3f;
 constexpr float opaqueOpacity = 0.9f;
+/// A box that is hidden this far is out of sight; one that is hidden less shows its fault.
+constexpr float hiddenShare = 0.75f;
 
 /// The rectangle that the letters of a text fill in its node's space: the lines as wide as they are drawn,
 /// without the blank above the first line and below the last.
@@ -107,11 +109,15 @@ bool covers(const ShownWidget& widget) {
     return widget.node.get<Graphic>()->takesHits || (control && control->enabled() && control->takesHits());
 }
 
-/// Whether a later picture that is not one of its parents lies over the middle of the box.
+float areaOf(const Area& area) {
+    return area.isEmpty() ? 0 : area.size().x * area.size().y;
+}
+
+/// Whether a later picture that is not one of its parents hides most of the box.
 bool isCovered(const SeenBox& seen, const std::vector<Cover>& covering) {
     return std::ranges::any_of(covering, [&](const Cover& cover) {
-        return cover.order > seen.order && cover.box.contains(seen.box.center()) &&
-               !seen.node->isInside(*cover.node);
+        return cover.order > seen.order && !seen.node->isInside(*cover.node) &&
+               areaOf(cover.box.intersection(seen.box)) >= hiddenShare * areaOf(seen.box);
     });
 }
 
@@ -142,11 +148,16 @@ void reviewOverlaps() {
     std::vector<SeenBox> seen;
     std::vector<Cover> covering;
     std::map<const Node*, int> plates;  // the opaque pictures, by drawing order
+    std::vector<Cover> opaque;
     int order = 0;
     forEachShownWidget([&](const ShownWidget& widget) {
         ++order;
         if (covers(widget)) covering.push_back({widget.node, widget.bounds.intersection(widget.clip), order});
-        if (pictureOpacity(widget) >= opaqueOpacity) plates[&widget.node] = order;
+        if (pictureOpacity(widget) >= opaqueOpacity) {
+            plates[&widget.node] = order;
+            if (!widget.node.get<Pressable>())
+                opaque.push_back({widget.node, widget.bounds.intersection(widget.clip), order});
+        }
         std::optional<Area> box;
         const bool isText = isShownText(widget);
         if (isText) {
@@ -170,6 +181,13 @@ void reviewOverlaps() {
             if (!overlap(one.box, other.box)) continue;
             if (!other.isText && isBadgeOver(one, other, plates)) continue;
             logError("{0} overlaps {1}", describeSeen(one), describeSeen(other));
+        }
+    }
+    for (const SeenBox& text : seen) {
+        if (!text.isText) continue;
+        for (const Cover& plate : opaque) {
+            if (plate.order > text.order && !text.node->isInside(*plate.node) && overlap(text.box, plate.box))
+                logError("{0} runs under {1}", describeSeen(text), plate.node->path());
         }
     }
 }
