@@ -13,6 +13,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ShownWidgets.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/SoundSrc.h"
@@ -94,10 +95,12 @@ bool isShownText(const ShownWidget& widget) {
            text->color.a * widget.style.tint.a > 0;
 }
 
-/// The opacity of the picture on a node, if it has one that is not a text.
+/// The opacity of the picture on a node, if it has one that is neither a text nor added light, such as a
+/// glow.
 float pictureOpacity(const ShownWidget& widget) {
     const Handle<Graphic> graphic = widget.node.get<Graphic>();
     if (!graphic || !graphic->enabled() || graphic.as<Text>()) return 0;
+    if (const Handle<Image> image = graphic.as<Image>(); image && image->additive) return 0;
     return graphic->color.a * widget.style.tint.a;
 }
 
