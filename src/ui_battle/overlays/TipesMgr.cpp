@@ -23,9 +23,10 @@ Handle<Node> hiddenCopy(const Node& original) {
     return copy;
 }
 
-/// The strips along the top and the bottom of the screen that the war's counters, bars and log hold, in
-/// canvas units. A tip is kept between them, so that it never covers them.
-constexpr float topCountersHeight = 200;
+/// The strips along the top and the bottom of the screen that the war's counters, its wave bar, the signal of
+/// the hidden egg, its warnings and its log hold, in canvas units. A tip is kept between them, so that it
+/// never covers them.
+constexpr float topCountersHeight = 310;
 constexpr float bottomLogHeight = 210;
 
 /// A tip over a ship in view, or one that the edge of the screen would cut, is pushed back in whole between
