@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Visits every screen in both languages, one on each shape of screen, and fails on a text that spills, is tiny or
-# is raw, on a silent button and on missing music.
+# Visits every screen in both languages, one on each shape of screen, and fails on a text that spills, is tiny,
+# is raw or runs into another, on a silent button and on missing music.
 # Usage: every-screen.long.sh PLAYTEST [SCREENSHOT_FOLDER [LANGUAGE:SIZE...]]
 set -euo pipefail
 playtest=$(realpath "$1")
