@@ -146,7 +146,7 @@ std::string describeSeen(const SeenBox& seen) {
 }
 
 /// Logs each shown text whose letters run into another shown text, or into a control that it does not
-/// belong to. What lies under a dialog or an opaque picture is not seen.
+/// belong to, and each control drawn over another. What lies under a dialog or an opaque picture is not seen.
 void reviewOverlaps() {
     std::vector<SeenBox> seen;
     std::vector<Cover> covering;
@@ -167,8 +167,10 @@ void reviewOverlaps() {
             const Area letters = drawnLetters(*widget.node.get<Text>(), widget.area);
             if (!letters.isEmpty()) box = widget.map.bounds(letters);
         } else if (const Handle<Control> control = widget.node.get<Control>();
-                   control && control.as<Pressable>() && control->enabled() && control->takesHits()) {
-            box = widget.bounds;
+                   control && control->enabled()) {
+            // A bar shows a value even where it takes no touch.
+            if (control.as<Slider>() || (control.as<Pressable>() && control->takesHits()))
+                box = widget.bounds;
         }
         if (box && !box->intersection(widget.clip).isEmpty())
             seen.push_back({widget.node, box->intersection(widget.clip), order, isText});
@@ -177,12 +179,13 @@ void reviewOverlaps() {
 
     for (std::size_t i = 0; i < seen.size(); ++i) {
         for (std::size_t j = i + 1; j < seen.size(); ++j) {
-            const SeenBox& one = seen[i].isText ? seen[i] : seen[j];
-            const SeenBox& other = seen[i].isText ? seen[j] : seen[i];
-            if (!one.isText) continue;
+            // A text first; else the control that is drawn over the other.
+            const bool textFirst = seen[i].isText || (!seen[j].isText && seen[i].order > seen[j].order);
+            const SeenBox& one = textFirst ? seen[i] : seen[j];
+            const SeenBox& other = textFirst ? seen[j] : seen[i];
             if (one.node->isInside(*other.node) || other.node->isInside(*one.node)) continue;
             if (!overlap(one.box, other.box)) continue;
-            if (!other.isText && isBadgeOver(one, other, plates)) continue;
+            if (one.isText && !other.isText && isBadgeOver(one, other, plates)) continue;
             logError("{0} overlaps {1}", describeSeen(one), describeSeen(other));
         }
     }

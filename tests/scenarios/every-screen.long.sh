@@ -99,6 +99,14 @@ until widget BthOk
 review mission-lost
 expect sound Lose
 END
+    # A busy moment of the war: a new enemy's tip, the hidden egg's signal and a warning come together.
+    play --save saves/middle.json <<END
+login
+start mission 3
+no-drops
+$(for second in {1..50}; do echo "pilot 1"; done)
+review mission-hud
+END
     play --save saves/rich.json <<'END'
 login
 tab Tab_Mission
