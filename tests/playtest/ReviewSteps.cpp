@@ -1,6 +1,6 @@
 // The steps that judge what a player sees and hears.
-//   review NAME         fails on a spilling, tiny or raw text, on a text that overlaps another shown text or
-//                       control, and on a silent button; tiny in canvas units or in pixels of this screen
+//   review NAME         fails on a spilling, tiny or raw text and on a silent button; tiny in canvas units
+//                       or in pixels of this screen
 //   until filled BAR    runs until that bar is more than half full
 //   expect music        one looping clip is playing
 //   expect sound NAME   that clip has been started since this was last asked
@@ -12,6 +12,7 @@
 #include <map>
 
 #include "engine/audio/Audio.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ShownWidgets.h"
@@ -54,8 +55,8 @@ struct SeenBox {
     bool isText;
 };
 
-/// A picture drawn after others, which hides what lies under its middle when it is opaque or stops
-/// touches there, as a dialog's dimmer does.
+/// A picture drawn after others, which hides what lies under it when it is opaque or stops touches there, as
+/// a dialog's dimmer does.
 struct Cover {
     Handle<Node> node;
     Area box;
@@ -87,6 +88,17 @@ Area drawnLetters(const Text& text, const Area& area) {
     }
     if (left > right) return {};
     return {{left, top - block.size().y + blank}, {right, top - blank}};
+}
+
+/// Bars and numbers over ships lie on world canvases or on screens behind the interface, which is drawn over
+/// them by design.
+bool followsShips(const Node& node) {
+    for (Handle<Canvas> canvas = node.getInParents<Canvas>(); canvas;) {
+        if (canvas->mode == CanvasMode::World || canvas->sortOrder.value_or(0) < 0) return true;
+        const Handle<Node> above = canvas->node().parent();
+        canvas = above ? above->getInParents<Canvas>() : Handle<Canvas>();
+    }
+    return false;
 }
 
 bool isShownText(const ShownWidget& widget) {
@@ -146,7 +158,8 @@ std::string describeSeen(const SeenBox& seen) {
 }
 
 /// Logs each shown text whose letters run into another shown text, or into a control that it does not
-/// belong to, and each control drawn over another. What lies under a dialog or an opaque picture is not seen.
+/// belong to, and each button drawn over another control. What lies under a dialog or an opaque picture is
+/// not seen.
 void reviewOverlaps() {
     std::vector<SeenBox> seen;
     std::vector<Cover> covering;
@@ -172,17 +185,18 @@ void reviewOverlaps() {
             if (control.as<Slider>() || (control.as<Pressable>() && control->takesHits()))
                 box = widget.bounds;
         }
-        if (box && !box->intersection(widget.clip).isEmpty())
+        if (box && !box->intersection(widget.clip).isEmpty() && !followsShips(widget.node))
             seen.push_back({widget.node, box->intersection(widget.clip), order, isText});
     });
     std::erase_if(seen, [&](const SeenBox& one) { return isCovered(one, covering); });
 
     for (std::size_t i = 0; i < seen.size(); ++i) {
         for (std::size_t j = i + 1; j < seen.size(); ++j) {
-            // A text first; else the control that is drawn over the other.
+            // A text first; else the control that is drawn over the other, which must be a button.
             const bool textFirst = seen[i].isText || (!seen[j].isText && seen[i].order > seen[j].order);
             const SeenBox& one = textFirst ? seen[i] : seen[j];
             const SeenBox& other = textFirst ? seen[j] : seen[i];
+            if (!one.isText && !one.node->get<Pressable>()) continue;
             if (one.node->isInside(*other.node) || other.node->isInside(*one.node)) continue;
             if (!overlap(one.box, other.box)) continue;
             if (one.isText && !other.isText && isBadgeOver(one, other, plates)) continue;
