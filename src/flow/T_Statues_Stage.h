@@ -21,6 +21,7 @@ class SkillInfo;
 class TouchPoint;
 class UICtrl_EmenyInfoPanel;
 class UICtrl_Skill;
+class UICtrl_EggBox;
 class UICtrl_SkillSelector;
 class UICtrl_WinOrLose;
 
@@ -166,6 +167,7 @@ private:
 
     RoutineId pendingExit_;
     bool offerOpen_ = false;
+    Handle<UICtrl_EggBox> eggBox_;  // one dialog at a time: an offer waits while it is open
     Evts lastHpStatus = Evts::MsgStr_PlayerHpNotLow;
 };
 

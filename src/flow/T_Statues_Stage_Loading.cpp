@@ -298,6 +298,7 @@ void T_Statues_Stage::loadStageHud(std::string_view path) {
 Routine T_Statues_Stage::loadOverlays() {
     const auto eggBox = UIIniter::Load<UICtrl_EggBox>(named<"UI/UI_EggBox">(), "UI_EggBox", {}, false);
     eggBox->Init(skillDomainP->mEggSkillList);
+    eggBox_ = eggBox;
     stage->RegStageUI(eggBox);
     co_await nextFrame();
 

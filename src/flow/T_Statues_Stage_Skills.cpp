@@ -8,6 +8,7 @@
 #include "flow/T_Statues_Stage.h"
 #include "framework/fsm/WarTimer.h"
 #include "stage/submodes/ISubMode.h"
+#include "ui_battle/dialogs/UICtrl_EggBox.h"
 #include "ui_battle/skills/UICtrl_SkillSelector.h"
 #include "weapons/bullets/ZdCtrl.h"
 #include "weapons/skills/InStageSkillDomain.h"
@@ -104,7 +105,7 @@ void T_Statues_Stage::OnLevelup() {
 }
 
 void T_Statues_Stage::Try2ShowNextSelector() {
-    if (offerOpen_ || ShowSkillSelectorQueue.empty()) return;
+    if (offerOpen_ || ShowSkillSelectorQueue.empty() || (eggBox_ && isCanvasShown(*eggBox_))) return;
     const std::function<void()> showOffer = std::move(ShowSkillSelectorQueue.front());
     ShowSkillSelectorQueue.pop_front();
     showOffer();

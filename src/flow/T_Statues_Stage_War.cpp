@@ -53,6 +53,7 @@ void T_Statues_Stage::OnEvt(RvmMsg& msg) {
         case Evts::MsgStr_EggFinish:
             transferFleetTo(playerLeaderShip->node().position() + settings().postionParams.eggExitPos);
             KillAllEmenySShip();
+            Try2ShowNextSelector();
             break;
         case Evts::Show_R_AD_OnRewardVerify: countAdvert(); break;
         case Evts::MsgStr_Skill_AllShipReborn:

@@ -7,6 +7,7 @@
 #include "support/MissionTest.h"
 #include "ui_battle/controls/SkillButtons.h"
 #include "ui_battle/controls/UICtrl_Skill.h"
+#include "ui_battle/dialogs/UICtrl_EggBox.h"
 #include "ui_battle/dialogs/UICtrl_WinOrLose.h"
 #include "ui_battle/dialogs/WarDialogs.h"
 #include "ui_battle/overlays/SceneOverlays.h"
@@ -190,6 +191,29 @@ TEST_F(MissionState, TwoLevelsInOneFrameGiveTwoOffersInTurn) {
     pickFirstCard();
     EXPECT_FALSE(paused());
     EXPECT_EQ(heard.count(Evts::MsgStr_HaveNewSkillByUI), 2);
+}
+
+TEST_F(MissionState, AnOfferAndTheMysteryCacheOpenOneAtATime) {
+    startMission();
+    const Handle<UICtrl_EggBox> cache = Scene::find<UICtrl_EggBox>();
+    const Handle<UICtrl_SkillSelector> picker = war->uICtrl_SkillSelector;
+    send({Evts::MsgStr_EggCatch});
+    levelUp();
+    runFrames(4);
+    EXPECT_TRUE(isCanvasShown(*cache));
+    EXPECT_FALSE(isCanvasShown(*picker)) << "the offer waits for the cache";
+    cache->OnBtnClose();
+    runFrames(4);
+    EXPECT_TRUE(isCanvasShown(*picker));
+    EXPECT_TRUE(paused());
+
+    send({Evts::MsgStr_EggCatch});
+    runFrames(4);
+    EXPECT_FALSE(isCanvasShown(*cache)) << "the cache waits for the offer";
+    pickFirstCard();
+    EXPECT_TRUE(isCanvasShown(*cache));
+    EXPECT_FALSE(isCanvasShown(*picker));
+    EXPECT_TRUE(paused()) << "closing the offer does not let the war run under the cache";
 }
 
 TEST_F(MissionState, TakingAllPaysOnceAndAppliesTheSkillsThatActAtOnce) {

@@ -222,8 +222,12 @@ TEST_F(Survival, TakingAllCostsItsPriceOnceAndNeedsTheGems) {
     startWave(2);
     const SkillList offers = picker->data;
     EXPECT_TRUE(picker->Btn_AllGet->interactable);
+    const Area spending = picker->Btn_AllGet->node().get<Rect>()->worldArea();
     picker->OnClickGetAll();
     runFrames(3);
+    ASSERT_TRUE(picker->btn_GoOn->node().active());
+    EXPECT_TRUE(picker->btn_GoOn->node().get<Rect>()->worldArea().intersection(spending).isEmpty())
+        << "Continue appears where Take all stood";
 
     for (const SkillInfoPtr& skill : offers) EXPECT_TRUE(war->skillDomainP->hadSkill(skill->Id));
     EXPECT_EQ(player().GetItemCount(ItemID::TimeD), 2);

@@ -133,5 +133,21 @@ TEST_F(LocalisationTest, TheContentCheckFindsLostAndClashingTexts) {
     }
 }
 
+TEST_F(LocalisationTest, LinesAndLabelsJoinAsEachLanguageWrites) {
+    const std::tuple<const char*, Language, const char*> marks[] = {
+        {"Damage +200@ Cooldown -0.5 s", Language::English, "Damage +200 Cooldown -0.5 s"},
+        {"最多 15 艘损失的@护卫舰归队", Language::Chinese, "最多 15 艘损失的护卫舰归队"},
+        {"伤害 +18@ 开火舰船 +16", Language::Chinese, "伤害 +18 开火舰船 +16"},
+        {"召唤燃烧的陨石 @ 碾过敌群。@", Language::Chinese, "召唤燃烧的陨石碾过敌群。"},
+        {"@One@@two @", Language::English, "One two"},
+    };
+    for (const auto& [text, language, joined] : marks)
+        EXPECT_EQ(joinLineMarks(text, language), joined) << text;
+
+    EXPECT_EQ(labelled("生存绝技", "释放环形冲击波", Language::Chinese), "[生存绝技]:释放环形冲击波");
+    EXPECT_EQ(labelled("Survival power", "A ring blast", Language::English),
+              "[Survival power]: A ring blast");
+}
+
 }  // namespace
 }  // namespace starwake

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Visits every screen in both languages, one on each shape of screen, and fails on a text that spills, is tiny or
-# is raw, on a silent button and on missing music.
+# Visits every screen in both languages, one on each shape of screen, and fails on a text that spills, is tiny,
+# is raw or runs into another, on a silent button and on missing music.
 # Usage: every-screen.long.sh PLAYTEST [SCREENSHOT_FOLDER [LANGUAGE:SIZE...]]
 set -euo pipefail
 playtest=$(realpath "$1")
@@ -98,6 +98,14 @@ until state StageEstimate
 until widget BthOk
 review mission-lost
 expect sound Lose
+END
+    # A busy moment of the war: a new enemy's tip, the hidden egg's signal and a warning come together.
+    play --save saves/middle.json <<END
+login
+start mission 3
+no-drops
+$(for second in {1..50}; do echo "pilot 1"; done)
+review mission-hud
 END
     play --save saves/rich.json <<'END'
 login

@@ -1,8 +1,11 @@
+#include "combat/registry/UnitRegiterMgr.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/system/Settings.h"
 #include "engine/ui/FloatingNumbers.h"
 #include "stage/GameStageDAO.h"
 #include "stage/objects/Egg.h"
+#include "ui_battle/PanelSupport.h"
 #include "ui_battle/PanelTest.h"
 #include "ui_battle/hud/UICtrl_LogTxt.h"
 #include "ui_battle/hud/UICtrl_SkillIconList.h"
@@ -139,6 +142,26 @@ TEST_F(HeadUpDisplay, TheLogDropsRepeatsAndVoicesThatComeTooSoon) {
     runFrames(2);
     EXPECT_EQ(log->lastPlayerSoundIdx, 15);
     EXPECT_THAT(log->strList.back(), testing::StartsWith("New skill"));
+}
+
+TEST_F(HeadUpDisplay, TheLogGivesWayToTheBossUnderIt) {
+    const auto log = hud->node().getInChildren<UICtrl_LogTxt>();
+    log->AddLog("a");
+    runFrames(1);
+    const float shown = log->text->color.a;
+    const Handle<GunShipCtrl> boss =
+        UnitRegiterMgr::instance->GetFirstLiveShip(Force::ForceComputer, {ShipType::Boss});
+    ASSERT_TRUE(boss);
+    ASSERT_EQ(log->text->color.a, shown) << "the boss is not under the log yet";
+
+    const Vec3 point = screenPointOver(*Camera::main(), boss->node());
+    const Area lines = Rect::of(log->text->node()).worldArea();
+    log->node().setPosition(log->node().position() + Vec3(Vec2(point) - lines.pointAt({0.5f, 0}), 0));
+    runFrames(1);
+    EXPECT_LT(log->text->color.a, shown / 2);
+    boss->node().setPosition({100000, 0, 600});
+    runFrames(1);
+    EXPECT_EQ(log->text->color.a, shown);
 }
 
 TEST_F(Overlays, EachKindOfPlayPicksTheStyleOfAHitOrKeepsItQuiet) {
@@ -291,7 +314,7 @@ TEST_F(Overlays, EachNewKindIsTippedOnceAndANewTipRemovesTheOneBefore) {
     EXPECT_FALSE(nextWar->enemyInfo);
 }
 
-TEST_F(Overlays, ATipThatTheEdgeWouldCutIsPushedBackInWhole) {
+TEST_F(HeadUpDisplay, ATipThatTheEdgeWouldCutIsPushedBackInWholeAndClearOfTheCountersAndTheLog) {
     const auto tips = open<TipesMgr>("UI/UI_TipesMgr");
     arrive({"G1-B-0"});
     ASSERT_TRUE(tips->enemyInfo);
@@ -303,12 +326,19 @@ TEST_F(Overlays, ATipThatTheEdgeWouldCutIsPushedBackInWhole) {
         runFrames(40);  // past its zoom into view
         return Rect::of(*tips->enemyInfo).worldArea();
     };
-    // Just beyond the left edge, in the top right corner.
-    for (const Vec2& point : {Vec2(screen.min.x - 60, screen.center().y), screen.max - Vec2(4)}) {
+    const auto areaOf = [&](const char* name) { return Rect::of(*hud->node().findChild(name)).worldArea(); };
+    const Area waves = areaOf("Waves");
+    const Area log = areaOf("Log");
+    // Just beyond the left edge, in the top right corner, over the wave bar, at the bottom.
+    for (const Vec2& point : {Vec2(screen.min.x - 60, screen.center().y), screen.max - Vec2(4),
+                              waves.center(), Vec2(screen.center().x, screen.min.y + 4)}) {
         const Area shown = shownOver(point);
         EXPECT_GE(shown.min.x, screen.min.x - 0.5f);
         EXPECT_LE(shown.max.x, screen.max.x + 0.5f);
         EXPECT_LE(shown.max.y, screen.max.y + 0.5f);
+        EXPECT_TRUE(shown.intersection(waves).isEmpty())
+            << "over the wave bar, from " << point.x << "," << point.y;
+        EXPECT_TRUE(shown.intersection(log.intersection(screen)).isEmpty()) << "over the log";
     }
     EXPECT_LT(shownOver({screen.min.x - 1000, screen.center().y}).max.x, screen.min.x) << "far out of view";
 }

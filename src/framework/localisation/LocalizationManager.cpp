@@ -4,6 +4,7 @@
 #include "engine/render/Video.h"
 #include "engine/system/Http.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/TextBlock.h"
 #include "framework/config/Csv.h"
 #include "framework/config/GameConfigMgr.h"
 #include "framework/events/EventBus.h"
@@ -170,5 +171,36 @@ bool LocalizationManager::AssertHasLang(Language language, const std::vector<Lan
 }
 
 REGISTER_COMPONENT(LocalizationManager);
+
+namespace {
+
+/// Ideographs, their punctuation and the full-width forms: a Chinese line has no spaces between them.
+bool isChineseCharacter(char32_t character) {
+    constexpr char32_t firstIdeographic = 0x2E80;
+    constexpr char32_t lastIdeographic = 0x9FFF;
+    constexpr char32_t firstFullWidth = 0xFF00;
+    constexpr char32_t lastFullWidth = 0xFFEF;
+    return (character >= firstIdeographic && character <= lastIdeographic) ||
+           (character >= firstFullWidth && character <= lastFullWidth);
+}
+
+}  // namespace
+
+std::string joinLineMarks(std::string_view text, Language language) {
+    std::u32string joined;
+    for (const std::string& piece : split(text, '@')) {
+        const std::u32string part = decodeUtf8(trimmed(piece));
+        if (part.empty()) continue;
+        const bool runsOn = language == Language::Chinese && !joined.empty() &&
+                            isChineseCharacter(joined.back()) && isChineseCharacter(part.front());
+        if (!joined.empty() && !runsOn) joined += U' ';
+        joined += part;
+    }
+    return encodeUtf8(joined);
+}
+
+std::string labelled(std::string_view label, std::string_view text, Language language) {
+    return formatText(language == Language::Chinese ? "[{0}]:{1}" : "[{0}]: {1}", label, text);
+}
 
 }  // namespace starwake

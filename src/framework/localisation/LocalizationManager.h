@@ -66,6 +66,13 @@ private:
     Routine download(std::string address, std::string packagedName);
 };
 
+/// One line of a text whose "@" marks break lines elsewhere, joined as the language writes: nothing between
+/// two Chinese characters, one space anywhere else. Spaces beside a mark are dropped.
+std::string joinLineMarks(std::string_view text, Language language);
+
+/// A "[label]:text" join: Chinese runs on after the colon, English puts a space after it.
+std::string labelled(std::string_view label, std::string_view text, Language language);
+
 /// The text of a key (`CodeKeys` or a string) in the current language, with its "{0}" places filled.
 template <class Key, class... Arguments>
 std::string localText(const Key& key, const Arguments&... arguments) {

@@ -8,6 +8,11 @@ void showCanvas(const Component& panel, bool shown) {
     panel.node().get<Canvas>()->setEnabled(shown);
 }
 
+bool isCanvasShown(const Component& panel) {
+    const Handle<Canvas> canvas = panel.node().get<Canvas>();
+    return panel.node().activeInTree() && canvas && canvas->enabled();
+}
+
 void showIfPresent(Handle<Component> widget, bool shown) {
     if (widget) widget->node().setActive(shown);
 }

@@ -12,6 +12,8 @@ class Image;
 
 /// Switches the canvas on the component's node.
 void showCanvas(const Component& panel, bool shown);
+/// Whether the canvas of a panel that `showCanvas` hides is on, and the panel active.
+bool isCanvasShown(const Component& panel);
 
 /// An active copy of a hidden widget, beside it unless a parent is given.
 template <class T>

@@ -3,10 +3,17 @@
 #include "framework/audio/SoundSrc.h"
 #include "framework/localisation/LocalizationManager.h"
 #include "ui_battle/skills/UICtrl_SkillInfo.h"
+#include "ui_battle/skills/UICtrl_SkillSelector.h"
 #include "weapons/skills/SkillInfo.h"
 
 namespace starwake {
 namespace {
+
+/// Whether the level-up picker is open.
+bool isOfferOpen() {
+    const Handle<UICtrl_SkillSelector> picker = Scene::find<UICtrl_SkillSelector>();
+    return picker && isCanvasShown(*picker);
+}
 
 /// The skill that all reels show, or null.
 SkillInfoPtr matchingSkill(const SlotMachine::Reels& reels) {
@@ -76,7 +83,16 @@ void UICtrl_EggBox::Init(const std::vector<SkillInfoPtr>& eggSkillList) {
 }
 
 void UICtrl_EggBox::OnEvt(RvmMsg& msg) {
-    if (msg.name == Evts::MsgStr_EggCatch) Show(true);
+    if (msg.name != Evts::MsgStr_EggCatch) return;
+    waitsForOffer_ = isOfferOpen();
+    if (!waitsForOffer_) Show(true);
+}
+
+void UICtrl_EggBox::update() {
+    WarDialog::update();
+    if (!waitsForOffer_ || isOfferOpen()) return;
+    waitsForOffer_ = false;
+    Show(true);
 }
 
 void UICtrl_EggBox::Show(bool isShow) {

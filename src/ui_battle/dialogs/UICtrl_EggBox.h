@@ -48,8 +48,10 @@ public:
     using WarDialog::Init;
     /// Puts a card of each skill on every reel.
     void Init(const std::vector<std::shared_ptr<SkillInfo>>& eggSkillList);
+    /// A catch while a skill offer is open waits for the offer to close: one dialog at a time.
     void OnEvt(RvmMsg& msg) override;
     void Show(bool isShow) override;
+    void update() override;
 
     void OnBtnStart();
     void OnBtnClose();
@@ -57,6 +59,8 @@ public:
 private:
     void judgeSpin(const SlotMachine::Reels& reels);
     void showSpinsLeft();
+
+    bool waitsForOffer_ = false;
 };
 
 }  // namespace starwake

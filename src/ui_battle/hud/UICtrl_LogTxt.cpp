@@ -1,6 +1,9 @@
 #include "ui_battle/hud/UICtrl_LogTxt.h"
 
 #include "combat/registry/UnitRegiterMgr.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/SoundSrc.h"
 #include "framework/events/EvtPayloads.h"
@@ -43,6 +46,26 @@ constexpr SkillVoice voicesOfBaseRow[] = {
 int voiceOf(std::span<const SkillVoice> voices, std::string_view skillId) {
     const auto found = std::ranges::find(voices, skillId, &SkillVoice::skillId);
     return found == voices.end() ? missionVoice::none : found->voice;
+}
+
+/// Where an enemy boss's bar and numbers hang over it, and how far its numbers scatter, in canvas units.
+constexpr float bossMarksAbove = 220;
+constexpr float bossMarksAside = 200;
+/// The log's opacity, as a share of its own, while a boss lies under it.
+constexpr float givenWayShare = 0.15f;
+
+/// Whether the enemy boss, its bar or its numbers lie within a screen area.
+bool isBossWithin(const Area& area) {
+    const Handle<UnitRegiterMgr> units = UnitRegiterMgr::instance;
+    const Handle<Camera> camera = Camera::main();
+    if (!units || !camera) return false;
+    const Handle<GunShipCtrl> boss = units->GetFirstLiveShip(Force::ForceComputer, {ShipType::Boss});
+    if (!boss) return false;
+    const Vec2 point(screenPointOver(*camera, boss->node()));
+    const float scale = Canvas::screenScale();
+    const Area marks{point - Vec2(bossMarksAside, 0) * scale,
+                     point + Vec2(bossMarksAside, bossMarksAbove) * scale};
+    return !area.intersection(marks).isEmpty();
 }
 
 bool isPlayerBigShip(Handle<GunShipCtrl> ship) {
@@ -105,7 +128,8 @@ void UICtrl_LogTxt::OnSkillGeted(const RvmMsg& msg) {
 void UICtrl_LogTxt::LogSkill(const SkillInfo& skill) {
     AddLog(skill.needsNoOtherRow()
                ? localText(CodeKeys::CodeKey_17, skill.Name)
-               : localText(CodeKeys::CodeKey_18, skill.Name, replaceAll(skill.Desc, "@", " ")));
+               : localText(CodeKeys::CodeKey_18, skill.Name,
+                           joinLineMarks(skill.Desc, LocalizationManager::Instance->CurrLanguage)));
 }
 
 void UICtrl_LogTxt::AddLog(std::string line) {
@@ -122,6 +146,18 @@ void UICtrl_LogTxt::PlaySoundVoice(int idx) {
         lastPlayerSoundIdx = idx;
     };
     mCD_Msg_PlayerSound.Try2Func(speak, WarTimer::now());
+}
+
+void UICtrl_LogTxt::lateUpdate() {
+    // The log gives way to the enemy boss, so that the boss, its bar and its numbers stay readable at the
+    // bottom of the screen.
+    if (!text) return;
+    if (shownAlpha_ < 0) shownAlpha_ = text->color.a;
+    // Its lines stand at the bottom of its rectangle.
+    Area lines = Rect::of(text->node()).worldArea();
+    lines.max.y = std::min(lines.max.y, lines.min.y + text->block().size().y * Canvas::screenScale());
+    const bool givesWay = isBossWithin(lines);
+    text->color.a = givesWay ? shownAlpha_ * givenWayShare : shownAlpha_;
 }
 
 REGISTER_COMPONENT(UICtrl_LogTxt_Battle);

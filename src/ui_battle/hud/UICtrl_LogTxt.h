@@ -31,6 +31,10 @@ public:
     void PlaySoundVoice(int idx);
 
     void onCreate() override;
+    void lateUpdate() override;
+
+private:
+    float shownAlpha_ = -1;  // the text's own, before it first gives way
 };
 
 /// The log of a battle, which has events and voices of its own.

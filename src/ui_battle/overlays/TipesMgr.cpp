@@ -23,15 +23,24 @@ Handle<Node> hiddenCopy(const Node& original) {
     return copy;
 }
 
-/// A tip over a ship in view, or one that the edge of the screen would cut, is pushed back in whole; one over
-/// a ship that is well out of view stays out.
+/// The strips along the top and the bottom of the screen that the war's counters, its wave bar, the signal of
+/// the hidden egg, its warnings and its log hold, in canvas units. A tip is kept between them, so that it
+/// never covers them.
+constexpr float topCountersHeight = 310;
+constexpr float bottomLogHeight = 210;
+
+/// A tip over a ship in view, or one that the edge of the screen would cut, is pushed back in whole between
+/// the strips of the counters and the log; one over a ship that is well out of view stays out.
 void keepOnScreen(Node& tip, Vec3 shipPoint) {
     const Area screen = Canvas::screenArea();
     const Area shown = Rect::of(tip).worldArea();
     const bool cut = shown.max.x > screen.min.x && shown.min.x < screen.max.x && shown.max.y > screen.min.y &&
                      shown.min.y < screen.max.y;
     if (!cut && !screen.contains(Vec2(shipPoint))) return;
-    const Vec2 shift = glm::max(screen.min - shown.min, Vec2(0)) + glm::min(screen.max - shown.max, Vec2(0));
+    Area room = screen;
+    room.max.y -= topCountersHeight * Canvas::screenScale();
+    room.min.y += bottomLogHeight * Canvas::screenScale();
+    const Vec2 shift = glm::max(room.min - shown.min, Vec2(0)) + glm::min(room.max - shown.max, Vec2(0));
     tip.setPosition(tip.position() + Vec3(shift, 0));
 }
 

@@ -82,7 +82,8 @@ void UICtrl_ShipInfo::InitPanel(const ShipInfo& ship) {
 
 void UICtrl_ShipInfo::SetShipLockInfo() {
     const std::string survival = LocalizationManager::Instance->GetValue("KEY_StageData_206", "");
-    mTextShipDesc->setText(formatText("{0}\n[{1}]:{2}", model.desc, survival, model.descSurvive));
+    const Language language = LocalizationManager::Instance->CurrLanguage;
+    mTextShipDesc->setText(model.desc + "\n" + labelled(survival, model.descSurvive, language));
     mTitle->SetText(toText(model.stageNoNeed));
     mVideoPlayer->clip = Assets::load<VideoClip>(formatText("Video/Ships/{0}", model.face));
     mVideoPlayer->play();

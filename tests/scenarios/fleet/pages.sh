@@ -4,11 +4,15 @@ set -euo pipefail
 
 for language in en zh; do
     shot="shot build/shots/$language"
+    # The label before a fleet's survival power is joined as each language writes it.
+    power='expect text "[Survival power]: A ring blast"'
+    [[ $language == zh ]] && power='expect text "[生存绝技]:释放环形冲击波"'
     "$1" --seed 1 --lang $language --save tests/scenarios/fleet/admiral.json - <<END
 login
 until widget Tab_Fleet
 tap Tab_Fleet
 wait 1
+$power
 $shot-fleet.png
 tap Slot1/UnlockPanel
 wait 0.5
