@@ -15,7 +15,7 @@ namespace {
 // The largest counts that a save may hold. Each is far beyond what a player reaches, and small enough that
 // sums of several of them, and prices worked out from them, stay within the integers that hold them.
 constexpr std::int64_t mostPlayTime = 100LL * 365 * 24 * 3600;  // seconds
-constexpr std::int64_t mostKills = 1'000'000'000'000;
+constexpr std::int64_t mostKills = 100'000'000'000'000'000;
 constexpr int mostTimes = 100'000'000;       // wars, adverts, slot items placed, gifts claimed
 constexpr int mostOfAnItem = 1'000'000'000;  // of a currency or any other item
 constexpr int mostUpgrades = 100'000;        // levels of one upgrade of a fleet
@@ -78,9 +78,11 @@ void repairCounts(PlayerData& p, SaveFindings& findings) {
     keepWithin(p.killLv, 0, std::max(killGifts, 0), 0, "killLv", findings);
     const int mostSpent = static_cast<int>(std::min<std::int64_t>(p.allKill, INT_MAX));
     keepWithin(p.killCount4Gift, 0, mostSpent, 0, "killCount4Gift", findings);
-    dropEntries(p.items, "items", findings, [](int item, int count) {
-        return count < 0 || count > (isUpgrade(item) ? mostUpgrades : mostOfAnItem);
-    });
+    // A count below zero goes, as a new player holds none; one above its bound stops there.
+    dropEntries(p.items, "items", findings, [](int, int count) { return count < 0; });
+    for (auto& [item, count] : p.items) {
+        keepWithin(count, 0, isUpgrade(item) ? mostUpgrades : mostOfAnItem, 0, "items", findings);
+    }
     const auto outOfDays = [](int day) { return day < 0 || day > mostDay; };
     if (std::erase_if(p.GetedDayGift, outOfDays) > 0)
         findings.add("GetedDayGift", "GetedDayGift held days out of range");
@@ -93,7 +95,10 @@ void repairCounts(PlayerData& p, SaveFindings& findings) {
     keepWithin(p.currStageNo4Gift, 1, p.currStageNo, 1, "currStageNo4Gift", findings);
     keepWithin(p.battleRankLv, 1, mostRank, 1, "battleRankLv", findings);
     dropEntries(p.RankGift, "RankGift", findings, [](int rank, bool) { return rank < 1 || rank > mostRank; });
-    keepWithin(p.ctrlMode, 0, 1, 0, "ctrlMode", findings);
+    if (p.ctrlMode != 0 && p.ctrlMode != 1) {
+        findings.add("ctrlMode", formatText("ctrlMode is {0}", p.ctrlMode));
+        p.ctrlMode = 0;
+    }
 }
 
 void repairDates(PlayerData& p, SaveFindings& findings) {
