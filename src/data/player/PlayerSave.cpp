@@ -213,7 +213,9 @@ ReadSave readSave(const std::string& encryptedJson) {
 std::optional<std::string> firstMemberLacking(const Json& local, const Json& cloud) {
     const auto members = cloud.members();
     for (const auto& [name, value] : local.members()) {
-        if (value.isNull() || mayBeNull(name) || !newPlayerValue(name)) continue;
+        // The user id is set at every load, whatever a copy holds.
+        if (value.isNull() || mayBeNull(name) || equalIgnoringCase(name, "userId") || !newPlayerValue(name))
+            continue;
         const auto held = std::ranges::find_if(members, [&name](const auto& member) {
             return equalIgnoringCase(member.first, name) && !member.second.isNull();
         });
