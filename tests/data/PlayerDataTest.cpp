@@ -428,6 +428,21 @@ TEST_F(PlayerDataTest, CooldownsAndDayGiftsFollowTheClock) {
     EXPECT_FALSE(player.DayGifes_HasCanGet(now, true));
 }
 
+TEST_F(PlayerDataTest, ADayGiftHeldAsFalseIsNotClaimed) {
+    DateTime::setNow(DateTime::of(2026, 3, 2, 9));
+    PlayerData::storeSave(
+        "ann", EncryptSave(
+                   R"({"firstLoginDate":"2026/03/01 08:00:00","GetedDayGifts":{"1":{"0":false,"1":true}}})"));
+    PlayerData& player = logIn();
+    EXPECT_FALSE(player.DayGifes_Geted(2, 0));
+    EXPECT_TRUE(player.DayGifes_Geted(2, 1));
+    EXPECT_TRUE(player.DayGifes_HasCanGet(DateTime::now(), true));
+    EXPECT_TRUE(player.DayGifts_Get(2, 0));
+    EXPECT_TRUE(player.DayGifes_Geted(2, 0));
+    EXPECT_FALSE(player.DayGifts_Get(2, 0));
+    EXPECT_FALSE(player.DayGifes_HasCanGet(DateTime::now(), true));
+}
+
 TEST_F(PlayerDataTest, OrderIsPaidOnceInOneSaveAndStaysPaid) {
     PlayerData& player = logIn();
     PayOrderRecordVo order("pack", PayOrderState::Ing);
