@@ -13,12 +13,12 @@ namespace starwake {
 namespace {
 
 // The largest counts that a save may hold. Each is far beyond what a player reaches, and small enough that
-// sums of several of them, and prices worked out from them, stay within the integers that hold them.
+// a price worked out from one stays within an int; where several are summed, the sum saturates.
 constexpr std::int64_t mostPlayTime = 100LL * 365 * 24 * 3600;  // seconds
 constexpr std::int64_t mostKills = 100'000'000'000'000'000;
 constexpr int mostTimes = 100'000'000;       // wars, adverts, slot items placed, gifts claimed
 constexpr int mostOfAnItem = 1'000'000'000;  // of a currency or any other item
-constexpr int mostUpgrades = 100'000;        // levels of one upgrade of a fleet
+constexpr int mostUpgrades = 10'000'000;     // levels of one upgrade of a fleet
 constexpr int mostDay = 100'000;             // days after the first login
 constexpr int mostRank = 10'000;             // battle-mode rank levels
 constexpr float mostSurvival = 1e9f;         // seconds, or damage per second
@@ -154,8 +154,7 @@ void checkUnfinishedWar(PlayerData& p, SaveFindings& findings) {
         p.wartemp_FleetFormationType == FleetFormationType::RectangleBattle)
         findings.add("wartemp_FleetFormationType",
                      formatText("its formation is {0}", static_cast<int>(p.wartemp_FleetFormationType)));
-    if (p.wartemp_Hp <= 0)
-        findings.add("wartemp_Hp", formatText("its flagship has {0} hit points", p.wartemp_Hp));
+    keepWithin(p.wartemp_Hp, 1, mostOfAnItem, 1, "wartemp_Hp", findings);
     keepWithin(p.wartemp_exp, 0, mostOfAnItem, 0, "wartemp_exp", findings);
     keepWithin(p.wartemp_MShipCount, 0, mostUpgrades, 0, "wartemp_MShipCount", findings);
     keepWithin(p.wartemp_BShipCount, 0, mostUpgrades, 0, "wartemp_BShipCount", findings);
