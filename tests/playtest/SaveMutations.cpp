@@ -192,9 +192,8 @@ void requireProgressKept(const Tree& good, const std::string& damaged) {
     for (const char* member : progressMembers) {
         if (damaged.starts_with(member) || std::string_view(member).starts_with(damaged)) continue;
         const Tree::json_pointer at(member);
-        const bool had = good.contains(at);
-        if (had != stored.contains(at) || (had && good[at] != stored[at]))
-            fail("the save lost its {0}", member);
+        if (!good.contains(at)) continue;  // what the text never held, the new player's value stands for
+        if (!stored.contains(at) || good[at] != stored[at]) fail("the save lost its {0}", member);
     }
 }
 

@@ -158,8 +158,8 @@ void checkUnfinishedWar(PlayerData& p, SaveFindings& findings) {
     keepWithin(p.wartemp_exp, 0, mostOfAnItem, 0, "wartemp_exp", findings);
     keepWithin(p.wartemp_MShipCount, 0, mostUpgrades, 0, "wartemp_MShipCount", findings);
     keepWithin(p.wartemp_BShipCount, 0, mostUpgrades, 0, "wartemp_BShipCount", findings);
-    // The index is that of the wave before the one to go on with, and the war goes on from the first at
-    // the least: -1 would ask for a wave before the first.
+    // Waves count from 1, and the snapshot holds the number of the one before the wave to go on with: below
+    // 0 there is no wave to go on with.
     if (p.wartemp_currWaveIdx < 0)
         findings.add("wartemp_currWaveIdx", formatText("its wave is {0}", p.wartemp_currWaveIdx));
     if (p.wartemp_SpoilsByWar) {
