@@ -1,7 +1,6 @@
 #include "data/player/PlayerData.h"
 
 #include <limits>
-#include <tuple>
 
 #include "data/player/SaveCheck.h"
 #include "data/player/SaveLoadManager.h"
@@ -26,7 +25,8 @@ std::string archiveKey(const std::string& userId) {
     return "Archive_" + userId;
 }
 
-/// Keeps a local save before a cloud copy takes its place, without pushing out one that was kept earlier.
+/// Keeps a local save before another text takes its place (a cloud copy, a repaired record or a new game),
+/// without pushing out one that was kept earlier.
 void keepBackup(const std::string& userId, const std::string& text, std::string_view why) {
     std::string key = "Backup_" + userId;
     for (int copy = 2; saveLoadManager.LoadData(key, text) != text; ++copy) {
@@ -132,6 +132,8 @@ void readMember(PlayerData& player, const std::string& name, const Json& value, 
     if (reads(player, name, value.dump())) return;
     findings.add(name, formatText("{0} is of the wrong kind", name));
     readJson(player, memberObject(name, fresh->dump()));
+    const bool sameKind = (value.isObject() && fresh->isObject()) || (value.isArray() && fresh->isArray());
+    if (!sameKind) return;
     if (const std::optional<std::string> readable = readableEntries(name, value, *fresh))
         reads(player, name, *readable);
 }
