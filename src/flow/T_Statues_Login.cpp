@@ -10,6 +10,7 @@
 #include "framework/scenery/LightCtrl.h"
 #include "framework/util/Utils.h"
 #include "platform/android/LoginMgr.h"
+#include "ui_menu/start/UICtrl_DamagedSave.h"
 #include "ui_menu/start/UICtrl_Login.h"
 
 namespace starwake {
@@ -66,6 +67,15 @@ void T_Statues_Login::logIn(const std::string& userId) {
     if (PlayerData::curr) PlayerData::curr->onSavedEvt.clear();
     const MainCfg& cfg = *MainCfg::instance;
     PlayerData::Load(userId, cfg.initG, cfg.initD, cfg.initTimeD, makeDueGrants);
+    // The player hears once what became of a damaged save, before anything else of the game.
+    if (const auto notice = std::exchange(PlayerData::loadNotice, std::nullopt)) {
+        UICtrl_DamagedSave::Open(*notice, guarded(this, [this] { enterMenu(); }));
+        return;
+    }
+    enterMenu();
+}
+
+void T_Statues_Login::enterMenu() {
     PlayerData::curr->onSavedEvt.add(reportSaved);
     Display::bloom = PlayerData::curr->hdr;
     T_FsmMgr::instance->SendEvt({FsmEvt::LoginSuccess, evtParams});

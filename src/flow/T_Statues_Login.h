@@ -7,7 +7,8 @@ namespace starwake {
 class UICtrl_Login;
 
 /// Shows the title screen and waits for it to bring a user id. Then it loads or creates that player, makes
-/// the grants that are due at every load, and moves on to the main menu. By then the login manager has
+/// the grants that are due at every load, tells the player what became of a save that was damaged, and
+/// moves on to the main menu. By then the login manager has
 /// already settled whether the local save or the cloud copy counts.
 class T_Statues_Login : public GameState {
 public:
@@ -22,6 +23,7 @@ public:
 
 private:
     void logIn(const std::string& userId);
+    void enterMenu();
 
     Handle<UICtrl_Login> ui;
     Handle<Node> soundMgr;

@@ -102,7 +102,8 @@ void T_Statues_Stage::SendReport2Ser() const {
 
 OrderedMap<std::string, int> T_Statues_Stage::GetPlayerFleetData() {
     const FleetType fleet = PlayerData::curr->mFleetType;
-    const int earned = FleetUtils::GetFeetSize(fleet) + MainCfg::instance->GetInitFeetSize(fleet);
+    const int earned =
+        addSaturating(FleetUtils::GetFeetSize(fleet), MainCfg::instance->GetInitFeetSize(fleet));
     return {{formatText("G2-FS-{0}", fleet), 1},
             {formatText("G2-B-{0}", fleet), bigShipsInFleet},
             {formatText("G2-M-{0}", fleet), std::min(MainCfg::instance->mssionCfg.maxFleetSize, earned)}};

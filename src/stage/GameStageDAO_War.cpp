@@ -197,7 +197,7 @@ int GameStageDAO::AddExp(int gain) {
         return player.CurrLv;
     }
 
-    const int held = player.CurrExp + gain;
+    const int held = addSaturating(player.CurrExp, gain);  // a resumed war's experience may be near the limit
     if (held >= needed) {
         SetLv(player.CurrLv + 1);
         player.CurrExp = std::min(held - needed, lvExp.at(player.CurrLv));

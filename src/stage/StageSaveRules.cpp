@@ -11,8 +11,6 @@
 namespace starwake {
 namespace {
 
-using Fault = std::optional<std::string>;
-
 constexpr int mostStars = 3;  // of a mission
 
 /// None before the stage list is read.
@@ -40,33 +38,42 @@ std::optional<int> waveCount(int stageNo) {
     return std::nullopt;
 }
 
-const SaveCheck progress(SaveCheck::Scope::Record, [](const PlayerData& player) -> Fault {
+const SaveCheck progress(SaveCheck::Scope::Record, [](PlayerData& player, SaveFindings& findings) {
     const std::optional<int> missions = missionCount();
-    if (!missions) return std::nullopt;
+    if (!missions) return;
     // A win moves the player on to the next mission, and after the last one to the end of the list.
-    if (player.currStageNo > *missions + 1)
-        return formatText("currStageNo is {0} of {1} missions", player.currStageNo, *missions);
-    for (const auto& [stageNo, stars] : player.stageStars) {
-        if (stageNo < 1 || stageNo > *missions || stars < 0 || stars > mostStars)
-            return formatText("mission {0} has {1} stars", stageNo, stars);
+    keepWithin(player.currStageNo, 1, *missions + 1, 1, "currStageNo", findings);
+    keepWithin(player.currStageNo4Gift, 1, player.currStageNo, 1, "currStageNo4Gift", findings);
+    std::vector<int> dropped;
+    for (auto& [stageNo, stars] : player.stageStars) {
+        if (stageNo < 1 || stageNo > *missions) {
+            dropped.push_back(stageNo);
+        } else {
+            keepWithin(stars, 0, mostStars, 0, "stageStars", findings);
+        }
     }
-    return std::nullopt;
+    for (const int stageNo : dropped) player.stageStars.erase(stageNo);
+    if (!dropped.empty()) findings.add("stageStars", "stars of missions that the list lacks");
 });
 
-const SaveCheck unfinishedWar(SaveCheck::Scope::UnfinishedWar, [](const PlayerData& player) -> Fault {
+const SaveCheck unfinishedWar(SaveCheck::Scope::UnfinishedWar, [](PlayerData& player,
+                                                                  SaveFindings& findings) {
     if (const std::optional<int> missions = missionCount();
         missions && (player.wartemp_stageNo < 1 || player.wartemp_stageNo > *missions)) {
-        return formatText("its mission is {0} of {1}", player.wartemp_stageNo, *missions);
+        findings.add("wartemp_stageNo",
+                     formatText("its mission is {0} of {1}", player.wartemp_stageNo, *missions));
+        return;
     }
     if (const std::optional<int> waves = waveCount(player.wartemp_stageNo);
         waves && player.wartemp_currWaveIdx >= *waves) {
-        return formatText("its wave is {0} of {1}", player.wartemp_currWaveIdx, *waves);
+        findings.add("wartemp_currWaveIdx",
+                     formatText("its wave is {0} of {1}", player.wartemp_currWaveIdx, *waves));
     }
-    if (!GameConfig::curr || GameConfig::curr->LvInStage.empty()) return std::nullopt;
+    if (!GameConfig::curr || GameConfig::curr->LvInStage.empty()) return;
     GameStageDAO levels;
     levels.InitLvExpData(GameConfig::curr->LvInStage);
-    if (!levels.lvExp.contains(player.wartemp_lv)) return formatText("its level is {0}", player.wartemp_lv);
-    return std::nullopt;
+    if (!levels.lvExp.contains(player.wartemp_lv))
+        findings.add("wartemp_lv", formatText("its level is {0}", player.wartemp_lv));
 });
 
 }  // namespace

@@ -96,17 +96,20 @@ TEST_F(TributeTest, OpeningIsCappedAndTheRestWaitsUntilMidnight) {
     MainCfg::instance->battleCfg.minTributeMShipGet = MainCfg::instance->battleCfg.maxTributeMShipGet = 500;
     DateTime::setNow(DateTime::of(2026, 1, 31, 23, 59, 58));
     EXPECT_FALSE(tributes.IsReflushTributeToday());
-    const std::vector<TributeVo> drawn = tributes.ReflushRanTribute(2);
+    const std::vector<TributeVo> drawn = tributes.ReflushRanTribute(3);
     PlayerData::curr->AddItem(ItemID::Item_BattleShip_M, 1800);
     tributes.OpenTribute(drawn[0].Id);
     EXPECT_ANY_THROW(tributes.OpenTribute(drawn[0].Id));
     runFrames(1);
     EXPECT_EQ(tributes.GetMShipCount(), 2000);
     EXPECT_EQ(heard.named(Evts::MsgStr_ItemGeted).at(0).dataObj_1.as<int>(), 500);
+    PlayerData::curr->AddItem(ItemID::Item_BattleShip_M, 500);
+    tributes.OpenTribute(drawn[1].Id);
+    EXPECT_EQ(tributes.GetMShipCount(), 2500) << "a cap stops a grant and takes nothing away";
 
     TributeSerivce nextVisit;
     nextVisit.LoadTributes();
-    EXPECT_THAT(nextVisit.GetTributes(), ElementsAre(Field(&TributeVo::Id, drawn[1].Id)));
+    EXPECT_THAT(nextVisit.GetTributes(), ElementsAre(Field(&TributeVo::Id, drawn[2].Id)));
     EXPECT_TRUE(nextVisit.IsReflushTributeToday());
     runSeconds(3);
     EXPECT_FALSE(nextVisit.IsReflushTributeToday());

@@ -25,8 +25,29 @@ protected:
         return *PlayerData::curr;
     }
 
+    /// A whole record, as the game stores it.
     static std::string saveWithTime(int seconds, int wars = 0) {
-        return EncryptSave(formatText(R"({{"playTimeLen":{0},"warCount":{1}}})", seconds, wars));
+        PlayerData player;
+        player.playTimeLen = seconds;
+        player.warCount = wars;
+        return EncryptSave(toJson(player));
+    }
+
+    /// A player well into the game, with members changed or added by `members` (JSON members without the
+    /// braces); later members of the same name win.
+    static std::string progressed(std::string_view members) {
+        return std::string(
+                   R"({"playTimeLen":900,"items":{"1":7777,"2":55,"101":3},"finishedMission":["m1","m2","m3"],)"
+                   R"("currStageNo":4,"warCount":12,"allKill":400,"killCount4Gift":50,"stageStars":{"1":3,"2":2})") +
+               (members.empty() ? "" : ",") + std::string(members) + "}";
+    }
+
+    static std::vector<std::string> backups() {
+        std::vector<std::string> kept;
+        for (const char* key : {"PlayerData_Backup_ann", "PlayerData_Backup2_ann"}) {
+            if (Settings::has(key)) kept.push_back(Settings::getText(key));
+        }
+        return kept;
     }
 
     /// Pipes a text through the `openssl` command, with the game's key and vector.
@@ -131,7 +152,7 @@ TEST_F(PlayerDataTest, SecondLoginOverwritesNeitherAnotherUserNorTheCopyThatWon)
     EXPECT_EQ(logIn("bob").warCount, 3);
 }
 
-TEST_F(PlayerDataTest, MutatedSavesLoadOrAreRefusedAndAreNeverLost) {
+TEST_F(PlayerDataTest, MutatedSavesOpenOrStartOverAndAreNeverLost) {
     PlayerData& player = logIn();
     player.skillAddtionItem4Ship["ShipA"][2] =
         std::make_shared<SkillAddtionItem>(SkillAddtionItem{1, 2, {"a"}});
@@ -152,62 +173,129 @@ TEST_F(PlayerDataTest, MutatedSavesLoadOrAreRefusedAndAreNeverLost) {
         text[place] = likely[Random::range(0, static_cast<int>(likely.size()))];
         return text;
     };
-    int loaded = 0;
-    int refused = 0;
+    int repaired = 0;
+    int startedOver = 0;
     for (int round = 0; round < 3000; ++round) {
         const std::string text = round % 3 == 0 ? mutate(stored, round) : EncryptSave(mutate(plain, round));
-        PlayerData::curr.reset();
-        PlayerData::storeSave("ann", text);
-        try {
-            logIn();
-        } catch (const std::runtime_error& error) {
-            ASSERT_THAT(error.what(), testing::StartsWith("The save is damaged"));
-            ASSERT_EQ(PlayerData::storedSave("ann"), text);
-            ASSERT_FALSE(PlayerData::curr);
-            ++refused;
-            continue;
-        }
-        PlayerData::curr.reset();
-        ASSERT_NO_THROW(logIn()) << "what was saved back cannot be read";
-        ++loaded;
-    }
-    EXPECT_GT(loaded, 100);
-    EXPECT_GT(refused, 100);
-}
-
-TEST_F(PlayerDataTest, MembersTheGameCannotUseDamageTheSaveLikeBadCipherText) {
-    const std::string good = saveWithTime(10, 2);
-    const char* members[] = {
-        R"("firstLoginDate":"0")",
-        R"("firstLoginDate":"2026/13/40 25:61:00")",
-        R"("cdStartTime":{"DaliyGold":"soon"})",
-        R"("lastBYfinishDate":"yesterday")",
-        R"("items":{"1":-1})",
-        R"("warCount":-2147483648)",
-        R"("allKill":-1)",
-        R"("FsupCount":-1)",
-        R"("killCount4Gift":5,"allKill":4)",
-        R"("currStageNo":0)",
-        R"("currStageNo4Gift":3,"currStageNo":2)",
-        R"("ctrlMode":7)",
-        R"("GzType":{"Ship.HP":99})",
-        R"("payOrder":{"x":{"state":9}})",
-        R"("Sur_DpsMax":-1.5)",
-    };
-    for (const char* member : members) {
-        SCOPED_TRACE(member);
-        const std::string damaged = EncryptSave(formatText(R"({{"playTimeLen":99,{0}}})", member));
         Settings::removeAll();
         PlayerData::curr.reset();
-        PlayerData::storeSave("ann", damaged);
-        EXPECT_THROW(logIn(), std::runtime_error);
-        EXPECT_EQ(PlayerData::storedSave("ann"), damaged);
+        PlayerData::loadNotice.reset();
+        PlayerData::storeSave("ann", text);
+        ASSERT_NO_THROW(logIn());
+        if (const auto notice = std::exchange(PlayerData::loadNotice, std::nullopt)) {
+            ASSERT_EQ(Settings::getText("PlayerData_Backup_ann"), text) << "the damaged save was not kept";
+            ++(notice->startedOver ? startedOver : repaired);
+        }
+        PlayerData::curr.reset();
+        ASSERT_NO_THROW(logIn());
+        ASSERT_FALSE(PlayerData::loadNotice) << "what was saved back breaks a rule";
+    }
+    EXPECT_GT(repaired, 100);
+    EXPECT_GT(startedOver, 100);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty()) << "a handled damage is no error";
+}
 
-        PlayerData::storeSave("ann", good);
-        PlayerData::OverrideSave("ann", damaged);
-        EXPECT_EQ(PlayerData::storedSave("ann"), good);
+TEST_F(PlayerDataTest, ASaveThatBreaksARuleOpensRepairedWithTheRestKept) {
+    DateTime::setNow(DateTime::of(2026, 3, 4, 15, 6, 7));
+    const struct {
+        const char* members;
+        const char* pointer;  // into the save as it is stored after the login
+        const char* value;
+        const char* part;
+    } cases[] = {
+        {R"("lastBYfinishDate":"garbage")", "/lastBYfinishDate", "null", "SavePart_Missions"},
+        {R"("warCount":-5)", "/warCount", "0", "SavePart_Records"},
+        {R"("warCount":"text")", "/warCount", "0", "SavePart_Records"},
+        {R"("warCount":null)", "/warCount", "0", "SavePart_Records"},
+        {R"("items":{"1":7777,"2":"lots","3":-4})", "/items", R"({"1":7777})", "SavePart_Items"},
+        {R"("items":{"1":7777,"101":2147483647})", "/items/101", "10000000", "SavePart_Items"},
+        {R"("cdStartTime":{"DaliyGold":"soon","DaliyTimeD":"2026/03/05 10:00:00"})", "/cdStartTime",
+         R"({"DaliyTimeD":"2026/03/05 10:00:00"})", "SavePart_Gifts"},
+        {R"("firstLoginDate":"2026/13/40 25:61:00")", "/firstLoginDate", R"("2026/03/04 15:06:07")",
+         "SavePart_Gifts"},
+        {R"("allKill":9223372036854775807)", "/allKill", "100000000000000000", "SavePart_Records"},
+        {R"("allKill":40)", "/killCount4Gift", "40", "SavePart_Gifts"},
+        {R"("currStageNo":0,"finishedMission":[])", "/currStageNo", "1", "SavePart_Missions"},
+        {R"("ctrlMode":7)", "/ctrlMode", "0", "SavePart_Settings"},
+        {R"("GzType":{"Ship.HP":99,"G2.daodan.0":1})", "/GzType", R"({"G2.daodan.0":1})", "SavePart_Skills"},
+        {R"("payOrder":{"x":{"rvmOrderId":"x","state":9}})", "/payOrder", "{}", "SavePart_Orders"},
+        {R"("Sur_DpsMax":-1.5)", "/Sur_DpsMax", "0.0", "SavePart_Records"},
+        {R"("skillAddtionItems":[null,{"id":1,"lv":"x"},null,null,null,null])", "/skillAddtionItems",
+         "[null,null,null,null,null,null]", "SavePart_Skills"},
+        {R"("hadNofinishWar":true,"wartemp_stageNo":1,"wartemp_Hp":50,"wartemp_currWaveIdx":-1)",
+         "/hadNofinishWar", "false", "SavePart_War"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        Settings::removeAll();
+        PlayerData::curr.reset();
+        PlayerData::loadNotice.reset();
+        const std::string damaged = EncryptSave(progressed(c.members));
+        PlayerData::storeSave("ann", damaged);
+        ASSERT_NO_THROW(logIn());
+
+        const Json stored = Json::parse(DecryptSave(PlayerData::storedSave("ann")));
+        Json value = stored;
+        for (const std::string& key : split(std::string_view(c.pointer).substr(1), '/')) value = value[key];
+        EXPECT_EQ(value.dump(), c.value);
+        EXPECT_EQ(stored["currStageNo"].asInt() > 1, std::string_view(c.pointer) != "/currStageNo");
+        if (!std::string_view(c.members).starts_with(R"("items")")) {
+            EXPECT_EQ(stored["items"]["1"].asInt(), 7777) << "the gold is gone";
+        }
+        ASSERT_TRUE(PlayerData::loadNotice);
+        EXPECT_FALSE(PlayerData::loadNotice->startedOver);
+        EXPECT_THAT(PlayerData::loadNotice->parts, ElementsAre(c.part));
+        EXPECT_THAT(backups(), ElementsAre(damaged));
+        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+        PlayerData::curr.reset();
+        PlayerData::loadNotice.reset();
+        logIn();
+        EXPECT_FALSE(PlayerData::loadNotice) << "the player is told once";
+    }
+}
+
+TEST_F(PlayerDataTest, ASaveThatCannotBeReadAtAllGivesWayToANewGameAndIsKept) {
+    for (const std::string& unreadable : {std::string("not base64!"), saveWithTime(5).substr(4),
+                                          EncryptSave("[1,2]"), EncryptSave("{\"items\":")}) {
+        Settings::removeAll();
+        PlayerData::curr.reset();
+        PlayerData::loadNotice.reset();
+        PlayerData::storeSave("ann", unreadable);
+        const PlayerData& player = logIn();
+        EXPECT_EQ(player.GetItemCount(ItemID::Gold), 500);
+        ASSERT_TRUE(PlayerData::loadNotice);
+        EXPECT_TRUE(PlayerData::loadNotice->startedOver);
+        EXPECT_THAT(backups(), ElementsAre(unreadable));
+        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST_F(PlayerDataTest, ADamagedOrThinnerCloudCopyDoesNotTakeOver) {
+    const std::string local = EncryptSave(progressed(""));
+    const char* clouds[] = {
+        R"({"playTimeLen":5000,"warCount":13})",               // lacks the items, the missions, ...
+        R"("playTimeLen":5000,"items":null)",                  // holds the items as null
+        R"("playTimeLen":5000,"finishedMission":null)",        //
+        R"("playTimeLen":5000,"warCount":-5)",                 // breaks a rule that the local save keeps
+        R"("playTimeLen":5000,"lastBYfinishDate":"garbage")",  //
+        R"("playTimeLen":5000,"items":{"1":"lots"})",          //
+        R"("playTimeLen":5000,"hadNofinishWar":true,"wartemp_Hp":50,"wartemp_currWaveIdx":-1)",
+    };
+    for (const char* cloud : clouds) {
+        SCOPED_TRACE(cloud);
+        Settings::removeAll();
+        PlayerData::storeSave("ann", local);
+        PlayerData::OverrideSave("ann",
+                                 EncryptSave(cloud[0] == '{' ? std::string(cloud) : progressed(cloud)));
+        EXPECT_EQ(PlayerData::storedSave("ann"), local);
         EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr("The save is damaged")));
     }
+    Settings::removeAll();
+    PlayerData::storeSave("ann", local);
+    const std::string newer = EncryptSave(progressed(R"("playTimeLen":5000,"lastBYfinishDate":null)"));
+    PlayerData::OverrideSave("ann", newer);
+    EXPECT_EQ(PlayerData::storedSave("ann"), newer) << "a whole copy that passes the rules still wins";
 }
 
 TEST_F(PlayerDataTest, AnUnfinishedWarThatCannotBeResumedIsDroppedAndTheRestLoads) {
@@ -349,6 +437,21 @@ TEST_F(PlayerDataTest, AChallengeWonAheadOfTheClockCountsAsWonUntilTheRealNextDa
 
     EXPECT_TRUE(player.IsBYfinishToday(today));
     EXPECT_FALSE(player.IsBYfinishToday(today.plusDays(1)));
+}
+
+TEST_F(PlayerDataTest, ADayGiftHeldAsFalseIsNotClaimed) {
+    DateTime::setNow(DateTime::of(2026, 3, 2, 9));
+    PlayerData::storeSave(
+        "ann", EncryptSave(
+                   R"({"firstLoginDate":"2026/03/01 08:00:00","GetedDayGifts":{"1":{"0":false,"1":true}}})"));
+    PlayerData& player = logIn();
+    EXPECT_FALSE(player.DayGifes_Geted(2, 0));
+    EXPECT_TRUE(player.DayGifes_Geted(2, 1));
+    EXPECT_TRUE(player.DayGifes_HasCanGet(DateTime::now(), true));
+    EXPECT_TRUE(player.DayGifts_Get(2, 0));
+    EXPECT_TRUE(player.DayGifes_Geted(2, 0));
+    EXPECT_FALSE(player.DayGifts_Get(2, 0));
+    EXPECT_FALSE(player.DayGifes_HasCanGet(DateTime::now(), true));
 }
 
 TEST_F(PlayerDataTest, OrderIsPaidOnceInOneSaveAndStaysPaid) {

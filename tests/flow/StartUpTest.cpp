@@ -6,10 +6,13 @@
 #include "driver/T_FsmMgr.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Display.h"
+#include "engine/system/Settings.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "framework/config/GameProperty.h"
 #include "platform/local/LocalHost.h"
 #include "support/EngineTest.h"
+#include "ui_menu/start/UICtrl_DamagedSave.h"
 #include "ui_menu/start/UICtrl_Loading.h"
 #include "ui_menu/start/UICtrl_Login.h"
 #include "ui_menu/start/UICtrl_Waiting.h"
@@ -71,16 +74,21 @@ TEST_F(StartUpTest, LoginMakesTheGrantsThatAreDue) {
     EXPECT_TRUE(Display::bloom);
 }
 
-TEST_F(StartUpTest, DamagedSaveIsExplainedAndLeftAlone) {
+TEST_F(StartUpTest, ASaveThatCannotBeReadIsExplainedKeptAndGivesWayToANewGame) {
     PlayerData::storeSave("local", "damaged");
     boot();
     pressLogin();
-    Scene::announceQuit();
-    EXPECT_EQ(state(), FsmEnumStatus::Login);
-    EXPECT_FALSE(Scene::find<UICtrl_Waiting>()->IsShow());
-    EXPECT_THAT(messageBoxes, ElementsAre(HasSubstr("The save is damaged")));
-    EXPECT_EQ(PlayerData::storedSave("local"), "damaged");
-    EXPECT_FALSE(takeErrors().empty());
+    EXPECT_EQ(state(), FsmEnumStatus::Login) << "the player reads the word first";
+    const Handle<UICtrl_DamagedSave> word = Scene::find<UICtrl_DamagedSave>();
+    ASSERT_TRUE(word);
+    EXPECT_THAT(word->message->text, HasSubstr("a new game begins"));
+    EXPECT_EQ(Settings::getText("PlayerData_Backup_local"), "damaged");
+    word->node().send("OnBtn_Ok", {});
+    for (int frame = 0; frame < 60 && state() == FsmEnumStatus::Login; ++frame) runFrames(1);
+    EXPECT_NE(state(), FsmEnumStatus::Login);
+    EXPECT_EQ(PlayerData::curr->warCount, 0);
+    EXPECT_THAT(messageBoxes, testing::IsEmpty());
+    EXPECT_THAT(takeErrors(), testing::IsEmpty()) << "a handled damage is no error";
 }
 
 TEST_F(StartUpTest, ACloudCopyThatCannotBeReadLeavesTheLocalSaveAndIsKept) {

@@ -241,6 +241,11 @@ void logIn(const Words&) {
     untilState(FsmEnumStatus::Login, defaultLimit);
     stepFrame();  // the title screen chooses its button when it starts
     tap("UI_Login/Screen/Actions");
+    // A damaged save is told of before the menu, and the login goes on when the player has read it.
+    const auto told = [] { return findWidget(damagedSaveOk).has_value(); };
+    if (runUntil([&told] { return currentState() != FsmEnumStatus::Login || told(); }, defaultLimit) &&
+        told())
+        tap(damagedSaveOk);
     if (!runUntil([] { return currentState() != FsmEnumStatus::Login; }, defaultLimit))
         fail("the login failed");
 }

@@ -5,10 +5,11 @@
 // and the whole text is damaged in its structure. Each one is stored as the local save, and again as a newer
 // cloud copy over the good local save. COUNT takes an even spread of them; PART of PARTS a share of those.
 //
-// A copy passes when nothing crashes, no error is logged but the refusal of a damaged save, the player gets
-// to the menu and every page of it opens, and the good save is never lost: a local save that is refused
-// stays as it was and leaves the player at the title, a damaged cloud copy leaves the local save in place,
-// and a local save that gives way to a usable cloud copy is kept as a backup.
+// A copy passes when nothing crashes, no error is logged but the refusal of a damaged cloud copy, the player
+// gets to the menu and every page of it opens, and nothing that could be kept is lost: a local save opens
+// with the progress of every member but the damaged one, or, when it cannot be read at all, gives way to a
+// new game; either way the player is told and the damaged text is kept as a backup. A damaged cloud copy
+// leaves the local save in place, and a local save that gives way to a cloud copy is kept as a backup.
 
 #include <fstream>
 #include <iostream>
@@ -35,7 +36,11 @@ constexpr const char* pages[] = {"Tab_Fleet", "Tab_Refit",  "Tab_Handbook",
                                  "Tab_Store", "Tab_Battle", "Tab_Mission"};
 
 /// How a copy of the game ended; anything else is a failure.
-enum Outcome { Loaded = 0, Refused = 10, CloudRefused = 11, CloudTookOver = 12 };
+enum Outcome { Loaded = 0, Repaired = 10, StartedOver = 13, CloudRefused = 11, CloudTookOver = 12 };
+
+/// The members that hold a player's progress, which a save must keep unless they are the damaged ones.
+constexpr const char* progressMembers[] = {"/items/1",    "/items/2",      "/currStageNo",     "/warCount",
+                                           "/stageStars", "/battleRankLv", "/finishedMission", "/allKill"};
 
 struct Mutation {
     std::string name;
@@ -107,6 +112,15 @@ std::vector<Mutation> mutationsOf(const Tree& save) {
         };
         mutations.push_back({place.to_string() + " missing", without, aboutPlayTime});
     }
+    for (const Tree::json_pointer& place : places) {
+        if (!save[place].is_object() || save[place].empty()) continue;
+        const auto badKey = [&save, place] {
+            Tree changed = save;
+            changed[place]["not a key"] = changed[place].begin().value();
+            return changed.dump();
+        };
+        mutations.push_back({place.to_string() + " has a bad key", badKey});
+    }
     const std::string plain = save.dump();
     std::string deep;
     for (std::size_t depth = 0; depth < 5000; ++depth) deep += '[';
@@ -147,11 +161,40 @@ std::optional<std::string> storedBackupHolding(const std::string& text) {
     return std::nullopt;
 }
 
-void pressLogin() {
+bool atLogin() {
+    return T_FsmMgr::instance->GetCurrStatus() == FsmEnumStatus::Login;
+}
+
+/// Answers what the player was told of the save: nothing, that parts were reset, or that a new game begins.
+Outcome pressLogin() {
     runLine("until state Login");
     stepFrame();
     runLine("tap UI_Login/Screen/Actions");
-    runUntil([] { return T_FsmMgr::instance->GetCurrStatus() != FsmEnumStatus::Login; }, loginSeconds);
+    const auto told = [] { return findWidget(damagedSaveOk).has_value(); };
+    runUntil([&told] { return !atLogin() || told(); }, loginSeconds);
+    Outcome outcome = Loaded;
+    if (told()) {
+        outcome = isTextVisible("a new game begins") ? StartedOver : Repaired;
+        tap(damagedSaveOk);
+        runUntil([] { return !atLogin(); }, loginSeconds);
+    }
+    return outcome;
+}
+
+Tree storedTree() {
+    return Tree::parse(SaveEncryption::DecryptSave(PlayerData::storedSave(LocalHost::userId)));
+}
+
+/// Fails when a member of the player's progress, other than the one at `damaged`, differs from what `good`
+/// holds.
+void requireProgressKept(const Tree& good, const std::string& damaged) {
+    const Tree stored = storedTree();
+    for (const char* member : progressMembers) {
+        if (damaged.starts_with(member) || std::string_view(member).starts_with(damaged)) continue;
+        const Tree::json_pointer at(member);
+        if (!good.contains(at)) continue;  // what the text never held, the new player's value stands for
+        if (!stored.contains(at) || good[at] != stored[at]) fail("the save lost its {0}", member);
+    }
 }
 
 /// Every page of the menu opens, and what is saved after that can be read back.
@@ -166,28 +209,31 @@ void requireWorkingMenu() {
     fromJson<PlayerData>(SaveEncryption::DecryptSave(PlayerData::storedSave(LocalHost::userId)));
 }
 
-int asLocalSave(const std::string& encrypted) {
+int asLocalSave(const Tree& plain, const std::string& place, const std::string& encrypted) {
     Settings::removeAll();
     LocalHost::current->storeCloudCopy("");
     PlayerData::storeSave(LocalHost::userId, encrypted);
-    pressLogin();
-    if (T_FsmMgr::instance->GetCurrStatus() == FsmEnumStatus::Login) {
-        if (PlayerData::storedSave(LocalHost::userId) != encrypted) fail("the refused save was changed");
-        return Refused;
-    }
+    const Outcome outcome = pressLogin();
+    if (atLogin()) fail("the player is locked out at the title screen");
+    if (outcome != Loaded && !storedBackupHolding(encrypted)) fail("the damaged save was not kept");
+    if (outcome == Loaded && !plain.is_object()) fail("a save that is no record opened without a word");
+    if (outcome != StartedOver && plain.is_object()) requireProgressKept(plain, place);
     requireWorkingMenu();
-    return Loaded;
+    return outcome;
 }
 
-int asCloudCopy(const std::string& good, const std::string& encrypted) {
+int asCloudCopy(const Tree& good, const std::string& encrypted) {
     Settings::removeAll();
-    PlayerData::storeSave(LocalHost::userId, good);
+    const std::string goodText = SaveEncryption::EncryptSave(good.dump());
+    PlayerData::storeSave(LocalHost::userId, goodText);
     LocalHost::current->storeCloudCopy(encrypted);
-    pressLogin();
-    if (T_FsmMgr::instance->GetCurrStatus() == FsmEnumStatus::Login) fail("the login stopped");
+    const Outcome outcome = pressLogin();
+    if (atLogin()) fail("the login stopped");
     // The login saves at once, so the stored text is the cloud copy only as it was read.
-    const bool tookOver = PlayerData::storedSave(LocalHost::userId) != good;
-    if (tookOver && !storedBackupHolding(good)) fail("the local save gave way without a backup");
+    const bool tookOver = PlayerData::storedSave(LocalHost::userId) != goodText;
+    if (tookOver && !storedBackupHolding(goodText)) fail("the local save gave way without a backup");
+    if (outcome != Loaded) fail("a cloud copy that breaks a rule took over");
+    if (!tookOver) requireProgressKept(good, "");
     requireWorkingMenu();
     return tookOver ? CloudTookOver : CloudRefused;
 }
@@ -200,7 +246,6 @@ void runMutations(const Words& words) {
     const auto count = static_cast<std::size_t>(words.numberOr(1, static_cast<float>(all.size())));
     const auto part = static_cast<std::size_t>(words.numberOr(2, 0));
     const auto parts = static_cast<std::size_t>(words.numberOr(3, 1));
-    const std::string good = SaveEncryption::EncryptSave(save.dump());
     const std::int64_t playTime = save.value("playTimeLen", std::int64_t{0});
 
     runLine("allow The save is damaged");
@@ -210,13 +255,16 @@ void runMutations(const Words& words) {
     const std::size_t chosen = std::min(count, all.size());
     for (std::size_t index = part; index < chosen; index += parts) {
         const Mutation& mutation = all[index * all.size() / chosen];
-        const std::string local = SaveEncryption::EncryptSave(mutation.text());
+        const std::string text = mutation.text();
+        const Tree plain = Tree::parse(text, nullptr, false);
+        const std::string place = mutation.name.substr(0, mutation.name.find(' '));
+        const std::string local = SaveEncryption::EncryptSave(text);
         const std::string cloud = SaveEncryption::EncryptSave(withNewerPlayTime(mutation, playTime));
         for (const bool asCloud : {false, true}) {
-            const int outcome =
-                exitOfCopy([&] { return asCloud ? asCloudCopy(good, cloud) : asLocalSave(local); });
-            if (outcome == Loaded || outcome == Refused || outcome == CloudRefused ||
-                outcome == CloudTookOver) {
+            const int outcome = exitOfCopy(
+                [&] { return asCloud ? asCloudCopy(save, cloud) : asLocalSave(plain, place, local); });
+            if (outcome == Loaded || outcome == Repaired || outcome == StartedOver ||
+                outcome == CloudRefused || outcome == CloudTookOver) {
                 ++outcomes[outcome];
             } else {
                 harmful.push_back(formatText("{0} ({1})", mutation.name, asCloud ? "cloud" : "local"));
@@ -224,10 +272,12 @@ void runMutations(const Words& words) {
         }
     }
     std::cout << formatText(
-        "mutated-saves: {0} mutations of {1}; as the local save {2} loaded and {3} refused as damaged; as a "
-        "newer cloud copy {4} took over and {5} were refused, the local save staying\n",
-        outcomes[Loaded] + outcomes[Refused], all.size(), outcomes[Loaded], outcomes[Refused],
-        outcomes[CloudTookOver], outcomes[CloudRefused]);
+        "mutated-saves: {0} mutations of {1}; as the local save {2} opened as they were, {3} opened repaired "
+        "with the rest of the progress kept and {4} began a new game, each damaged one kept; as a newer "
+        "cloud "
+        "copy {5} took over and {6} were refused, the local save staying\n",
+        outcomes[Loaded] + outcomes[Repaired] + outcomes[StartedOver], all.size(), outcomes[Loaded],
+        outcomes[Repaired], outcomes[StartedOver], outcomes[CloudTookOver], outcomes[CloudRefused]);
     if (!harmful.empty()) fail("{0} copies came to harm: {1}", harmful.size(), join(harmful, "; "));
 }
 

@@ -28,6 +28,9 @@ std::optional<Vec2> findWidget(std::string_view widget);
 /// The same for a node.
 std::optional<Vec2> findWidget(const Node& node);
 
+/// The button that closes the word on a damaged save, which the login shows before the menu.
+inline constexpr std::string_view damagedSaveOk = "UI_DamagedSave/Window/Body/Btn_Ok";
+
 /// The texts on screen, without their tags, in drawing order.
 std::vector<std::string> visibleTexts();
 bool isTextVisible(std::string_view part);

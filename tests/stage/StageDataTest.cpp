@@ -131,6 +131,14 @@ TEST_F(StageData, AGainRaisesOneLevelAtMost) {
     EXPECT_ANY_THROW(stage->InitCfg(nullptr, "level,exp\n1,100\n1,200"));
 }
 
+TEST_F(StageData, ExperienceResumedNearTheLimitDoesNotWrap) {
+    stage->InitCfg(nullptr, "level,exp\n1,100\n2,200\n3,300\n");
+    stage->tempDataPlayer.CurrExp = std::numeric_limits<int>::max() - 10;  // as a resumed war may hold it
+    stage->AddExp(50);
+    EXPECT_EQ(stage->tempDataPlayer.CurrLv, 2);
+    EXPECT_EQ(stage->tempDataPlayer.CurrExp, 200);
+}
+
 TEST_F(StageData, ClearingComponentsDropsTheirReferencesButSparesCameras) {
     const Handle<Node> root = spawnJson(R"({"Camera": {"order": 7}, "children": {
         "Hidden": {"active": false, "Killable": {"life": 90, "boomObj": ".."}}}})");

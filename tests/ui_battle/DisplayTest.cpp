@@ -72,6 +72,13 @@ TEST_F(HeadUpDisplay, ColoursTheFlagshipsHitPointsByZoneAndIgnoresOtherShips) {
     EXPECT_NEAR(hud->mSliderPlayer->value(), 199, 1);
 }
 
+TEST_F(HeadUpDisplay, TheGoldOfAResumedWarStopsAtTheLimitRatherThanWrap) {
+    for (const int gold : {std::numeric_limits<int>::max() - 100, 1000, 5}) {
+        send({.name = Evts::MsgStr_ItemGetInStageTemp, .dataObj_0 = ItemID::Gold, .dataObj_1 = gold});
+    }
+    EXPECT_EQ(hud->goldCountText->text, toText(std::numeric_limits<int>::max()));
+}
+
 TEST_F(HeadUpDisplay, CountsWavesUpToTheBossWhoseWarningComesFirst) {
     send({.name = Evts::Msg_WaveChange, .dataObj = waveOf({"G1-B-0", "G1-Boss-0"}), .intP1 = 7, .intP3 = 5});
     EXPECT_EQ(hud->waveIdx->text, "5/5");

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "data/widgets/WalletWidgets.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/ColorConst.h"
@@ -100,6 +102,17 @@ TEST_F(FleetPagesTest, AnUpgradeCostsMoreWithEachLevelAndIsRefusedWithoutTheGold
     EXPECT_EQ(player().GetItemCount(ItemID::Gold), 299);
     EXPECT_EQ(FleetUtils::GetFeetSize(FleetType::A), 4);
     EXPECT_EQ(heard.named(Evts::MsgStr_NoItem).at(0).dataObj.as<ItemID>(), ItemID::Gold);
+}
+
+TEST_F(FleetPagesTest, CountsAtTheIntegerLimitsNeitherWrapTheFleetSizeNorMakeAPriceThatPays) {
+    for (const ItemID item : {ItemID::Item_ShipA_Speed, ItemID::Item_ShipA_HP, ItemID::Item_ShipA_Exp})
+        own(item, INT_MAX - 5);
+    own(ItemID::Gold, 1000);
+    open(MainMenuType::Menu_FleetUp);
+    EXPECT_EQ(card().feetSize->text, toText(config.mssionCfg.maxFleetSize));
+    EXPECT_EQ(card().CostTxt->text, toText(INT_MAX));
+    card().OnClick();
+    EXPECT_EQ(player().GetItemCount(ItemID::Gold), 1000);
 }
 
 TEST_F(FleetPagesTest, ACardShowsItsOwnCurrentLevelsAfterSwitchingAwayAndBack) {

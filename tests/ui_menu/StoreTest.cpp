@@ -203,8 +203,10 @@ TEST_F(StoreTest, APackIsPaidInOneSaveAndSlotsWithoutAPackAreHidden) {
     EXPECT_EQ(owned(ItemID::Gold), 70);
 }
 
-TEST_F(StoreTest, TheKillGiftSpendsKillsAndRepeatsItsLastEntry) {
-    MainCfg::instance->gift_kill = {.count = {50, 100}, .reward_g = {1, 10}, .reward_d = {2, 20}};
+TEST_F(StoreTest, TheKillGiftSpendsKillsAndPaysNoFurtherThanItsTable) {
+    // As loaded, a table goes on past its configured entries with repeats of the last.
+    MainCfg::instance->gift_kill = {
+        .count = {50, 100, 100}, .reward_g = {1, 10, 10}, .reward_d = {2, 20, 20}};
     auto& gifts = the<UICtrl_Gift>();
     for (const auto& [kills, goldAfter] : {std::pair{50, 1}, {150, 11}, {250, 21}}) {
         player().allKill = kills - 1;
@@ -218,6 +220,12 @@ TEST_F(StoreTest, TheKillGiftSpendsKillsAndRepeatsItsLastEntry) {
         EXPECT_EQ(owned(ItemID::Gold), goldAfter);
     }
     EXPECT_EQ(reloaded().killCount4Gift, 250);
+
+    player().allKill = std::numeric_limits<std::int64_t>::max();
+    openStore();
+    EXPECT_FALSE(gifts.killGet->interactable) << "past the end of the table";
+    gifts.OnBtn_KillGift();
+    EXPECT_EQ(owned(ItemID::Gold), 21);
 }
 
 TEST_F(StoreTest, TheMissionGiftPaysWhatItShows) {

@@ -119,8 +119,8 @@ bool PlayerData::DayGift_Get(int day) {
 
 bool PlayerData::DayGifts_Get(int day, int type) {
     OrderedMap<int, bool>& claimed = GetedDayGifts[day - 1];
-    if (claimed.contains(type)) return false;
-    claimed.add(type, true);
+    if (claimed.valueOr(type)) return false;  // a gift held as false was never claimed
+    claimed[type] = true;
     return true;
 }
 
@@ -148,7 +148,9 @@ bool PlayerData::DayGife_HasCanGet(DateTime now) const {
 bool PlayerData::DayGifes_HasCanGet(DateTime now, bool isSkipAD) const {
     const std::size_t giftsPerDay = isSkipAD ? 2 : 1;
     const auto* claimed = GetedDayGifts.find(daysSinceFirstLogin(now));
-    return !claimed || claimed->size() < giftsPerDay;
+    if (!claimed) return true;
+    const auto taken = std::ranges::count_if(*claimed, [](const auto& gift) { return gift.second; });
+    return static_cast<std::size_t>(taken) < giftsPerDay;
 }
 
 bool PlayerData::IsBYfinishToday(DateTime now) {

@@ -37,6 +37,14 @@ public:
 
     /// Null until the login.
     static inline std::shared_ptr<PlayerData> curr;
+
+    /// What the last load did with a damaged save, for the player to be told once.
+    struct LoadNotice {
+        bool startedOver = false;        // it could not be read at all, and a new game began
+        std::vector<std::string> parts;  // otherwise, the texts' keys of the parts that were reset
+    };
+    /// Set by a load that repaired the save or began anew; whoever tells the player clears it.
+    static inline std::optional<LoadNotice> loadNotice;
     /// How the save writes a moment, and a day.
     static constexpr std::string_view timePattern = "yyyy/MM/dd HH:mm:ss";
     static constexpr std::string_view dayPattern = "yyyy-MM-dd";
@@ -107,10 +115,12 @@ public:
     // Loading and saving
 
     /// Makes that user's save, or a new player with the three amounts, current; then calls `onLoaded` and
-    /// saves. Throws, and leaves the store alone, when the stored save cannot be decoded.
+    /// saves. A save that breaks a rule opens repaired, and one that cannot be read at all gives way to a
+    /// new game; either is kept first under the backup key.
     static void Load(const std::string& userId, int initG, int initD, int initTimeD,
                      const OnLoaded& onLoaded = {});
-    /// The cloud merge: stores `json` when it has the longer play time, or there is no readable local save.
+    /// The cloud merge: stores `json` when it passes the save's rules, holds every member that the local save
+    /// holds, and has the longer play time or there is no local save that passes them.
     static void OverrideSave(const std::string& userId, const std::string& json);
     /// Where a user's encrypted save is stored; empty when there is none.
     static std::string storedSave(const std::string& userId);
@@ -200,9 +210,11 @@ public:
     std::vector<PayOrderRecordVo> GetOrderIng() const;
 
 private:
-    static std::shared_ptr<PlayerData> LoadOrCreateNew(const std::string& encryptedJson, int initG, int initD,
+    /// A save that cannot be read at all, or one that breaks the save's rules, is kept beside the new or
+    /// repaired record, and `loadNotice` says what happened.
+    static std::shared_ptr<PlayerData> LoadOrCreateNew(const std::string& userId,
+                                                       const std::string& encryptedJson, int initG, int initD,
                                                        int initTimeD);
-    static std::shared_ptr<PlayerData> LoadTmp(const std::string& encryptedJson);
 
     void SetStatus(const std::string& orderId, PayOrderState state);
     int daysSinceFirstLogin(DateTime now) const;

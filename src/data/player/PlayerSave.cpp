@@ -1,7 +1,6 @@
 #include "data/player/PlayerData.h"
 
 #include <limits>
-#include <tuple>
 
 #include "data/player/SaveCheck.h"
 #include "data/player/SaveLoadManager.h"
@@ -18,6 +17,7 @@ float recordGameTime = 0;
 
 const FrameHook resetting(FramePhase::Reset, 200, [] {
     PlayerData::curr.reset();
+    PlayerData::loadNotice.reset();
     recordGameTime = 0;
 });
 
@@ -25,7 +25,8 @@ std::string archiveKey(const std::string& userId) {
     return "Archive_" + userId;
 }
 
-/// Keeps a local save before a cloud copy takes its place, without pushing out one that was kept earlier.
+/// Keeps a local save before another text takes its place (a cloud copy, a repaired record or a new game),
+/// without pushing out one that was kept earlier.
 void keepBackup(const std::string& userId, const std::string& text, std::string_view why) {
     std::string key = "Backup_" + userId;
     for (int copy = 2; saveLoadManager.LoadData(key, text) != text; ++copy) {
@@ -42,25 +43,198 @@ bool isUnfinishedWarMember(std::string_view name) {
            (name.size() > 8 && equalIgnoringCase(name.substr(0, 8), "wartemp_"));
 }
 
-/// The record's members and those of the unfinished war, as two objects.
-std::pair<Json, Json> splitRecord(const Json& json) {
-    JsonWriter record;
-    JsonWriter war;
-    record.beginObject();
-    war.beginObject();
-    for (const auto& [name, value] : json.members()) {
-        JsonWriter& part = isUnfinishedWarMember(name) ? war : record;
-        part.key(name);
-        part.raw(value.dump());
+/// Members that a player's own record holds as null at times, or that the login fills in when null.
+bool mayBeNull(std::string_view name) {
+    for (const char* member :
+         {"lastBYfinishDate", "todayBYMissionId", "wartemp_hadSkillId", "wartemp_SpoilsByWar", "GzType"}) {
+        if (equalIgnoringCase(name, member)) return true;
     }
-    record.endObject();
-    war.endObject();
-    return {Json::parse(record.text()), Json::parse(war.text())};
+    return false;
 }
 
-void dropUnfinishedWar(PlayerData& player, std::string_view why) {
-    logWarning("The unfinished war in the save cannot be resumed: {0}", why);
-    player.ClearWarTemp();
+/// A new player's record, as the save holds it.
+const std::vector<std::pair<std::string, Json>>& newPlayerMembers() {
+    static const std::vector<std::pair<std::string, Json>> members =
+        Json::parse(toJson(PlayerData())).members();
+    return members;
+}
+
+/// A new player's value of a member that the save names, as the reader matches names; none for a name that
+/// the record does not have.
+std::optional<Json> newPlayerValue(std::string_view name) {
+    const auto& members = newPlayerMembers();
+    for (const bool exact : {true, false}) {
+        for (const auto& [member, value] : members) {
+            if (exact ? member == name : equalIgnoringCase(member, name)) return value;
+        }
+    }
+    return std::nullopt;
+}
+
+Json memberObject(std::string_view name, std::string_view valueText) {
+    JsonWriter writer;
+    writer.beginObject();
+    writer.key(name);
+    writer.raw(valueText);
+    writer.endObject();
+    return Json::parse(writer.text());
+}
+
+bool reads(PlayerData& player, std::string_view name, std::string_view valueText) {
+    try {
+        readJson(player, memberObject(name, valueText));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// What of a map or a list can be read: the entries of the right kinds. An entry of a fixed array of slots
+/// becomes null, so that the others keep their places.
+std::optional<std::string> readableEntries(std::string_view name, const Json& value, const Json& fresh) {
+    PlayerData scratch;
+    JsonWriter writer;
+    if (value.isObject()) {
+        writer.beginObject();
+        for (const auto& [key, entry] : value.members()) {
+            if (!reads(scratch, name, memberObject(key, entry.dump()).dump())) continue;
+            writer.key(key);
+            writer.raw(entry.dump());
+        }
+        writer.endObject();
+    } else if (value.isArray()) {
+        const bool slots = fresh.isArray() && !fresh.items().empty();
+        writer.beginArray();
+        for (const Json& entry : value.items()) {
+            if (reads(scratch, name, "[" + entry.dump() + "]")) {
+                writer.raw(entry.dump());
+            } else if (slots) {
+                writer.null();
+            }
+        }
+        writer.endArray();
+    } else {
+        return std::nullopt;
+    }
+    return writer.text();
+}
+
+/// Reads one member of a save. One that is null where a player always has a value, or of the wrong kind,
+/// keeps what can be read of it and is otherwise a new player's; the findings say which.
+void readMember(PlayerData& player, const std::string& name, const Json& value, SaveFindings& findings) {
+    const std::optional<Json> fresh = newPlayerValue(name);
+    if (!fresh) return;  // not a member of the record: ignored, as the reader would
+    if (value.isNull() && !fresh->isNull() && !mayBeNull(name)) {
+        readJson(player, memberObject(name, fresh->dump()));
+        findings.add(name, formatText("{0} is null", name));
+        return;
+    }
+    if (reads(player, name, value.dump())) return;
+    findings.add(name, formatText("{0} is of the wrong kind", name));
+    readJson(player, memberObject(name, fresh->dump()));
+    const bool sameKind = (value.isObject() && fresh->isObject()) || (value.isArray() && fresh->isArray());
+    if (!sameKind) return;
+    if (const std::optional<std::string> readable = readableEntries(name, value, *fresh))
+        reads(player, name, *readable);
+}
+
+/// Which part of the game a member belongs to, as the player would name it: the key of its text.
+std::string partOf(std::string_view member) {
+    static const std::pair<const char*, std::vector<std::string_view>> parts[] = {
+        {"SavePart_Items", {"items"}},
+        {"SavePart_Missions",
+         {"finishedMission", "currStageNo", "stageStars", "lastBYfinishDate", "todayBYMissionId"}},
+        {"SavePart_Skills",
+         {"skillHadByPlayer", "skillAddtionItems", "skillAddtionItem4Ship", "FsupCount", "GzType"}},
+        {"SavePart_Gifts",
+         {"douyinGift", "firstLoginDate", "GetedDayGift", "GetedDayGifts", "RankGift", "killLv",
+          "killCount4Gift", "currStageNo4Gift", "cdStartTime", "adCount"}},
+        {"SavePart_Battle", {"BattleUnlocked", "battleRankLv"}},
+        {"SavePart_Orders", {"payOrder"}},
+        {"SavePart_Settings", {"ShowedNew", "hdr", "ctrlMode", "ctrlModeSelected", "userId"}},
+    };
+    if (isUnfinishedWarMember(member)) return "SavePart_War";
+    for (const auto& [part, members] : parts) {
+        for (const std::string_view name : members) {
+            if (equalIgnoringCase(name, member)) return part;
+        }
+    }
+    return "SavePart_Records";  // play time, kills, wars and the survival records
+}
+
+/// A save as read: the record, and what had to be put right in it.
+struct ReadSave {
+    std::shared_ptr<PlayerData> player;
+    Json json;            // the save's members as stored
+    SaveFindings record;  // members reset or clamped
+    SaveFindings war;     // why the unfinished war was dropped
+    bool damaged() const { return !record.empty() || !war.empty(); }
+};
+
+/// A text that cannot be decrypted or is no player's record, as opposed to one that breaks a rule.
+struct Unreadable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+ReadSave readSave(const std::string& encryptedJson) {
+    ReadSave read{std::make_shared<PlayerData>(), Json(), {}, {}};
+    // The reader's own errors quote the text, which must stay out of the log.
+    try {
+        read.json = Json::parse(SaveEncryption::DecryptSave(encryptedJson));
+    } catch (const std::exception&) {
+        throw Unreadable("it cannot be decrypted, or is not a record");
+    }
+    if (!read.json.isObject()) throw Unreadable("it is not a player's record");
+    PlayerData& player = *read.player;
+    std::vector<std::pair<std::string, Json>> war;
+    for (const auto& [name, value] : read.json.members()) {
+        if (isUnfinishedWarMember(name)) {
+            war.emplace_back(name, value);
+        } else {
+            readMember(player, name, value, read.record);
+        }
+    }
+    SaveFindings warMembers;
+    for (const auto& [name, value] : war) readMember(player, name, value, warMembers);
+    SaveFindings rules = SaveCheck::repairRecord(player);
+    read.record.found.insert(read.record.found.end(), rules.found.begin(), rules.found.end());
+    if (player.hadNofinishWar || !warMembers.empty()) {
+        SaveFindings snapshot = SaveCheck::unfinishedWarFindings(player);
+        warMembers.found.insert(warMembers.found.end(), snapshot.found.begin(), snapshot.found.end());
+    }
+    // Members of the snapshot with no war stored are not read by anything.
+    if (player.hadNofinishWar && !warMembers.empty()) {
+        read.war = warMembers;
+        player.ClearWarTemp();
+    }
+    return read;
+}
+
+/// The first member that the local save holds and the cloud copy lacks or holds as null, where a player
+/// always has a value: a copy without it would take that part of the game away.
+std::optional<std::string> firstMemberLacking(const Json& local, const Json& cloud) {
+    const auto members = cloud.members();
+    for (const auto& [name, value] : local.members()) {
+        // The user id is set at every load, whatever a copy holds.
+        if (value.isNull() || mayBeNull(name) || equalIgnoringCase(name, "userId") || !newPlayerValue(name))
+            continue;
+        const auto held = std::ranges::find_if(members, [&name](const auto& member) {
+            return equalIgnoringCase(member.first, name) && !member.second.isNull();
+        });
+        if (held == members.end()) return name;
+    }
+    return std::nullopt;
+}
+
+/// The parts in the player's words, each once, in the order of the findings.
+std::vector<std::string> partsOf(const ReadSave& read) {
+    std::vector<std::string> parts;
+    for (const SaveFindings::Finding& finding : read.record.found) {
+        const std::string part = partOf(finding.member);
+        if (std::ranges::count(parts, part) == 0) parts.push_back(part);
+    }
+    if (!read.war.empty() && std::ranges::count(parts, "SavePart_War") == 0) parts.push_back("SavePart_War");
+    return parts;
 }
 
 }  // namespace
@@ -155,7 +329,7 @@ void PlayerData::Load(const std::string& userId, int initG, int initD, int initT
                       const OnLoaded& onLoaded) {
     logInfo("PlayerData.Load by Uid={0}", userId);
     if (!curr || curr->isDetached() || curr->userId != userId) {
-        curr = LoadOrCreateNew(storedSave(userId), initG, initD, initTimeD);
+        curr = LoadOrCreateNew(userId, storedSave(userId), initG, initD, initTimeD);
     }
     curr->mFleetCfg.clear();
     curr->userId = userId;
@@ -176,11 +350,27 @@ void PlayerData::Load(const std::string& userId, int initG, int initD, int initT
     curr->Save();
 }
 
-std::shared_ptr<PlayerData> PlayerData::LoadOrCreateNew(const std::string& encryptedJson, int initG,
+std::shared_ptr<PlayerData> PlayerData::LoadOrCreateNew(const std::string& userId,
+                                                        const std::string& encryptedJson, int initG,
                                                         int initD, int initTimeD) {
     if (!encryptedJson.empty()) {
         logInfo("PlayerData loading.....");
-        return LoadTmp(encryptedJson);
+        try {
+            ReadSave read = readSave(encryptedJson);
+            if (read.damaged()) {
+                // No better copy took its place at the login, so the player goes on with what can be used.
+                keepBackup(userId, encryptedJson, "breaks the save's rules and opens repaired");
+                if (!read.record.empty()) logWarning("The save was repaired: {0}", read.record.summary());
+                if (!read.war.empty())
+                    logWarning("The unfinished war in the save cannot be resumed: {0}", read.war.summary());
+                loadNotice = LoadNotice{false, partsOf(read)};
+            }
+            return read.player;
+        } catch (const Unreadable& error) {
+            keepBackup(userId, encryptedJson,
+                       formatText("cannot be read ({0}), so a new game begins", error.what()));
+            loadNotice = LoadNotice{true, {}};
+        }
     }
     logInfo("PlayerData create new.....");
     auto player = std::make_shared<PlayerData>();
@@ -190,55 +380,43 @@ std::shared_ptr<PlayerData> PlayerData::LoadOrCreateNew(const std::string& encry
     return player;
 }
 
-std::shared_ptr<PlayerData> PlayerData::LoadTmp(const std::string& encryptedJson) {
-    if (encryptedJson.empty()) return nullptr;
-    // The reader's own errors quote the text, which must stay out of the log.
-    const char* fault = "it cannot be decrypted";
-    auto player = std::make_shared<PlayerData>();
-    Json war;
-    try {
-        const std::string text = SaveEncryption::DecryptSave(encryptedJson);
-        fault = "it is not a player's record";
-        const Json json = Json::parse(text);
-        if (!json.isObject()) fail("not an object");
-        Json record;
-        std::tie(record, war) = splitRecord(json);
-        readJson(*player, record);
-    } catch (const std::exception&) {
-        fail("The save is damaged: {0}", fault);
-    }
-    if (const std::optional<std::string> unusable = SaveCheck::recordFault(*player))
-        fail("The save is damaged: {0}", *unusable);
-    try {
-        readJson(*player, war);
-    } catch (const std::exception&) {
-        dropUnfinishedWar(*player, "a member is of the wrong kind");
-        return player;
-    }
-    if (player->hadNofinishWar) {
-        if (const std::optional<std::string> unusable = SaveCheck::unfinishedWarFault(*player))
-            dropUnfinishedWar(*player, *unusable);
-    }
-    return player;
-}
-
 void PlayerData::OverrideSave(const std::string& userId, const std::string& json) {
     if (json.empty()) return;
     try {
-        const std::shared_ptr<PlayerData> cloud = LoadTmp(json);
-        const std::string localText = storedSave(userId);
-        std::shared_ptr<PlayerData> local;
+        ReadSave cloud;
         try {
-            local = LoadTmp(localText);
-        } catch (const std::runtime_error&) {
-            keepBackup(userId, localText, "cannot be used");
+            cloud = readSave(json);
+        } catch (const Unreadable& error) {
+            fail("The save is damaged: {0}", error.what());
         }
-        if (local && cloud->playTimeLen <= local->playTimeLen) {
+        if (cloud.damaged())
+            fail("The save is damaged: {0}",
+                 cloud.record.empty() ? cloud.war.summary() : cloud.record.summary());
+        const std::string localText = storedSave(userId);
+        std::optional<ReadSave> local;
+        if (!localText.empty()) {
+            try {
+                local = readSave(localText);
+            } catch (const Unreadable&) {
+                keepBackup(userId, localText, "cannot be used");
+            }
+        }
+        if (local) {
+            if (const std::optional<std::string> lacking = firstMemberLacking(local->json, cloud.json))
+                fail("The save is damaged: the cloud copy lacks {0}", *lacking);
+        }
+        if (local && !local->record.empty()) {
+            // A copy that passes every rule is better than one that would open repaired.
+            keepBackup(userId, localText, "breaks the save's rules and gives way to the cloud copy");
+            local.reset();
+        }
+        if (local && cloud.player->playTimeLen <= local->player->playTimeLen) {
             logInfo("PlayerData.OverrideSave Cannel. Use local");
             return;
         }
         if (local) {
-            logInfo("local.playTimeLen={0} cloud.playTimeLen={1}", local->playTimeLen, cloud->playTimeLen);
+            logInfo("local.playTimeLen={0} cloud.playTimeLen={1}", local->player->playTimeLen,
+                    cloud.player->playTimeLen);
             keepBackup(userId, localText, "gives way to a newer cloud copy");
         }
         logInfo("PlayerData.OverrideSave OK");

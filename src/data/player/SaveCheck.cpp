@@ -1,6 +1,7 @@
 #include "data/player/SaveCheck.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "data/config/MainCfg.h"
@@ -11,7 +12,16 @@
 namespace starwake {
 namespace {
 
-using Fault = std::optional<std::string>;
+// The largest counts that a save may hold. Each is far beyond what a player reaches, and small enough that
+// a price worked out from one stays within an int; where several are summed, the sum saturates.
+constexpr std::int64_t mostPlayTime = 100LL * 365 * 24 * 3600;  // seconds
+constexpr std::int64_t mostKills = 100'000'000'000'000'000;
+constexpr int mostTimes = 100'000'000;       // wars, adverts, slot items placed, gifts claimed
+constexpr int mostOfAnItem = 1'000'000'000;  // of a currency or any other item
+constexpr int mostUpgrades = 10'000'000;     // levels of one upgrade of a fleet
+constexpr int mostDay = 100'000;             // days after the first login
+constexpr int mostRank = 10'000;             // battle-mode rank levels
+constexpr float mostSurvival = 1e9f;         // seconds, or damage per second
 
 std::vector<SaveCheck::Rule>& rules(SaveCheck::Scope scope) {
     static std::vector<SaveCheck::Rule> record;
@@ -19,11 +29,10 @@ std::vector<SaveCheck::Rule>& rules(SaveCheck::Scope scope) {
     return scope == SaveCheck::Scope::Record ? record : unfinishedWar;
 }
 
-Fault firstFault(SaveCheck::Scope scope, const PlayerData& player) {
-    for (const SaveCheck::Rule& rule : rules(scope)) {
-        if (Fault fault = rule(player)) return fault;
-    }
-    return std::nullopt;
+SaveFindings applyRules(SaveCheck::Scope scope, PlayerData& player) {
+    SaveFindings findings;
+    for (const SaveCheck::Rule& rule : rules(scope)) rule(player, findings);
+    return findings;
 }
 
 template <NamedEnum E>
@@ -37,131 +46,154 @@ bool isDate(const std::string& text) {
     return DateTime::tryParse(text).has_value();
 }
 
-/// The first of the named counts that is below zero.
-Fault firstNegative(std::initializer_list<std::pair<const char*, std::int64_t>> counts) {
-    for (const auto& [name, count] : counts) {
-        if (count < 0) return formatText("{0} is {1}", name, count);
-    }
-    return std::nullopt;
+bool isUpgrade(int item) {
+    const auto upgrade = [item](const auto& items) {
+        return std::ranges::count(items, static_cast<ItemID>(item)) > 0;
+    };
+    return upgrade(FleetUtils::FleetSpeedItem) || upgrade(FleetUtils::FleetHpItem) ||
+           upgrade(FleetUtils::FleetExpItem);
 }
 
-Fault countFault(const PlayerData& p) {
-    if (Fault fault = firstNegative({{"playTimeLen", p.playTimeLen},
-                                     {"MaxKillsOnShot", p.MaxKillsOnShot},
-                                     {"allKill", p.allKill},
-                                     {"warCount", p.warCount},
-                                     {"killLv", p.killLv},
-                                     {"killCount4Gift", p.killCount4Gift},
-                                     {"FsupCount", p.FsupCount},
-                                     {"adCount", p.adCount}})) {
-        return fault;
+/// Drops the entries of a map that `bad` picks.
+template <class Map, class Bad>
+void dropEntries(Map& map, const char* member, SaveFindings& findings, Bad bad) {
+    std::vector<typename Map::key_type> dropped;
+    for (const auto& [key, value] : map) {
+        if (bad(key, value)) dropped.push_back(key);
     }
-    for (const auto& [item, count] : p.items) {
-        if (count < 0) return formatText("item {0} has a count of {1}", item, count);
-    }
-    for (const int day : p.GetedDayGift) {
-        if (day < 0) return formatText("GetedDayGift holds day {0}", day);
-    }
-    for (const auto& [day, types] : p.GetedDayGifts) {
-        if (day < 0) return formatText("GetedDayGifts holds day {0}", day);
-    }
-    for (const float best : {p.Sur_TimePassMax, p.Sur_DpsMax, p.Sur_Tmp_CurrTotleTime}) {
-        if (!(best >= 0)) return formatText("a survival record is {0}", best);
-    }
-    if (p.killCount4Gift > p.allKill)
-        return formatText("{0} kills are spent of {1}", p.killCount4Gift, p.allKill);
-    if (p.currStageNo < 1) return formatText("currStageNo is {0}", p.currStageNo);
-    if (p.currStageNo4Gift < 1 || p.currStageNo4Gift > p.currStageNo)
-        return formatText("currStageNo4Gift is {0} at mission {1}", p.currStageNo4Gift, p.currStageNo);
-    if (p.battleRankLv < 1) return formatText("battleRankLv is {0}", p.battleRankLv);
-    for (const auto& [rank, taken] : p.RankGift) {
-        if (rank < 1) return formatText("RankGift holds rank {0}", rank);
-    }
-    if (p.ctrlMode != 0 && p.ctrlMode != 1) return formatText("ctrlMode is {0}", p.ctrlMode);
-    return std::nullopt;
+    for (const auto& key : dropped) map.erase(key);
+    if (!dropped.empty())
+        findings.add(member, formatText("{0} held {1} entries out of range", member, dropped.size()));
 }
 
-Fault dateFault(const PlayerData& p) {
-    if (!p.firstLoginDate.empty() && !isDate(p.firstLoginDate))
-        return formatText("firstLoginDate is not a date");
-    for (const auto& [name, end] : p.cdStartTime) {
-        if (!isDate(end)) return std::string("a cooldown has no date");
+void repairCounts(PlayerData& p, SaveFindings& findings) {
+    keepWithin<std::int64_t>(p.playTimeLen, 0, mostPlayTime, 0, "playTimeLen", findings);
+    keepWithin<std::int64_t>(p.MaxKillsOnShot, 0, mostKills, 0, "MaxKillsOnShot", findings);
+    keepWithin<std::int64_t>(p.allKill, 0, mostKills, 0, "allKill", findings);
+    keepWithin(p.warCount, 0, mostTimes, 0, "warCount", findings);
+    keepWithin(p.FsupCount, 0, mostTimes, 0, "FsupCount", findings);
+    keepWithin(p.adCount, 0, mostTimes, 0, "adCount", findings);
+    const int killGifts =
+        MainCfg::instance ? static_cast<int>(MainCfg::instance->gift_kill.count.size()) : mostTimes;
+    keepWithin(p.killLv, 0, std::max(killGifts, 0), 0, "killLv", findings);
+    const int mostSpent = static_cast<int>(std::min<std::int64_t>(p.allKill, INT_MAX));
+    keepWithin(p.killCount4Gift, 0, mostSpent, 0, "killCount4Gift", findings);
+    // A count below zero goes, as a new player holds none; one above its bound stops there.
+    dropEntries(p.items, "items", findings, [](int, int count) { return count < 0; });
+    for (auto& [item, count] : p.items) {
+        keepWithin(count, 0, isUpgrade(item) ? mostUpgrades : mostOfAnItem, 0, "items", findings);
     }
-    if (p.lastBYfinishDate && !p.lastBYfinishDate->empty() && !isDate(*p.lastBYfinishDate))
-        return formatText("lastBYfinishDate is not a date");
-    return std::nullopt;
+    const auto outOfDays = [](int day) { return day < 0 || day > mostDay; };
+    if (std::erase_if(p.GetedDayGift, outOfDays) > 0)
+        findings.add("GetedDayGift", "GetedDayGift held days out of range");
+    dropEntries(p.GetedDayGifts, "GetedDayGifts", findings,
+                [&outOfDays](int day, const auto&) { return outOfDays(day); });
+    keepWithin(p.Sur_TimePassMax, 0.0f, mostSurvival, 0.0f, "Sur_TimePassMax", findings);
+    keepWithin(p.Sur_DpsMax, 0.0f, mostSurvival, 0.0f, "Sur_DpsMax", findings);
+    keepWithin(p.Sur_Tmp_CurrTotleTime, 0.0f, mostSurvival, 0.0f, "Sur_Tmp_CurrTotleTime", findings);
+    keepWithin(p.currStageNo, 1, mostTimes, 1, "currStageNo", findings);
+    keepWithin(p.currStageNo4Gift, 1, p.currStageNo, 1, "currStageNo4Gift", findings);
+    keepWithin(p.battleRankLv, 1, mostRank, 1, "battleRankLv", findings);
+    dropEntries(p.RankGift, "RankGift", findings, [](int rank, bool) { return rank < 1 || rank > mostRank; });
+    if (p.ctrlMode != 0 && p.ctrlMode != 1) {
+        findings.add("ctrlMode", formatText("ctrlMode is {0}", p.ctrlMode));
+        p.ctrlMode = 0;
+    }
+}
+
+void repairDates(PlayerData& p, SaveFindings& findings) {
+    if (!p.firstLoginDate.empty() && !isDate(p.firstLoginDate)) {
+        findings.add("firstLoginDate", "firstLoginDate is not a date");
+        p.firstLoginDate.clear();  // the login sets it to now, as for a new player
+    }
+    dropEntries(p.cdStartTime, "cdStartTime", findings,
+                [](const std::string&, const std::string& end) { return !isDate(end); });
+    if (p.lastBYfinishDate && !p.lastBYfinishDate->empty() && !isDate(*p.lastBYfinishDate)) {
+        findings.add("lastBYfinishDate", "lastBYfinishDate is not a date");
+        p.lastBYfinishDate.reset();
+    }
 }
 
 /// Slot levels are those that the slot lottery draws, and a slot holds a skill more than its level.
-Fault slotFault(const SkillSlots& slots) {
+bool slotIsBad(const std::shared_ptr<SkillAddtionItem>& slot) {
     const int levels = MainCfg::instance ? static_cast<int>(MainCfg::instance->skillItem.qz.size()) : 0;
-    for (const auto& slot : slots) {
-        if (!slot || levels == 0) continue;
-        if (slot->lv < 1 || slot->lv > levels) return formatText("a slot has level {0}", slot->lv);
-        if (std::ssize(slot->skillIds) > slot->lv + 1)
-            return formatText("a slot of level {0} holds {1} skills", slot->lv, slot->skillIds.size());
-    }
-    return std::nullopt;
+    if (!slot || levels == 0) return false;
+    return slot->lv < 1 || slot->lv > levels || std::ssize(slot->skillIds) > slot->lv + 1;
 }
 
-Fault tableFault(const PlayerData& p) {
-    for (const auto& [part, refit] : p.GzType) {
-        if (!isMember(refit)) return formatText("a refit is {0}", static_cast<int>(refit));
+void emptyBadSlots(SkillSlots& slots, const char* member, SaveFindings& findings) {
+    for (auto& slot : slots) {
+        if (!slotIsBad(slot)) continue;
+        findings.add(member,
+                     formatText("a slot has level {0} and {1} skills", slot->lv, slot->skillIds.size()));
+        slot.reset();
     }
-    if (Fault fault = slotFault(p.skillAddtionItems)) return fault;
-    for (const auto& [ship, slots] : p.skillAddtionItem4Ship) {
-        if (Fault fault = slotFault(slots)) return fault;
-    }
-    for (const auto& [id, order] : p.payOrder) {
-        if (!isMember(order.state))
-            return formatText("an order has state {0}", static_cast<int>(order.state));
-        for (const PayRewardVo& reward : order.rewardVos.value_or(std::vector<PayRewardVo>())) {
-            if (reward.count < 0) return formatText("an order pays {0}", reward.count);
-        }
-    }
-    return std::nullopt;
 }
 
-Fault unfinishedWarFault(const PlayerData& p) {
+void repairTables(PlayerData& p, SaveFindings& findings) {
+    dropEntries(p.GzType, "GzType", findings,
+                [](const std::string&, starwake::GzType refit) { return !isMember(refit); });
+    emptyBadSlots(p.skillAddtionItems, "skillAddtionItems", findings);
+    for (auto& [ship, slots] : p.skillAddtionItem4Ship)
+        emptyBadSlots(slots, "skillAddtionItem4Ship", findings);
+    // An order is the record of a payment: one that cannot be read right is dropped, and its text stays in
+    // the kept copy of the save.
+    dropEntries(p.payOrder, "payOrder", findings, [](const std::string&, const PayOrderRecordVo& order) {
+        if (!isMember(order.state)) return true;
+        const auto& rewards = order.rewardVos.value_or(std::vector<PayRewardVo>());
+        return std::ranges::any_of(rewards, [](const PayRewardVo& reward) { return reward.count < 0; });
+    });
+}
+
+void checkUnfinishedWar(PlayerData& p, SaveFindings& findings) {
     const int fleets = MainCfg::instance ? static_cast<int>(MainCfg::instance->ship.size()) : 6;
     const int fleet = static_cast<int>(p.wartemp_FleetType);
-    if (fleet < 0 || fleet >= fleets) return formatText("its fleet is {0}", fleet);
+    if (fleet < 0 || fleet >= fleets)
+        findings.add("wartemp_FleetType", formatText("its fleet is {0}", fleet));
     if (!isMember(p.wartemp_FleetFormationType) ||
         p.wartemp_FleetFormationType == FleetFormationType::RectangleBattle)
-        return formatText("its formation is {0}", static_cast<int>(p.wartemp_FleetFormationType));
-    if (p.wartemp_Hp <= 0) return formatText("its flagship has {0} hit points", p.wartemp_Hp);
-    if (Fault fault = firstNegative({{"wartemp_exp", p.wartemp_exp},
-                                     {"wartemp_MShipCount", p.wartemp_MShipCount},
-                                     {"wartemp_BShipCount", p.wartemp_BShipCount}})) {
-        return fault;
-    }
-    if (p.wartemp_currWaveIdx < -1) return formatText("its wave is {0}", p.wartemp_currWaveIdx);
+        findings.add("wartemp_FleetFormationType",
+                     formatText("its formation is {0}", static_cast<int>(p.wartemp_FleetFormationType)));
+    keepWithin(p.wartemp_Hp, 1, mostOfAnItem, 1, "wartemp_Hp", findings);
+    keepWithin(p.wartemp_exp, 0, mostOfAnItem, 0, "wartemp_exp", findings);
+    keepWithin(p.wartemp_MShipCount, 0, mostUpgrades, 0, "wartemp_MShipCount", findings);
+    keepWithin(p.wartemp_BShipCount, 0, mostUpgrades, 0, "wartemp_BShipCount", findings);
+    // Waves count from 1, and the snapshot holds the number of the one before the wave to go on with: below
+    // 0 there is no wave to go on with.
+    if (p.wartemp_currWaveIdx < 0)
+        findings.add("wartemp_currWaveIdx", formatText("its wave is {0}", p.wartemp_currWaveIdx));
     if (p.wartemp_SpoilsByWar) {
         for (const auto& [item, count] : *p.wartemp_SpoilsByWar) {
-            if (!isMember(item) || count < 0)
-                return formatText("its spoils hold {0} of {1}", count, static_cast<int>(item));
+            if (!isMember(item) || count < 0 || count > mostOfAnItem)
+                findings.add("wartemp_SpoilsByWar",
+                             formatText("its spoils hold {0} of {1}", count, static_cast<int>(item)));
         }
     }
-    return std::nullopt;
 }
 
-const SaveCheck counts(SaveCheck::Scope::Record, countFault);
-const SaveCheck dates(SaveCheck::Scope::Record, dateFault);
-const SaveCheck tables(SaveCheck::Scope::Record, tableFault);
-const SaveCheck unfinishedWar(SaveCheck::Scope::UnfinishedWar, unfinishedWarFault);
+const SaveCheck counts(SaveCheck::Scope::Record, repairCounts);
+const SaveCheck dates(SaveCheck::Scope::Record, repairDates);
+const SaveCheck tables(SaveCheck::Scope::Record, repairTables);
+const SaveCheck unfinishedWar(SaveCheck::Scope::UnfinishedWar, checkUnfinishedWar);
 
 }  // namespace
+
+std::string SaveFindings::summary() const {
+    std::vector<std::string> faults;
+    for (const Finding& finding : found) faults.push_back(finding.fault);
+    return join(faults, "; ");
+}
 
 SaveCheck::SaveCheck(Scope scope, Rule rule) {
     rules(scope).push_back(std::move(rule));
 }
 
-std::optional<std::string> SaveCheck::recordFault(const PlayerData& player) {
-    return firstFault(Scope::Record, player);
+SaveFindings SaveCheck::repairRecord(PlayerData& player) {
+    return applyRules(Scope::Record, player);
 }
 
-std::optional<std::string> SaveCheck::unfinishedWarFault(const PlayerData& player) {
-    return firstFault(Scope::UnfinishedWar, player);
+SaveFindings SaveCheck::unfinishedWarFindings(PlayerData& player) {
+    return applyRules(Scope::UnfinishedWar, player);
 }
 
 }  // namespace starwake

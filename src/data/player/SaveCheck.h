@@ -1,29 +1,55 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace starwake {
 
 class PlayerData;
 
-/// Whether the members of a save are ones the game can use, beyond being of the right kinds. A record that
-/// fails is damaged, like a text that cannot be decrypted; an unfinished war that fails is only dropped.
-/// The rules that need a table are declared in the folder that owns the table, and pass while it is not
-/// loaded.
+/// What the save rules found in a record: for each member that broke one, its name and the fault in words.
+struct SaveFindings {
+    struct Finding {
+        std::string member;
+        std::string fault;
+    };
+    std::vector<Finding> found;
+
+    void add(std::string member, std::string fault) {
+        found.push_back({std::move(member), std::move(fault)});
+    }
+    bool empty() const { return found.empty(); }
+    /// The faults, one after another, for the log.
+    std::string summary() const;
+};
+
+/// Whether the members of a save are ones the game can use, beyond being of the right kinds. A rule puts
+/// right what it finds, resetting a member to a new player's value or clamping it into its range, and
+/// says so: a local save opens repaired, while a cloud copy with any finding is damaged and gives way. An
+/// unfinished war with a finding is dropped. The rules that need a table are declared in the folder that
+/// owns the table, and pass while it is not loaded.
 class SaveCheck {
 public:
-    /// The first fault that a rule finds, in words; none when the save passes it.
-    using Rule = std::function<std::optional<std::string>(const PlayerData&)>;
+    using Rule = std::function<void(PlayerData&, SaveFindings&)>;
     enum class Scope { Record, UnfinishedWar };
 
-    /// Declared at namespace scope: `const SaveCheck stages(SaveCheck::Scope::Record, [](auto&) {...});`
+    /// Declared at namespace scope: `const SaveCheck stages(SaveCheck::Scope::Record, [](auto&, auto&)
+    /// {...});`
     SaveCheck(Scope scope, Rule rule);
 
-    static std::optional<std::string> recordFault(const PlayerData& player);
-    /// Whether the snapshot of the unfinished war can be resumed; the record is assumed to pass.
-    static std::optional<std::string> unfinishedWarFault(const PlayerData& player);
+    static SaveFindings repairRecord(PlayerData& player);
+    /// Whether the snapshot of the unfinished war can be resumed; the record is assumed to pass. What the
+    /// rules change here does not matter, as a snapshot with any finding is dropped.
+    static SaveFindings unfinishedWarFindings(PlayerData& player);
 };
+
+/// Keeps a saved count within [low, high]: below, it becomes `reset` (a new player's value), above, `high`.
+template <class T>
+void keepWithin(T& value, T low, T high, T reset, const char* member, SaveFindings& findings) {
+    if (value >= low && value <= high) return;
+    findings.add(member, std::string(member) + " is " + std::to_string(value));
+    value = value >= low ? high : reset;  // a number that is no number is reset too
+}
 
 }  // namespace starwake

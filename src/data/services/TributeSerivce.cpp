@@ -53,10 +53,12 @@ std::string GetNameByLv(int lv) {
     return localText(levelNames[lv - 1]);
 }
 
-/// The pop-up shows the full count, also when `max` cuts the grant short.
+/// The pop-up shows the full count, also when `max` cuts the grant short. A player who holds more than
+/// `max` already keeps them: the cap stops a grant and never takes away.
 void GetItem(ItemID id, int count, int max) {
     PlayerData& player = *PlayerData::curr;
-    const int grant = max <= 0 ? 0 : std::min(count, max - player.GetItemCount(id));
+    const int room = std::max(0, max - player.GetItemCount(id));
+    const int grant = max <= 0 ? 0 : std::min(count, room);
     broadcast({.name = Evts::MsgStr_ItemGeted, .dataObj_0 = id, .dataObj_1 = count});
     player.AddItem(id, grant);
     player.Save();
@@ -130,7 +132,7 @@ int TributeSerivce::GetBShipCount(OrderedMap<ItemID, int>* bCountDetail) const {
     for (const ItemID ship : bigShips) {
         const int count = PlayerData::curr->GetItemCount(ship);
         if (bCountDetail) bCountDetail->add(ship, count);
-        total += count;
+        total = addSaturating(total, count);
     }
     return total;
 }

@@ -162,7 +162,7 @@ void UICtrl_Stage::OnEvt(RvmMsg& msg) {
             break;
         case Evts::MsgStr_ItemGetInStageTemp:
             if (msg.dataObj_0.as<ItemID>() != ItemID::Gold) break;
-            goldCount += msg.dataObj_1.as<int>();
+            goldCount = addSaturating(goldCount, msg.dataObj_1.as<int>());
             goldCountText->setText(toText(goldCount));
             break;
         case Evts::MsgStr_UI_OnlyMe: showCanvas(*this, !msg.dataObj.as<bool>()); break;

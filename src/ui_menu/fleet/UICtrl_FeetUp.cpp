@@ -96,13 +96,18 @@ Handle<UICtrl_ShipInfo> UICtrl_FeetUp::cardOf(const std::string& shipId) const {
 
 int UICtrl_FeetUp::GetCost(const ShipInfo& ship) {
     const PlayerData& player = *PlayerData::curr;
-    return GetCost(player.GetItemCount(ship.itemSpeed) + player.GetItemCount(ship.itemHP) +
-                   player.GetItemCount(ship.itemExp));
+    int levels = 0;
+    for (const ItemID item : {ship.itemSpeed, ship.itemHP, ship.itemExp})
+        levels = addSaturating(levels, player.GetItemCount(item));
+    return GetCost(levels);
 }
 
+/// Worked out in 64 bits and stopped at the largest int, so that no count of levels makes it wrap round
+/// to a price that pays the player.
 int UICtrl_FeetUp::GetCost(int totalLevels) {
     const UpdateFeet& prices = MainCfg::instance->updateFeet;
-    return prices.goldCost + prices.goldCostK * totalLevels;
+    const std::int64_t cost = prices.goldCost + std::int64_t{prices.goldCostK} * std::max(totalLevels, 0);
+    return static_cast<int>(std::clamp<std::int64_t>(cost, 0, std::numeric_limits<int>::max()));
 }
 
 void UICtrl_FeetUp::OnBtnClick(const std::string& shipId) {

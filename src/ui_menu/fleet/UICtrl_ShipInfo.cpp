@@ -113,7 +113,8 @@ void UICtrl_ShipInfo::Reflush() {
 void UICtrl_ShipInfo::ReflushFleetSize() {
     const MainCfg& config = *MainCfg::instance;
     const int limit = config.mssionCfg.maxFleetSize;
-    const int size = std::min(limit, config.GetInitFeetSize(type) + FleetUtils::GetFeetSize(type));
+    const int size =
+        std::min(limit, addSaturating(config.GetInitFeetSize(type), FleetUtils::GetFeetSize(type)));
     feetSize->setText(toText(size));
     feetSizeSlider->setMaxValue(static_cast<float>(limit));
     feetSizeSlider->setValue(static_cast<float>(size));

@@ -90,8 +90,12 @@ void UICtrl_Gift::describe(Schema<UICtrl_Gift>& s) {
 }
 REGISTER_COMPONENT(UICtrl_Gift);
 
+/// The table offers its configured gifts and repeats of the last: past its end there is none to pay, however
+/// many kills are left unspent.
 bool UICtrl_Gift::isKillGiftDue() {
-    return unspentKills() >= killsNeeded();
+    const std::size_t offered = MainCfg::instance->gift_kill.count.size();
+    const int claimed = PlayerData::curr->killLv;
+    return claimed >= 0 && static_cast<std::size_t>(claimed) < offered && unspentKills() >= killsNeeded();
 }
 
 bool UICtrl_Gift::isMissionGiftDue() {
@@ -148,6 +152,7 @@ void UICtrl_Gift::showAdvertGift() {
 }
 
 void UICtrl_Gift::OnBtn_KillGift() {
+    if (!isKillGiftDue()) return;  // a second tap within the frame of the first
     const std::vector<ItemVo> gift = killGift();
     PlayerData& player = *PlayerData::curr;
     player.killCount4Gift = addSaturating(player.killCount4Gift, killsNeeded());
@@ -168,7 +173,7 @@ void UICtrl_Gift::OnBtn_AdGift() {
 }
 
 void UICtrl_Gift::ExplainKillGift() {
-    if (!isKillGiftDue()) explain("Store_KillGiftWait", killsNeeded() - unspentKills());
+    if (unspentKills() < killsNeeded()) explain("Store_KillGiftWait", killsNeeded() - unspentKills());
 }
 
 void UICtrl_Gift::ExplainMissionGift() {

@@ -8,8 +8,6 @@
 namespace starwake {
 namespace {
 
-using Fault = std::optional<std::string>;
-
 /// The player's tables of the three kinds of war; none before the configuration is loaded.
 std::vector<InStageSkillDomain> playerTables() {
     std::vector<InStageSkillDomain> tables;
@@ -23,41 +21,41 @@ std::vector<InStageSkillDomain> playerTables() {
     return tables;
 }
 
-Fault firstUnknown(const std::vector<InStageSkillDomain>& tables, const std::vector<std::string>& ids,
-                   std::string_view where) {
-    for (const std::string& id : ids) {
-        const bool known = std::ranges::any_of(tables, [&id](const auto& table) { return table.IsMy(id); });
-        if (!known) return formatText("{0} names a skill that no table has", where);
-    }
-    return std::nullopt;
+bool isKnown(const std::vector<InStageSkillDomain>& tables, const std::string& id) {
+    return std::ranges::any_of(tables, [&id](const auto& table) { return table.IsMy(id); });
 }
 
-Fault slotFault(const std::vector<InStageSkillDomain>& tables, const SkillSlots& slots) {
+/// Drops the ids that no table has.
+void dropUnknown(const std::vector<InStageSkillDomain>& tables, std::vector<std::string>& ids,
+                 const char* member, SaveFindings& findings) {
+    if (std::erase_if(ids, [&tables](const std::string& id) { return !isKnown(tables, id); }) > 0)
+        findings.add(member, formatText("{0} names a skill that no table has", member));
+}
+
+void dropUnknownInSlots(const std::vector<InStageSkillDomain>& tables, SkillSlots& slots, const char* member,
+                        SaveFindings& findings) {
     for (const auto& slot : slots) {
-        if (!slot) continue;
-        if (Fault fault = firstUnknown(tables, slot->skillIds, "a skill slot")) return fault;
+        if (slot) dropUnknown(tables, slot->skillIds, member, findings);
     }
-    return std::nullopt;
 }
 
-const SaveCheck ownedSkills(SaveCheck::Scope::Record, [](const PlayerData& player) -> Fault {
+const SaveCheck ownedSkills(SaveCheck::Scope::Record, [](PlayerData& player, SaveFindings& findings) {
     const std::vector<InStageSkillDomain> tables = playerTables();
-    if (tables.empty()) return std::nullopt;
-    if (Fault fault = firstUnknown(tables, player.skillHadByPlayer, "skillHadByPlayer")) return fault;
-    if (Fault fault = slotFault(tables, player.skillAddtionItems)) return fault;
-    for (const auto& [ship, slots] : player.skillAddtionItem4Ship) {
-        if (Fault fault = slotFault(tables, slots)) return fault;
+    if (tables.empty()) return;
+    dropUnknown(tables, player.skillHadByPlayer, "skillHadByPlayer", findings);
+    dropUnknownInSlots(tables, player.skillAddtionItems, "skillAddtionItems", findings);
+    for (auto& [ship, slots] : player.skillAddtionItem4Ship) {
+        dropUnknownInSlots(tables, slots, "skillAddtionItem4Ship", findings);
     }
-    return std::nullopt;
 });
 
-const SaveCheck warSkills(SaveCheck::Scope::UnfinishedWar, [](const PlayerData& player) -> Fault {
-    if (!GameConfig::curr || !player.wartemp_hadSkillId) return std::nullopt;
+const SaveCheck warSkills(SaveCheck::Scope::UnfinishedWar, [](PlayerData& player, SaveFindings& findings) {
+    if (!GameConfig::curr || !player.wartemp_hadSkillId) return;
     const GameConfig& texts = *GameConfig::curr;
-    if (texts.SkillProperties_Mssion_Player.empty()) return std::nullopt;
+    if (texts.SkillProperties_Mssion_Player.empty()) return;
     std::vector<InStageSkillDomain> mission;
     mission.emplace_back(texts.SkillProperties_Mssion_Player, texts.SkillClass, nullptr, Force::ForcePlayer);
-    return firstUnknown(mission, *player.wartemp_hadSkillId, "the unfinished war");
+    dropUnknown(mission, *player.wartemp_hadSkillId, "wartemp_hadSkillId", findings);
 });
 
 }  // namespace

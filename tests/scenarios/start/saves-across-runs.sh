@@ -6,7 +6,11 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
 play() { "$playtest" --data-dir "$folder/data" "$@" -; }
-cloud() { echo "{\"playTimeLen\": $1, \"warCount\": 3, \"items\": {\"1\": $2}}" >"$folder/cloud.json"; }
+# A whole save, as the cloud holds it: a copy that lacks what the local save has never takes its place.
+cloud() {
+    python3 -c 'import json, sys; save = json.load(open(sys.argv[1])); save["playTimeLen"] = int(sys.argv[2]);
+save["items"]["1"] = int(sys.argv[3]); print(json.dumps(save))' tests/scenarios/saves/full.json "$1" "$2" >"$folder/cloud.json"
+}
 
 echo "first start"
 play --now "2026-01-31 12:00:00" <<'END'

@@ -1,6 +1,7 @@
 #!/bin/bash
 # mutated-saves.sh PLAYTEST [COUNT]: damaged but validly encrypted saves, each as the local save and as a
-# newer cloud copy over a good one: no crash, no error but the refusal, no lock-out and no lost save.
+# newer cloud copy over a good one: no crash, no error but the refusal of a cloud copy, no lock-out and no
+# progress lost beyond the damaged member.
 # Without COUNT a few hundred; tools/soak.sh gives every one of them.
 set -euo pipefail
 playtest=$1

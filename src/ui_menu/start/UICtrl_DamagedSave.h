@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "data/player/PlayerData.h"
+#include "engine/Core.h"
+
+namespace starwake {
+
+class Text;
+
+/// Tells the player, once, after the login, what became of a save that could not be read as it was: which
+/// parts were reset, or that a new game begins. The login goes on when the player closes it.
+class UICtrl_DamagedSave : public Component {
+public:
+    Handle<Text> message;
+    std::function<void()> onClosed;
+
+    static void describe(Schema<UICtrl_DamagedSave>& s);
+
+    /// Opens the dialog over whatever is shown, in the current language.
+    static Handle<UICtrl_DamagedSave> Open(const PlayerData::LoadNotice& notice,
+                                           std::function<void()> onClosed);
+    static std::string textOf(const PlayerData::LoadNotice& notice);
+
+private:
+    void OnBtn_Ok();
+};
+
+}  // namespace starwake
