@@ -83,8 +83,10 @@ echo "${usual} kB at 1280x720, ${large} kB at 16000x16000, which became ${size}"
 read -r width height <<<"$size"
 [ "$width" -le 5760 ] && [ "$height" -le 5760 ] || { echo "the window kept its size"; exit 1; }
 # A 4K screen takes about 150 MB more than the usual window, and this some 260 MB; drawn at its full size, it
-# took 3 GB more.
-[ "$large" -lt $((usual + 500000)) ] || { echo "the game took too much memory"; exit 1; }
+# took 3 GB more. The address checker's shadow memory and quarantine add a few hundred MB of their own.
+most=500000
+if grep -q __asan_init "$programs/starwake"; then most=1000000; fi
+[ "$large" -lt $((usual + most)) ] || { echo "the game took too much memory"; exit 1; }
 
 while IFS='|' read -r how reason; do
     echo "$how"
