@@ -282,13 +282,14 @@ std::string endGame() {
         } else {
             unsaved = inDeviceLanguage(
                 formatText(
-                    "Your progress could not be saved: the save file {0} was deleted or replaced while "
-                    "you played, and a new one cannot be written there. Only the cloud copy, if there "
-                    "is one, still holds your progress.",
+                    "Your progress could not be saved: the save file {0} was deleted, replaced, emptied "
+                    "or damaged while you played, and a new one cannot be written there. Only the cloud "
+                    "copy, if there is one, still holds your progress.",
                     file),
-                formatText("进度未能保存：游戏期间存档文件 {0} 被删除或替换，且无法在该位置写入新文件。"
-                           "只有云端存档（如有）仍保留你的进度。",
-                           file));
+                formatText(
+                    "进度未能保存：游戏期间存档文件 {0} 被删除、替换、清空或损坏，且无法在该位置写入新文件。"
+                    "只有云端存档（如有）仍保留你的进度。",
+                    file));
         }
     }
     Settings::close();

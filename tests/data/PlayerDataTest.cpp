@@ -403,6 +403,15 @@ TEST_F(PlayerDataTest, SummaryHoldsBestStarsAndSlotSkills) {
               R"("SkillSkillAddtionItemCount":2,"stageStars":{"3":2}})");
 }
 
+TEST_F(PlayerDataTest, ACooldownAtTheEndOfTheCalendarEndsOnItsLastSecond) {
+    DateTime::setNow(DateTime::of(9999, 12, 31, 23));
+    PlayerData& player = logIn();
+    player.SetCD("DaliyGold", 2 * 86'400);
+    EXPECT_EQ(player.GetCDTime("DaliyGold"), 3599);
+    EXPECT_TRUE(player.IsCD("DaliyGold"));
+    EXPECT_EQ(DateTime::now(), DateTime::of(9999, 12, 31, 23));
+}
+
 TEST_F(PlayerDataTest, CooldownsAndDayGiftsFollowTheClock) {
     const DateTime first = DateTime::of(2026, 2, 28, 20);
     DateTime::setNow(first);

@@ -113,39 +113,42 @@ TEST_F(SettingsTest, FileChangedUnderTheStoreGetsTheWholeRecord) {
         make(other);
         fs::rename(other, file);
     };
-    // Whether the change can be seen before the next write: the emptied and the cut-short file are still
-    // the same file, and only the write finds them changed.
-    const std::vector<std::tuple<std::string, bool, std::function<void()>>> changes = {
-        {"deleted", true, [&] { fs::remove(file); }},
-        {"renamed away", true, [&] { fs::rename(file, folder / "moved.db"); }},
-        {"emptied", false, [&] { fs::resize_file(file, 0); }},
-        {"cut short", false, [&] { fs::resize_file(file, 4096); }},
-        {"replaced by another store", true,
+    // Each is found before a write, so the quit's message can say what is true; and the next write, or the
+    // quit's with nothing owed, gives the file the whole record again.
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"deleted", [&] { fs::remove(file); }},
+        {"renamed away", [&] { fs::rename(file, folder / "moved.db"); }},
+        {"emptied", [&] { fs::resize_file(file, 0); }},
+        {"cut short", [&] { fs::resize_file(file, 4096); }},
+        {"replaced by another store",
          [&] { swapIn([&](const fs::path& other) { fs::copy_file(stranger, other); }); }},
-        {"replaced by garbage", true,
+        {"replaced by garbage",
          [&] {
              swapIn([](const fs::path& other) {
                  std::ofstream(other, std::ios::binary) << std::string(8192, 'g');
              });
          }},
     };
-    for (const auto& [name, visible, change] : changes) {
-        SCOPED_TRACE(name);
-        Settings::open(file);
-        for (int key = 0; key < 40; ++key)
-            Settings::setText(std::to_string(key), std::string(300, static_cast<char>('a' + key % 26)));
-        Settings::setText("level", "1");
-        ASSERT_TRUE(Settings::flush());
-        change();
-        EXPECT_EQ(Settings::earlierKept(), !visible);
-        Settings::setText("level", "2");
-        EXPECT_TRUE(Settings::flush());
-        EXPECT_TRUE(Settings::earlierKept());
-        Settings::close();
-        EXPECT_EQ(storedText(file, "level"), "2");
-        EXPECT_EQ(storedText(file, "39"), std::string(300, 'a' + 39 % 26));
-        EXPECT_EQ(storedText(file, "stranger"), "(none)");
-        fs::remove(file);
+    for (const auto& [name, change] : changes) {
+        for (const bool atQuit : {false, true}) {
+            SCOPED_TRACE(name + (atQuit ? ", nothing owed at the quit" : ", then a write"));
+            Settings::open(file);
+            for (int key = 0; key < 40; ++key)
+                Settings::setText(std::to_string(key), std::string(300, static_cast<char>('a' + key % 26)));
+            Settings::setText("level", "1");
+            ASSERT_TRUE(Settings::flush());
+            EXPECT_TRUE(Settings::earlierKept());
+            change();
+            EXPECT_FALSE(Settings::earlierKept());
+            if (!atQuit) Settings::setText("level", "2");
+            EXPECT_TRUE(atQuit ? Settings::flushWithin(1) : Settings::flush());
+            EXPECT_TRUE(Settings::earlierKept());
+            Settings::close();
+            EXPECT_EQ(storedText(file, "level"), atQuit ? "1" : "2");
+            EXPECT_EQ(storedText(file, "39"), std::string(300, 'a' + 39 % 26));
+            EXPECT_EQ(storedText(file, "stranger"), "(none)");
+            fs::remove(file);
+        }
     }
 }
 

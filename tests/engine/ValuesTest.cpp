@@ -86,6 +86,14 @@ TEST(Dates, ParseFormatAndCountTicks) {
     }
 }
 
+TEST(Dates, SumsStayWithinTheDatesThatReadBack) {
+    const DateTime last = DateTime::of(9999, 12, 31, 23, 59, 59);
+    EXPECT_EQ(DateTime::of(9999, 12, 31, 12).plusDays(3), last);
+    EXPECT_EQ(last.plusSeconds(1e30), last);
+    EXPECT_EQ(DateTime::of(1, 1, 1, 1).plusSeconds(-7200), DateTime::of(1, 1, 1));
+    EXPECT_EQ(DateTime::parse(last.plusSeconds(60).format("yyyy-MM-dd HH:mm:ss")), last);
+}
+
 TEST(Rotations, TurnTheWayTheAxesSay) {
     EXPECT_LT(distance(fromEuler(0, 90, 0) * axis::forward, axis::right), 1e-5f);
     EXPECT_LT(distance(fromEuler(90, 0, 0) * axis::forward, -axis::up), 1e-5f);

@@ -190,7 +190,9 @@ void runWith(Options options, const std::vector<std::string>& lines) {
     } else {
         play(options, lines);
     }
-    endGame();
+    // What the game's window would say at the quit.
+    if (const std::string unsaved = endGame(); !unsaved.empty())
+        std::cerr << "playtest: at the quit: " << unsaved << '\n';
     callExtensions(&Extension::Hooks::afterEnd);
     requireNoProblems();
 }

@@ -1,6 +1,8 @@
 #include "engine/system/DateTime.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "engine/system/Clock.h"
@@ -14,6 +16,9 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr int daysBefore1970 = 719'162;
+/// The last second that the date texts can hold; no sum goes past it, nor before the year 1, so that every
+/// date the game writes reads back.
+constexpr std::int64_t lastTick = 3'652'059 * DateTime::ticksPerDay - DateTime::ticksPerSecond;
 
 /// The date and time at real time 0, once a caller has set the clock.
 std::optional<DateTime> origin;
@@ -44,12 +49,15 @@ DateTime DateTime::now() {
     std::timespec_get(&instant, TIME_UTC);
     std::tm local{};
     localtime_r(&instant.tv_sec, &local);
-    return {daysBefore1970 * ticksPerDay + (instant.tv_sec + local.tm_gmtoff) * ticksPerSecond +
-            instant.tv_nsec / 100};
+    return {std::clamp<std::int64_t>(daysBefore1970 * ticksPerDay +
+                                         (instant.tv_sec + local.tm_gmtoff) * ticksPerSecond +
+                                         instant.tv_nsec / 100,
+                                     0, lastTick)};
 }
 
 void DateTime::setNow(DateTime start) {
-    origin = start.plusSeconds(-engineClock.real);
+    // Unclamped, so that now() gives back `start` itself at the edges of the range.
+    origin = DateTime{start.ticks - std::llround(engineClock.real * ticksPerSecond)};
 }
 
 DateTime DateTime::of(int year, int month, int day, int hour, int minute, int second) {
@@ -107,7 +115,11 @@ int DateTime::dayOfWeek() const {
 }
 
 DateTime DateTime::plusSeconds(double seconds) const {
-    return {ticks + std::llround(seconds * ticksPerSecond)};
+    if (std::isnan(seconds)) return *this;
+    const double sum = double(ticks) + seconds * ticksPerSecond;
+    if (sum >= double(lastTick)) return {lastTick};
+    if (sum <= 0) return {0};
+    return {std::clamp<std::int64_t>(ticks + std::llround(seconds * ticksPerSecond), 0, lastTick)};
 }
 
 }  // namespace starwake

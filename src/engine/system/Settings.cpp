@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -89,6 +91,54 @@ public:
 
     /// False once the path names no file or another file than the one this store opened.
     bool stillInPlace() const { return identity_ && identity(file_) == identity_; }
+
+    /// Whether the file is still the one this store opened and still holds a whole store: not emptied, cut
+    /// short or damaged under the game, which only a write would otherwise find. A file that another process
+    /// holds is judged by its header and its size alone.
+    bool intact() {
+        if (!stillInPlace()) return false;
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(file_, missing);
+        if (missing || size < databaseHeaderBytes) return false;
+        unsigned char header[databaseHeaderBytes] = {};
+        {
+            std::ifstream in(file_, std::ios::binary);
+            if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+        }
+        if (std::memcmp(header, "SQLite format 3", 16) != 0) return false;
+        const auto number = [&](int at) {
+            return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
+                   std::uint32_t(header[at + 2]) << 8 | header[at + 3];
+        };
+        const std::uint32_t pageSize =
+            header[16] == 0 && header[17] == 1 ? 65536 : header[16] << 8 | header[17];
+        // The page count in the header holds only while the change counter matches the one beside it.
+        if (number(24) == number(92) && std::uintmax_t(number(28)) * pageSize > size) return false;
+
+        sqlite3_busy_timeout(handle_.get(), 0);
+        sqlite3_stmt* raw = nullptr;
+        bool whole = true;
+        if (sqlite3_prepare_v2(handle_.get(), "PRAGMA quick_check(1)", -1, &raw, nullptr) == SQLITE_OK) {
+            const Statement integrity(raw, sqlite3_finalize);
+            const int result = sqlite3_step(integrity.get());
+            if (result == SQLITE_ROW) {
+                whole = columnText(integrity, 0) == "ok";
+            } else {
+                whole = (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
+            }
+        } else {
+            const int code = sqlite3_extended_errcode(handle_.get()) & 0xff;
+            whole = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+        }
+        if (whole) {
+            sqlite3_stmt* table = nullptr;
+            const int result =
+                sqlite3_prepare_v2(handle_.get(), "SELECT 1 FROM settings LIMIT 1", -1, &table, nullptr);
+            sqlite3_finalize(table);
+            whole = result == SQLITE_OK || (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED;
+        }
+        return whole;
+    }
 
     /// How long a write waits for a file that another process holds.
     void waitForLocks(int milliseconds) { sqlite3_busy_timeout(handle_.get(), milliseconds); }
@@ -333,7 +383,7 @@ std::filesystem::path Settings::setAside() {
 }
 
 bool Settings::earlierKept() {
-    return store().holdsRecord && store().database && store().database->stillInPlace();
+    return store().holdsRecord && store().database && store().database->intact();
 }
 
 bool Settings::has(std::string_view key) {
@@ -372,6 +422,15 @@ bool Settings::flush() {
 }
 
 bool Settings::flushWithin(float seconds) {
+    // A file emptied or cut short under the game lost what was written before, whether or not anything is
+    // owed now: the last writes give it the whole record again.
+    Store& current = store();
+    if (current.database && current.holdsRecord && !current.database->intact()) {
+        logWarning("The settings store {0} changed under the game; the whole record is written again",
+                   current.file.string());
+        current.holdsRecord = false;
+        current.whole = true;
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -3,6 +3,30 @@
 #include "framework/config/HttpUtil.h"
 
 namespace starwake {
+namespace {
+
+/// Refuses a table that no reader of it could use, naming the file first: JSON that does not parse, and a
+/// CSV row with a control byte (a damaged or cut file), which would otherwise fail later with no name.
+void requireReadable(const CfgFileInfo& file, std::string_view path) {
+    if (file.type == CfgFileType::json) {
+        try {
+            Json::parse(*file.text);
+        } catch (const std::exception& error) {
+            fail("{0}.json: {1}", path, printableText(error.what(), std::string::npos));
+        }
+        return;
+    }
+    const std::vector<std::string> lines = split(*file.text, '\n');
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const auto control = std::ranges::find_if(
+            lines[line], [](char byte) { return byte >= 0 && byte < ' ' && byte != '\t' && byte != '\r'; });
+        if (control != lines[line].end())
+            fail("{0}.csv row {1} holds the control byte {2}", path, line + 1,
+                 printableText(std::string(1, *control)));
+    }
+}
+
+}  // namespace
 
 void GameConfigBase::SetCfgByName(std::string_view name, std::string text) {
     const std::vector<CfgFileInfo> files = getCfgFileInfo();
@@ -21,6 +45,7 @@ void GameConfigMgr::LoadByRes(std::string_view url, const OnLoaded& onCfgOK) {
         std::optional<std::string> text = Assets::text(path);
         if (!text) fail("The configuration file {0} is missing", path);
         *file.text = std::move(*text);
+        requireReadable(file, path);
     }
     if (onCfgOK) onCfgOK(*config_);
 }

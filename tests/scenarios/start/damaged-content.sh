@@ -68,13 +68,14 @@ cases=(
     "Cfg/waves/battle-1.csv: no wave sends a ship whose name holds \"Boss\"|set_row Cfg/waves/battle-1.csv G1-Boss-Battle \$(zeros 11)"
     "Cfg/waves/battle-1.csv: the flagship comes with wave 10, after 450 s|set_row Cfg/waves/battle-1.csv G1-Boss-Battle 0,0,0,0,0,0,0,0,0,1,0"
     "Cfg/waves/survival-1.csv: a survival table needs at least two waves|cut -d, -f1,2 Cfg/waves/survival-1.csv >x; sed -i '1s/,.*/,1/' x; sed -i 's/^G1-S-0,0/G1-S-0,4/; s/^G1-FS-Boss-Warlord,0/G1-FS-Boss-Warlord,1/' x; mv x Cfg/waves/survival-1.csv"
-    "Cfg/StageData.csv row 16 is left out: it has 4 cells|printf '1,mission-13,KEY_Mission01_Name\\0zz,x\\n' >>Cfg/StageData.csv"
+    "Cfg/StageData.csv row 16 holds the control byte \\x00|printf '1,mission-13,KEY_Mission01_Name\\0zz,x\\n' >>Cfg/StageData.csv"
     "Cfg/StageData.csv row 3 is left out: its type \"\\xFF\" is not a whole number|sed -i '3s/,0,waves/,\\xff,waves/' Cfg/StageData.csv"
     "Cfg/BattleRanksCfg.csv row|noise Cfg/BattleRanksCfg.csv; sed -i '1i rankLv,a,b,c,d' Cfg/BattleRanksCfg.csv"
     "/Language/CsvPaths.txt lists \"/Language/\\x01\\xFF.csv\"|printf '/Language/\\x01\\xff.csv\\n' >>Language/CsvPaths.txt"
     "/Language/Kit.csv must be listed once in /Language/CsvPaths.txt|sed -i '/Kit.csv/d' Language/CsvPaths.txt"
     "Physics.json has no layer|rm Physics.json"
-    "Cfg/LvInStage.csv row 2 needs a level and its experience|noise Cfg/LvInStage.csv"
+    "Cfg/LvInStage.csv row 1 holds the control byte|noise Cfg/LvInStage.csv"
+    "Cfg/LvInStage.csv row 2 needs a level and its experience|printf 'Lv,Exp\\nlow,high\\n' >Cfg/LvInStage.csv"
     "Cfg/LvInStageSurvive.csv row 302 gives the level 1 again|printf '1,2\\n' >>Cfg/LvInStageSurvive.csv"
     "Cfg/waves/mission-1.csv: row 11 holds the control byte \\x00|sed -i '11s/Mission/Mis\\x00sion/' $m1"
     "/Language/Kit.csv row 6: the row Kit_Note holds a control byte|sed -i '6s/,/,\\x00/2' Language/Kit.csv"
@@ -99,6 +100,32 @@ for entry in "${cases[@]}"; do
         failures=$((failures + 1))
     fi
 done
+# The same at the start of the game: a table that no reader could use is refused by its file name, also one
+# that is read only later, in the store or a war.
+start_cases=(
+    "Cfg/IAP.json: malformed JSON|half Cfg/IAP.json"
+    "Cfg/GameSurvive.json: malformed JSON|half Cfg/GameSurvive.json"
+    "Cfg/SkillProperties_Battle_Player.csv row 3 holds the control byte \\x01|sed -i '3s/,/,\\x01/' Cfg/SkillProperties_Battle_Player.csv"
+    "Cfg/uiSkillInfo.csv row 1 holds the control byte|noise Cfg/uiSkillInfo.csv"
+)
+for entry in "${start_cases[@]}"; do
+    named=${entry%%|*}
+    damage=${entry#*|}
+    copy="$work/assets"
+    rm -rf "$copy"
+    cp -r "$assets" "$copy"
+    (cd "$copy" && eval "$damage")
+    if "$playtest" --save tests/scenarios/saves/middle.json --assets "$copy" - <<<'login' >"$work/log" 2>&1; then
+        echo "the game started after: $damage"
+        failures=$((failures + 1))
+    elif ! head -n 1 "$work/log" | grep -qF -- "$named"; then
+        echo "at the start, after '$damage' the first line did not name $named: $(head -c 2000 "$work/log" | cat -v)"
+        failures=$((failures + 1))
+    elif LC_ALL=C grep -qP '[\x00-\x08\x0B-\x1F\x7F]' "$work/log" || ! iconv -f UTF-8 -t UTF-8 "$work/log" >/dev/null 2>&1; then
+        echo "at the start, after '$damage' the game printed raw bytes: $(head -c 2000 "$work/log" | cat -v)"
+        failures=$((failures + 1))
+    fi
+done
 "$playtest" --check-content --assets "$assets" || { echo "the real content was refused"; failures=$((failures + 1)); }
-echo "$((${#cases[@]} + 1 - failures)) passed, $failures failed"
+echo "$((${#cases[@]} + ${#start_cases[@]} + 1 - failures)) passed, $failures failed"
 ((failures == 0))

@@ -123,3 +123,26 @@ login
 expect save /items/1 12500
 PLAY
 echo "quit: reported, and the save from before the store was held is kept"
+
+# The same quit with the held file emptied or cut short under the game: the quit says that the earlier
+# progress is not kept.
+for change in empty-store cut-store; do
+    mkdir "$folder/quit-$change"
+    "$playtest" --data-dir "$folder/quit-$change" --save $here/saves/middle.json - >/dev/null \
+        2>"$folder/quit-$change/errors" <<PLAY
+login
+tab Tab_Fleet
+hold-store
+$change
+tap Btn_Upgrade
+wait 0.5
+expect owed
+PLAY
+    if ! grep -q 'at the quit: Your progress could not be saved' "$folder/quit-$change/errors" ||
+        grep -q 'earlier progress is kept' "$folder/quit-$change/errors"; then
+        echo "quit after $change: the message did not say that the earlier progress is lost"
+        cat "$folder/quit-$change/errors"
+        exit 1
+    fi
+    echo "quit after $change: the message says the earlier progress is not kept"
+done
