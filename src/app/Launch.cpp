@@ -87,7 +87,7 @@ StartRefused unusable(const fs::path& where, const std::string& line, int status
                        "changed.",
                        path),
             formatText("Starwake 无法读取或写入存档：\n{0}\n\n"
-                       "请确认磁盘已连接且未满，并且你有权在该位置写入，然后重新启动。文件未被改动。",
+                       "请确认磁盘已连接且未满，并且你有权在该位置写入，然后重新启动游戏。文件未被改动。",
                        path)),
         status);
 }
@@ -102,13 +102,13 @@ void openSettings(const fs::path& file) {
     const std::string damaged = file.string(), kept = Settings::setAside().string();
     startNotice_ = inDeviceLanguage(
         formatText(
-            "The save file\n{0}\nwas damaged. It is kept as\n{1}\nand a fresh one is made. If there is a "
-            "cloud copy of your progress, it comes back when you log in; otherwise you start anew.",
+            "The save file\n{0}\nwas damaged. It is kept as\n{1}\nand a fresh one is made.\nYour progress "
+            "comes back from the cloud copy when you log in.\nWithout a cloud copy, a new game begins.",
             damaged, kept),
-        formatText(
-            "存档文件\n{0}\n已损坏。它已保留为\n{1}\n并已新建存档文件。如有云端存档，登录时将恢复你的进度；"
-            "否则将重新开始。",
-            damaged, kept));
+        formatText("存档文件\n{0}\n已损坏，现改名保留为\n{1}"
+                   "\n并已新建一个存档文件。\n登录后，你的进度将从云端存档恢复；"
+                   "\n没有云端存档时，将开始新的游戏。",
+                   damaged, kept));
 }
 
 /// A folder given as the assets that holds none of what the game reads first is not a damaged copy of them,

@@ -31,8 +31,9 @@ void play(const LaunchOptions& options) {
     // As a quit, except that no message box can be shown any more.
     DisplayLoss::setLeave([](const std::string& what) {
         const bool saved = endGame().empty();
-        std::cerr << "starwake: the display went away (" << what << ")"
-                  << (saved ? "; your progress is saved." : ".") << std::endl;
+        std::cerr << "starwake: the display went away (" << what << "), so the game has closed; "
+                  << (saved ? "your progress is saved." : "your latest progress could not be saved.")
+                  << std::endl;
     });
     startGame();
     if (const std::string notice = startNotice(); !notice.empty()) LocalHost::current->showMessage(notice);

@@ -31,6 +31,22 @@ login
 expect no-text "Your save could not be read"
 END
 
+echo "a save with a count below zero: the dialog names the part that was put right, in both languages"
+python3 -c 'import json; save = json.load(open("tests/scenarios/saves/middle.json")); save["warCount"] = -5;
+print(json.dumps(save))' >"$folder/negative.json"
+for lang in "en|Records: play time" "zh|记录：游戏时长"; do
+    "$playtest" --lang "${lang%%|*}" --save "$folder/negative.json" - <<END
+until state Login
+wait 1
+tap UI_Login/Screen/Actions
+until widget Btn_Ok 10
+expect text "${lang#*|}"
+review damaged-save
+tap Btn_Ok
+expect no-widget Btn_Ok
+END
+done
+
 echo "a cloud copy that can be read takes its place"
 "$playtest" --data-dir "$folder/cloud" --save "$folder/damaged.json" --cloud "$folder/cloud.json" - <<'END'
 login

@@ -107,7 +107,7 @@ while IFS='|' read -r how reason; do
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
     cat "$folder/errors"
-    grep -qF "the display went away ($reason); your progress is saved." "$folder/errors"
+    grep -qF "the display went away ($reason), so the game has closed; your progress is saved." "$folder/errors"
     [ "$status" -eq 1 ] || { echo "the game ended with $status"; exit 1; }
     [ "$after" -gt "$before" ] || { echo "the play time stayed at $before"; exit 1; }
 done <<TABLE
