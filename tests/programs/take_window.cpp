@@ -20,6 +20,16 @@
 
 namespace {
 
+// A window can go between the listing of the tree and the question of its name: that one is simply not the
+// game's. Any other error is told, and ends this program as Xlib's own handler would.
+int onError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) return 0;
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::cerr << "take-window: " << text << '\n';
+    std::exit(1);
+}
+
 ::Window findTitled(Display* display, ::Window parent, std::string_view title) {
     ::Window root = 0, above = 0, *children = nullptr;
     unsigned count = 0;
@@ -54,6 +64,7 @@ int main(int argumentCount, char** arguments) {
         std::cerr << "take-window: no display\n";
         return 1;
     }
+    XSetErrorHandler(onError);
     const std::string_view title = arguments[1], action = arguments[2];
     ::Window window = 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
