@@ -15,7 +15,7 @@ printf 'login\nkeep-saving\n' >"$folder/saving.play"
 "$playtest" --data-dir "$folder" "$folder/saving.play" >"$folder/gold" &
 first=$!
 exec 3<"$folder/gold"
-read -r _ <&3
+read -r saved <&3
 
 # The lock is not a file that can be deleted from under the first copy.
 rm -f "$folder/in-use.lock"
@@ -25,13 +25,15 @@ if ((status == 0)) || [[ $(cat "$folder/second") != "playtest: $refusal; close i
     echo "the second copy ended with status $status and said: $(cat "$folder/second")"
     exit 1
 fi
-read -r _ <&3 || { echo "the first copy stopped when the second tried"; exit 1; }
+read -r saved <&3 || { echo "the first copy stopped when the second tried"; exit 1; }
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
-saved=$(tail -n 1 <&3)
+# A busy machine may not have let the first copy print again before it was killed.
+later=$(tail -n 1 <&3)
+saved=${later:-$saved}
 exec 3<&-
 echo "login
-expect save /items/1 $saved" | "$playtest" --data-dir "$folder" - >/dev/null ||
+expect save /items/1 $saved" | "$playtest" --data-dir "$folder" - >/dev/null 2>&1 ||
     echo "login
 expect save /items/1 $((saved + 1))" | "$playtest" --data-dir "$folder" - >/dev/null
 
