@@ -35,6 +35,7 @@ std::string encryptedFile(std::string_view option, const std::string& path) {
 
 /// Writes one object to the trace; `members` adds what follows the frame.
 void traceLine(const std::function<void(JsonWriter&)>& members) {
+    if (!trace.is_open()) return;
     JsonWriter line;
     line.beginObject();
     line.key("frame");
@@ -199,9 +200,12 @@ void addOptions(CLI::App& commandLine) {
         ->type_name("NAME,...");
 }
 
-const Extension flow({.addOptions = addOptions, .beforeStart = prepareRun, .afterEnd = [] {
-                          trace.flush();
-                      }});
+const Extension flow({.addOptions = addOptions,
+                      .beforeStart = prepareRun,
+                      .afterEnd = [] { trace.flush(); },
+                      .beforeCopy = [] { trace.flush(); },
+                      // Its buffer is empty since the fork, so closing it writes nothing.
+                      .inCopy = [] { trace.close(); }});
 
 FsmEnumStatus currentState() {
     return T_FsmMgr::instance->GetCurrStatus();

@@ -252,6 +252,17 @@ Step::Step(std::string name, std::function<void(const Words&)> run) {
     steps()[std::move(name)] = std::move(run);
 }
 
+void prepareCopy() {
+    callExtensions(&Extension::Hooks::beforeCopy);
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+}
+
+void enterCopy() {
+    callExtensions(&Extension::Hooks::inCopy);
+}
+
 Extension::Extension(Hooks hooks) {
     extensions().push_back(std::move(hooks));
 }

@@ -49,6 +49,11 @@ struct Extension {
         std::function<void()> afterFrame;
         /// The game has quit.
         std::function<void()> afterEnd;
+        /// The process is about to be copied: what it has written so far must reach its files first, or the
+        /// copy would write it again.
+        std::function<void()> beforeCopy;
+        /// This is the copy: it writes nothing more to the files that it shares with the original.
+        std::function<void()> inCopy;
     };
     explicit Extension(Hooks hooks);
 };
@@ -61,6 +66,9 @@ void runSeconds(float seconds);
 bool runUntil(const std::function<bool()>& done, float limit);
 /// Runs one line of a scenario.
 void runLine(std::string_view line);
+/// Around a fork: the first before it, the second in the copy.
+void prepareCopy();
+void enterCopy();
 
 /// The tool's `main`.
 /// The whole of a file that an option names; a folder or a file that cannot be read is refused as the

@@ -105,10 +105,11 @@ bool passesInCopy(const std::function<void()>& trial) {
 }
 
 int exitOfCopy(const std::function<int()>& trial) {
-    std::fflush(nullptr);
+    prepareCopy();
     const pid_t copy = fork();
     if (copy < 0) fail("cannot copy the process");
     if (copy == 0) {
+        enterCopy();
         alarm(hangSeconds);
         try {
             _exit(trial());
