@@ -155,10 +155,13 @@ TEST_F(BattleState, KillingTheBossRaisesTheRankAndEndsTheFighting) {
     EXPECT_EQ(life, 2 * Assets::loadTemplate("P/Battle/Ships/G1-Boss-Battle")->get<Killable>()->initLife);
 
     catchDiamonds(40);
+    EXPECT_EQ(panel->shipBtns[3]->txt_count->text, "1");
     kill(boss());
     EXPECT_TRUE(battle->unitRegiterMgr->GetLiveShips(Force::ForceComputer).empty());
     const int ticks = heard.count(Evts::MSgStr_Battle_StageCD);
     loseBothBigShips();  // to shots that were on their way
+    runSeconds(0.6f);
+    EXPECT_EQ(panel->shipBtns[3]->txt_count->text, "0") << "the enemy flagship is counted while it lives";
     EXPECT_LT(secondsToLeave(), 3);
 
     EXPECT_EQ(heard.count(Evts::MSgStr_Battle_StageCD), ticks);

@@ -310,7 +310,7 @@ void UICtrl_BattleWarUI::countEnemies() {
     const bool charging = isChosen(row::chargers);
     const bool sniping = !charging && isChosen(row::snipers);
     if (!charging && !sniping && !isChosen(row::escorts)) return;
-    shipBtns.at(row::flagship)->SetData(1, sniping);
+    shipBtns.at(row::flagship)->SetData(countEnemiesOfType(ShipType::Boss), sniping);
     shipBtns.at(row::middleShips)->SetData(countEnemiesOfType(ShipType::M), sniping);
     shipBtns.at(row::smallShips)->SetData(countEnemiesOfType(ShipType::S), charging);
 }
