@@ -222,6 +222,28 @@ TEST_F(ControlPanel, TheMainGunFiresOnATapAimsOnADragAndCanBeCancelled) {
     EXPECT_EQ(heard.count(Evts::MsgStr_Rocker_CancelSkill), 1);
 }
 
+TEST_F(ControlPanel, AnAimHeldWhenTheWarIsWonIsDroppedAndFiresNothingOnRelease) {
+    start(ControlMode::stick);
+    addShip("G1-S-0", {0, 0, 700});
+    const Vec2 stick = panel->zp_Scroll->centerPoint();
+    touch(TouchPhase::Began, stick);
+    touch(TouchPhase::Moved, stick + Vec2(-200, 0));
+    ASSERT_TRUE(isShown(panel->CancelScroll));
+
+    heard.messages.clear();
+    panel->mUICtrl_WinOrLose->SetWin();
+    panel->mUICtrl_WinOrLose->Show(true);
+    runFrames(2);
+    EXPECT_FALSE(isShown(panel->CancelScroll)) << "it would stand over the banner";
+    EXPECT_EQ(heard.count(Evts::MsgStr_Rocker_CancelSkill), 1) << "the aim line goes with it";
+    touch(TouchPhase::Moved, stick + Vec2(-260, 40));
+    touch(TouchPhase::Ended, stick + Vec2(-260, 40));
+    EXPECT_FALSE(isShown(panel->CancelScroll));
+    EXPECT_EQ(heard.count(Evts::MsgStr_Rocker_ZP_Drag), 0);
+    EXPECT_EQ(heard.count(Evts::MsgStr_Rocker_ZP_HandUp), 0);
+    EXPECT_THAT(takeRequests(), IsEmpty());
+}
+
 TEST_F(ControlPanel, AButtonFillsAsItsSkillCoolsDownAndReportsTheEndOnce) {
     start(ControlMode::stick);
     const float seconds = panel->shoter->GetMaxCD(mainGun);

@@ -195,6 +195,8 @@ void UICtrl_Skill::update() {
     for (int slot = 0; slot < slotCount; ++slot) {
         if (handSkills[slot]) skillBtn[slot]->ReflushCD();
     }
+    // The aim that a finger still holds ends when the war does, and its cancel area leaves the banner.
+    if (CancelScroll->node().active() && isDecided()) dropAim();
     if (Utils::isEditor() && Input::keyPressed(Key('f'))) OnClick_SkillPos(0);
 }
 

@@ -132,6 +132,8 @@ private:
     void zp_DragEvent(const PointerEvent& event, Vec3 offset);
     void zp_ClickUp(const PointerEvent& event, Vec3 offset);
     void dropAim();
+    /// The win or the lose panel is up, and the sticks and buttons under it no longer fight.
+    bool isDecided() const;
 };
 
 /// The control panel of survival, with the button that calls a boss.

@@ -9,6 +9,7 @@
 #include "ui_battle/controls/SkillButtons.h"
 #include "ui_battle/controls/UICtrl_Scroll.h"
 #include "ui_battle/controls/UICtrl_Skill.h"
+#include "ui_battle/dialogs/UICtrl_WinOrLose.h"
 #include "ui_battle/dialogs/WarDialogs.h"
 #include "weapons/skills/InStageSkillDomain.h"
 #include "weapons/skills/SkillTiggerMgr.h"
@@ -151,9 +152,13 @@ void UICtrl_Skill::zp_ClickDown() {
     if (gun && !shoter->IsCD(gun->Id)) scrollMoveDis = 0;
 }
 
+bool UICtrl_Skill::isDecided() const {
+    return mUICtrl_WinOrLose && mUICtrl_WinOrLose->showsOutcome();
+}
+
 void UICtrl_Skill::zp_DragEvent(const PointerEvent& event, Vec3 offset) {
     const SkillInfoPtr& gun = handSkills[mainGunSlot];
-    if (!gun || shoter->IsCD(gun->Id)) return;
+    if (!gun || shoter->IsCD(gun->Id) || isDecided()) return;
     scrollMoveDis += length(event.delta);
     if (scrollMoveDis < checkDis) return;
     CancelScroll->node().setActive(true);
@@ -167,7 +172,8 @@ void UICtrl_Skill::zp_ClickUp(const PointerEvent& event, Vec3 offset) {
     const auto underFinger = Pointer::hitsAt(event.position);
     const bool cancelled = std::ranges::count(underFinger, Handle(&CancelScroll->node())) > 0;
     CancelScroll->node().setActive(false);
-    if (shoter->IsCD(gun->Id)) return dropAim();
+    // An aim held while the war was won or lost fires nothing when it is let go.
+    if (shoter->IsCD(gun->Id) || isDecided()) return dropAim();
 
     const bool aimed = std::exchange(scrollMoveDis, 0) >= checkDis;
     if (aimed && !cancelled) {

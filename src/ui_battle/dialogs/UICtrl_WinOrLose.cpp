@@ -5,6 +5,7 @@
 #include "framework/fsm/WarTimer.h"
 #include "framework/host/PlatformFuncs.h"
 #include "framework/localisation/LocalizedWidgets.h"
+#include "framework/ui/PanelHelpers.h"
 #include "framework/ui/TextWidgets.h"
 #include "ui_battle/PanelSupport.h"
 #include "ui_battle/results/SurviveUtils.h"
@@ -64,6 +65,10 @@ void UICtrl_WinOrLose::setObjective(const std::string& desc) {
     if (!objectiveText) return;
     Try2DisableLocalText();
     objectiveText->node().get<Text>()->setText(desc);
+}
+
+bool UICtrl_WinOrLose::showsOutcome() const {
+    return isCanvasShown(*this) && (win->active() || lose->active());
 }
 
 void UICtrl_WinOrLose::Try2DisableLocalText() {

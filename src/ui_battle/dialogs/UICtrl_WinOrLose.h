@@ -47,6 +47,8 @@ public:
     void OnBtnReviveByTimD();
 
     void Try2DisableLocalText();
+    /// Whether the win or the lose panel is on screen: the war is decided, or waits for a revive.
+    bool showsOutcome() const;
 
     void update() override;
 
