@@ -104,6 +104,21 @@ TEST_F(MainMenuTest, GatesOpenByTheirOwnCountOrByAnItem) {
     }
 }
 
+TEST_F(MainMenuTest, AShutTabCountsDownTheFightsLeft) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "3 fights\nto unlock"}, {1, "2 fights\nto unlock"}, {2, "1 fight\nto unlock"}};
+    for (const auto& [wars, expected] : cases) {
+        player().warCount = wars;
+        const auto tab = spawnJson(R"({"extends": "UI/Menu/Tab", "with": {"page": "Menu_Gz", "icon": "wrench",
+            "wars": 3, "need": "Menu_FightsToUnlock", "needOne": "Menu_AfterOneWar"},
+            "Button": {"onClick": null, "onRefused": null}})",
+                                   menu->node());
+        runFrames(2);
+        EXPECT_EQ(tab->findChild("locker/Need")->get<Text>()->text, expected) << wars << " fought";
+        tab->destroy();
+    }
+}
+
 TEST_F(MainMenuTest, TheNewMarkerShowsOnceForTenSeconds) {
     const auto marker = [this] {
         return startGate("UICtrl_WarCountNeed", R"("id": "novelty")")->findChild("newTipes");

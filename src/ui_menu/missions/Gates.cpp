@@ -4,6 +4,7 @@
 #include "data/player/PlayerData.h"
 #include "engine/ui/Ui.h"
 #include "framework/localisation/LocalizationManager.h"
+#include "framework/localisation/LocalizedWidgets.h"
 #include "framework/ui/TextWidgets.h"
 
 namespace starwake {
@@ -18,6 +19,8 @@ void UICtrl_WarCountNeed::describe(Schema<UICtrl_WarCountNeed>& s) {
     s.field("newTipes", &UICtrl_WarCountNeed::newTipes);
     s.field("locker", &UICtrl_WarCountNeed::locker);
     s.field("UnlockItem", &UICtrl_WarCountNeed::UnlockItem);
+    s.field("txt_need", &UICtrl_WarCountNeed::txt_need);
+    s.field("needOneKey", &UICtrl_WarCountNeed::needOneKey);
     s.method("ExplainLock", &UICtrl_WarCountNeed::ExplainLock);
 }
 REGISTER_COMPONENT(UICtrl_WarCountNeed);
@@ -27,6 +30,7 @@ void UICtrl_WarCountNeed::start() {
     const bool ok = IsOK();
     SetBtnEnable(ok);
     if (locker) locker->setActive(!ok);
+    if (!ok && txt_need) showWarsLeft();
 
     PlayerData& player = *PlayerData::curr;
     if (!ok || id.empty() || !newTipes || player.ShowedNew.contains(id)) return;
@@ -34,6 +38,16 @@ void UICtrl_WarCountNeed::start() {
     player.ShowedNew[id] = true;
     player.Save();
     callAfter(newMarkerSeconds, [this] { HideNewTipes(); });
+}
+
+void UICtrl_WarCountNeed::showWarsLeft() {
+    const int left = needWarCount - PlayerData::curr->warCount;
+    const Handle<LocalizationText> words = txt_need->node().get<LocalizationText>();
+    if (words && left == 1 && !needOneKey.empty()) {
+        words->key = needOneKey;
+        words->LoadRes();
+    }
+    txt_need->SetText(toText(left));
 }
 
 void UICtrl_WarCountNeed::SetBtnEnable(bool ok) {

@@ -17,6 +17,8 @@ public:
     Handle<Node> newTipes;
     Handle<Node> locker;
     ItemID UnlockItem = ItemID::UnKonw;
+    Handle<TextTemplate> txt_need;  // optional, on the lock: the wars still to fight, as {0}
+    std::string needOneKey;         // the language row of that text when one war is left
 
     static void describe(Schema<UICtrl_WarCountNeed>& s);
 
@@ -30,6 +32,9 @@ public:
 
 protected:
     bool opensWith(int count) const { return count >= needWarCount || HasUnlockItem(UnlockItem); }
+
+private:
+    void showWarsLeft();
 };
 
 /// A gate that opens once the player has reached a mission.
