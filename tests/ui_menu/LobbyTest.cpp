@@ -106,6 +106,24 @@ TEST_F(LobbyTest, StartingNeedsEnoughMotherShips) {
     EXPECT_TRUE(board->btn_start->interactable);
 }
 
+TEST_F(LobbyTest, TheTributesLeftStayOnTheSlotsBehindThem) {
+    config.needStars = 4;  // and one more makes five
+    player().stageStars.clear();
+    DateTime::setNow(DateTime::today().plusDays(1));
+    open();
+    ASSERT_EQ(board->listData.size(), 5u);
+    const auto centerOf = [](Node& node) { return Rect::of(node).worldArea().center(); };
+    const Handle<Node> slots = board->node().findChild("Slots");
+    for (const std::size_t left : {5, 4, 1}) {
+        while (board->listData.size() > left) board->listData.front()->OpenTribute();
+        runFrames(2);
+        for (std::size_t index = 0; index < left; ++index) {
+            EXPECT_LT(distance(centerOf(board->listData[index]->node()), centerOf(*slots->child(index))), 2)
+                << "tribute " << index + 1 << " of " << left;
+        }
+    }
+}
+
 TEST_F(LobbyTest, AnAdvertThatIsNeverConfirmedSpendsTheDaysChance) {
     open();
     EXPECT_FALSE(board->btn_AdImm->interactable) << "tributes are left";
