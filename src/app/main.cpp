@@ -8,6 +8,7 @@
 #include "engine/render/DisplayLoss.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Font.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "platform/local/LocalHost.h"
 
 namespace starwake {
@@ -17,6 +18,8 @@ constexpr const char* title = "Starwake";
 
 void play(const LaunchOptions& options) {
     Log::setPrintLevel(LogLevel::Warning);
+    // The terminal is the player's too: what is written in another language stays in the log.
+    Log::setPrintFilter([](const LogEntry& entry) { return isInPlayersLanguage(entry.text); });
     prepareEngine(options);
     Font::standard();  // a missing font ends the program here, not at the first text
     Window window(options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed, title);

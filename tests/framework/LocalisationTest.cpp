@@ -49,6 +49,28 @@ TEST_F(LocalisationTest, ChoosesASupportedLanguageAndTheRegionWins) {
     EXPECT_THAT(takeWarnings(), ElementsAre("不支持语言：ChineseTraditional并设置为：English"));
 }
 
+// The game prints a line of its log only in the language that the player reads; the log keeps them all.
+TEST_F(LocalisationTest, TheTerminalGetsOnlyLinesInThePlayersLanguage) {
+    const std::string chinese = "由于已经进入游戏退出倒数，因此不显示技能框";
+    const std::string english = "missing resource \"T/Ships/G1-X\" (Sprite)";
+    Log::setPrintLevel(LogLevel::Warning);
+    Log::setPrintFilter([](const LogEntry& entry) { return isInPlayersLanguage(entry.text); });
+    manager->inited = true;
+    for (const Language language : {Language::English, Language::Chinese}) {
+        manager->CurrLanguage = language;
+        testing::internal::CaptureStderr();
+        logWarning("{0}", chinese);
+        logWarning("{0}", english);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        const std::string& shown = language == Language::English ? english : chinese;
+        const std::string& hidden = language == Language::English ? chinese : english;
+        EXPECT_EQ(printed, "warning: " + shown + "\n") << enumName(language);
+        EXPECT_THAT(takeWarnings(), ElementsAre(chinese, english)) << hidden << " is still in the log";
+    }
+    Log::setPrintFilter({});
+    Log::setPrintLevel(LogLevel::Off);
+}
+
 TEST_F(LocalisationTest, ReadsFilesInOrderAndLooksTextsUp) {
     usePackagedFiles("Hello,,你好, \"Hi, there\\nfriend\" \r\nshort,row\r\n",
                      "Hello,,再见,Bye\r\nHalf,,一半");

@@ -9,6 +9,7 @@ namespace starwake::Log {
 namespace {
 
 LogLevel printLevel = LogLevel::Warning;
+std::function<bool(const LogEntry&)> printFilter;
 bool notifying = false;
 
 Signal<const LogEntry&>& listeners() {
@@ -27,7 +28,7 @@ std::string printable(std::string_view text) {
 
 void write(LogLevel level, std::string text, std::string origin) {
     const LogEntry entry{level, std::move(text), std::move(origin)};
-    if (level >= printLevel) {
+    if (level >= printLevel && (!printFilter || printFilter(entry))) {
         constexpr const char* names[] = {"info", "warning", "error", "exception"};
         const std::string line =
             fmt::format("{}: {}{}\n", names[static_cast<int>(level)], printable(entry.text),
@@ -42,6 +43,9 @@ void write(LogLevel level, std::string text, std::string origin) {
 
 void setPrintLevel(LogLevel level) {
     printLevel = level;
+}
+void setPrintFilter(std::function<bool(const LogEntry&)> filter) {
+    printFilter = std::move(filter);
 }
 int addListener(std::function<void(const LogEntry&)> listener) {
     return listeners().add(std::move(listener));

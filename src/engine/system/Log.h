@@ -16,10 +16,13 @@ struct LogEntry {
     std::string origin;  // of an exception: the hook, routine or callback that it ended
 };
 
-/// The engine's log. Every entry goes to the listeners; those at or above the print level also to stderr.
+/// The engine's log. Every entry goes to the listeners; those at or above the print level also to stderr,
+/// unless the print filter turns them away.
 namespace Log {
 void write(LogLevel level, std::string text, std::string origin = {});
 void setPrintLevel(LogLevel level);
+/// Answers whether an entry may be printed; without one, all may.
+void setPrintFilter(std::function<bool(const LogEntry&)> filter);
 /// An entry logged by a listener is printed but not passed to the listeners again.
 int addListener(std::function<void(const LogEntry&)> listener);
 void removeListener(int id);

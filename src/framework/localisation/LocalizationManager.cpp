@@ -186,6 +186,13 @@ bool isChineseCharacter(char32_t character) {
 
 }  // namespace
 
+bool isInPlayersLanguage(std::string_view text) {
+    const Handle<LocalizationManager> manager = LocalizationManager::Instance;
+    const Language reader = manager && manager->inited ? manager->CurrLanguage : application().language;
+    const bool readsChinese = reader == Language::Chinese || reader == Language::ChineseSimplified;
+    return std::ranges::any_of(decodeUtf8(text), isChineseCharacter) == readsChinese;
+}
+
 std::string joinLineMarks(std::string_view text, Language language) {
     std::u32string joined;
     for (const std::string& piece : split(text, '@')) {

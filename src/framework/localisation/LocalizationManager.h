@@ -70,6 +70,10 @@ private:
 /// two Chinese characters, one space anywhere else. Spaces beside a mark are dropped.
 std::string joinLineMarks(std::string_view text, Language language);
 
+/// Whether a text is written in the language that the player reads: in Chinese when it holds a Chinese
+/// character, in English otherwise. Before the language is chosen, that of the device counts.
+bool isInPlayersLanguage(std::string_view text);
+
 /// A "[label]:text" join: Chinese runs on after the colon, English puts a space after it.
 std::string labelled(std::string_view label, std::string_view text, Language language);
 
