@@ -129,6 +129,11 @@ void openOnly(const Words& words) {
 const Step steps[] = {
     {"tap", [](const Words& words) { tap(words.rest(0)); }},
     {"tap grey", [](const Words& words) { tapAt(requireGreyWidget(words.rest(0))); }},
+    {"press",
+     [](const Words& words) {
+         pressAt(requireWidget(words.text(0)), words.number(1));
+         settle();
+     }},
     {"double-tap",
      [](const Words& words) {
          const Vec2 point = requireWidget(words.rest(0));
@@ -249,6 +254,12 @@ bool isTextVisible(std::string_view part) {
 
 void tapAt(Vec2 screenPoint) {
     dragAt(screenPoint, screenPoint, 0);
+}
+
+void pressAt(Vec2 screenPoint, float seconds) {
+    Finger finger(screenPoint);
+    stepFrame();
+    for (const float end = Time::real() + seconds; Time::real() < end;) stepFrame();
 }
 
 void tap(std::string_view widget) {

@@ -37,6 +37,8 @@ bool isTextVisible(std::string_view part);
 
 /// These run the frames that the gesture takes. The ones that name a widget throw if it cannot be pressed.
 void tapAt(Vec2 screenPoint);
+/// A finger down there for so many seconds of real time, at least a frame; a quick tap is under a tenth.
+void pressAt(Vec2 screenPoint, float seconds);
 void tap(std::string_view widget);
 /// One finger on each point, all down in one frame and up in the next.
 void tapWithinAFrame(const std::vector<Vec2>& screenPoints);
