@@ -49,7 +49,8 @@ int mostUpgrades() {
 /// Ships of one kind in a fleet: never more than a fleet holds.
 int mostShipsOfAKind() {
     constexpr int withoutTables = 1'000;
-    return MainCfg::instance ? std::max(MainCfg::instance->mssionCfg.maxFleetSize, 0) : withoutTables;
+    const int largest = MainCfg::instance ? MainCfg::instance->mssionCfg.maxFleetSize : 0;
+    return largest > 0 ? largest : withoutTables;
 }
 
 std::vector<SaveCheck::Rule>& rules(SaveCheck::Scope scope) {
