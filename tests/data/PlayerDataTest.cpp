@@ -208,7 +208,8 @@ TEST_F(PlayerDataTest, ASaveThatBreaksARuleOpensRepairedWithTheRestKept) {
         {R"("warCount":"text")", "/warCount", "0", "SavePart_Records"},
         {R"("warCount":null)", "/warCount", "0", "SavePart_Records"},
         {R"("items":{"1":7777,"2":"lots","3":-4})", "/items", R"({"1":7777})", "SavePart_Items"},
-        {R"("items":{"1":7777,"101":2147483647})", "/items/101", "10000000", "SavePart_Items"},
+        // A third of the levels that the most gold a save holds buys at the default prices, and a margin.
+        {R"("items":{"1":7777,"101":2147483647})", "/items/101", "2334", "SavePart_Items"},
         {R"("cdStartTime":{"DaliyGold":"soon","DaliyTimeD":"2026/03/05 10:00:00"})", "/cdStartTime",
          R"({"DaliyTimeD":"2026/03/05 10:00:00"})", "SavePart_Gifts"},
         {R"("firstLoginDate":"2026/13/40 25:61:00")", "/firstLoginDate", R"("2026/03/04 15:06:07")",

@@ -1,5 +1,6 @@
 #include "data/player/PlayerData.h"
 #include "data/player/SaveLoadManager.h"
+#include "data/services/IapService.h"
 #include "driver/GameCtrl.h"
 #include "engine/system/Settings.h"
 #include "platform/android/CommonPlatInterfaceMgr.h"
@@ -183,6 +184,12 @@ protected:
         };
         const auto list = [](const std::string& json) { answer("OnQueryOrderPayedlist_AndroidFunc", json); };
         const PayOrderVo unnamed = variant(&PayOrderVo::rvmOrderId, "");
+        // The same store order as a host lists it with its product, under each game id it may carry.
+        const auto sold = [&](const std::string& gameOrderId) {
+            PayOrderVo entry = variant(&PayOrderVo::iap_item_id, "diamonds");
+            entry.rvmOrderId = gameOrderId;
+            return entry;
+        };
         const std::map<std::string, std::function<void()>> steps{
             {"confirm", [&] { confirm(toJson(paid), nonce); }},
             {"confirmUnnamed", [&] { confirm(toJson(unnamed), nonce); }},
@@ -204,6 +211,18 @@ protected:
                  list(toJson(std::vector{paid, variant(&PayOrderVo::token, "")}));
              }},
             {"cutList", [&] { list("[" + toJson(paid)); }},
+            {"soldUnnamed", [&] { list(toJson(std::vector{sold("")})); }},
+            {"soldElsewhere", [&] { list(toJson(std::vector{sold("bought-on-another-device")})); }},
+            {"soldTwice",
+             [&] {
+                 list(toJson(std::vector{sold(orderId), sold(secondOrderId)}));
+             }},
+            {"secondOrder",
+             [&] {
+                 PayOrderRecordVo second("diamonds", PayOrderState::Ing);
+                 second.AddItem(ItemID::Diamond, 60);
+                 secondOrderId = PlayerData::curr->SavePayOrder(second);
+             }},
             {"nullList", [&] { list("null"); }},
             {"delete", [&] { request({Evts::ClearAndDelAcc}); }},
             {"logOut", [&] { PlayerData::curr.reset(); }},
@@ -213,6 +232,7 @@ protected:
     }
 
     std::string orderId;
+    std::string secondOrderId;
     std::string nonce;
 };
 
@@ -263,6 +283,48 @@ TEST_F(PurchaseTest, NothingIsPaidTwiceAndNothingPaidForIsLost) {
             EXPECT_THAT(log, Each(Not(testing::AnyOf(HasSubstr(token), HasSubstr(nonce)))));
         }
     }
+}
+
+TEST_F(PurchaseTest, AStoreOrderIsGrantedOnceWhateverGameIdTheHostListsItUnder) {
+    IapService::instance = std::make_shared<IapService>(
+        formatText(R"([{{"id": 1, "iap_item_id": "diamonds", "item_id": {0}, "item_count": 60}}])",
+                   static_cast<int>(ItemID::Diamond)),
+        "[]");
+    const struct {
+        const char* steps;
+        int consumes;
+    } cases[] = {
+        {"list soldUnnamed", 2},
+        {"list soldElsewhere", 2},
+        {"soldUnnamed list", 2},
+        {"soldElsewhere list", 2},
+        {"confirm soldUnnamed", 2},
+        {"confirm soldElsewhere", 2},
+        {"soldUnnamed confirm", 1},
+        {"soldUnnamed logOut logIn confirm", 1},
+        // Two of the game's orders named by one store order: one is paid, the other stays open.
+        {"secondOrder soldTwice", 1},
+        {"secondOrder soldTwice soldTwice", 2},
+    };
+    for (const bool panelStays : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(formatText("{0}; the panel stays: {1}", c.steps, panelStays));
+            PlayerData::curr.reset();
+            Settings::removeAll();
+            host->calls.clear();
+            play("logIn");
+            buy(panelStays);
+            for (const std::string& step : split(c.steps, ' ')) play(step);
+
+            play("logOut");
+            play("logIn");
+            EXPECT_EQ(PlayerData::curr->GetItemCount(ItemID::Diamond), 60);
+            EXPECT_EQ(std::ranges::count(host->calls, formatText("consumeOrder(store-1,{0})", token)),
+                      c.consumes);
+            EXPECT_THAT(takeErrors(), IsEmpty());
+        }
+    }
+    IapService::instance.reset();
 }
 
 TEST_F(PurchaseTest, AnOrderIsConsumedOnlyOnceItsGrantIsWritten) {

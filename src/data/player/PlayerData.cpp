@@ -187,16 +187,21 @@ void PayOrderRecordVo::AddItem(ItemID itemId, int count) {
 }
 
 std::string PlayerData::SavePayOrder(PayOrderRecordVo payOrderRecordVo) {
+    const std::string orderId = AddPayOrder(std::move(payOrderRecordVo));
+    Save();
+    return orderId;
+}
+
+std::string PlayerData::AddPayOrder(PayOrderRecordVo payOrderRecordVo) {
     const std::string orderId = payOrderRecordVo.rvmOrderId;
     if (payOrder.contains(orderId)) fail("PayOrder.SavePayOrder order is in list = {0}", orderId);
     payOrderRecordVo.updateTime = DateTime::now().ticks;
     logInfo("PayOrder.SavePayOrder({0},{1})", orderId, payOrderRecordVo.state);
     payOrder.add(orderId, std::move(payOrderRecordVo));
-    Save();
     return orderId;
 }
 
-std::vector<ItemVo> PlayerData::grantOrder(const std::string& orderId) {
+std::vector<ItemVo> PlayerData::grantOrder(const std::string& orderId, bool save) {
     const PayOrderRecordVo order = GetOrderByOrderId(orderId);
     if (order.state == PayOrderState::Success) return {};
     std::vector<ItemVo> granted;
@@ -205,7 +210,8 @@ std::vector<ItemVo> PlayerData::grantOrder(const std::string& orderId) {
         AddItem(reward.itemId, reward.count);
         granted.emplace_back(reward.itemId, reward.count);
     }
-    FinishOrderByOrderId(orderId);
+    SetStatus(orderId, PayOrderState::Success);
+    if (save) Save();
     return granted;
 }
 

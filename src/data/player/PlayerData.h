@@ -200,9 +200,11 @@ public:
 
     /// Stores a new order, saves, and answers its id.
     std::string SavePayOrder(PayOrderRecordVo payOrderRecordVo);
+    /// The same without the save, for a caller that stores many orders and then saves once.
+    std::string AddPayOrder(PayOrderRecordVo payOrderRecordVo);
     /// Pays an order out: adds its rewards and marks it paid in one save, and answers the rewards to show.
-    /// An order that is paid already gives nothing.
-    std::vector<ItemVo> grantOrder(const std::string& orderId);
+    /// An order that is paid already gives nothing. With `save` false the caller saves.
+    std::vector<ItemVo> grantOrder(const std::string& orderId, bool save = true);
     /// These two save. A paid order cannot be cancelled.
     void FinishOrderByOrderId(const std::string& orderId);
     void CannelOrderByOrderId(const std::string& orderId);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "data/config/MainCfg.h"
@@ -18,10 +19,39 @@ constexpr std::int64_t mostPlayTime = 100LL * 365 * 24 * 3600;  // seconds
 constexpr std::int64_t mostKills = 100'000'000'000'000'000;
 constexpr int mostTimes = 100'000'000;       // wars, adverts, slot items placed, gifts claimed
 constexpr int mostOfAnItem = 1'000'000'000;  // of a currency or any other item
-constexpr int mostUpgrades = 10'000'000;     // levels of one upgrade of a fleet
 constexpr int mostDay = 100'000;             // days after the first login
 constexpr int mostRank = 10'000;             // battle-mode rank levels
 constexpr float mostSurvival = 1e9f;         // seconds, or damage per second
+
+/// The most levels of one upgrade of a fleet that a save may hold, from the upgrade prices. The three
+/// upgrades of a fleet share one price, which rises with each level of any of them, and each purchase draws
+/// one of the three at even odds. All the gold that a save may hold buys a fleet so many levels from none;
+/// one upgrade's share of an even draw of them stays within a third of them and six standard deviations.
+/// The limit matters for play: a fleet whose speed alone is far above it outruns its escorts and the enemy.
+int mostUpgrades() {
+    UpdateFeet prices = MainCfg::instance ? MainCfg::instance->updateFeet : UpdateFeet();
+    // Free upgrades would tell nothing: the default prices stand in for them.
+    if (prices.goldCost <= 0 && prices.goldCostK <= 0) prices = UpdateFeet();
+    const double base = std::max(prices.goldCost, 0);
+    const double step = std::max(prices.goldCostK, 0);
+    // n levels cost n * base + step * n * (n - 1) / 2 gold.
+    const double gold = mostOfAnItem;
+    double levels = gold / base;
+    if (step > 0) {
+        const double b = base - step / 2;
+        levels = (-b + std::sqrt(b * b + 2 * step * gold)) / step;
+    }
+    levels = std::floor(std::min(levels, gold));
+    const double share = levels / 3 + 6 * std::sqrt(levels * 2 / 9);
+    return static_cast<int>(std::clamp(std::ceil(share), 1.0, std::max(levels, 1.0)));
+}
+
+/// Ships of one kind in a fleet: never more than a fleet holds.
+int mostShipsOfAKind() {
+    constexpr int withoutTables = 1'000;
+    const int largest = MainCfg::instance ? MainCfg::instance->mssionCfg.maxFleetSize : 0;
+    return largest > 0 ? largest : withoutTables;
+}
 
 std::vector<SaveCheck::Rule>& rules(SaveCheck::Scope scope) {
     static std::vector<SaveCheck::Rule> record;
@@ -80,8 +110,9 @@ void repairCounts(PlayerData& p, SaveFindings& findings) {
     keepWithin(p.killCount4Gift, 0, mostSpent, 0, "killCount4Gift", findings);
     // A count below zero goes, as a new player holds none; one above its bound stops there.
     dropEntries(p.items, "items", findings, [](int, int count) { return count < 0; });
+    const int upgrades = mostUpgrades();
     for (auto& [item, count] : p.items) {
-        keepWithin(count, 0, isUpgrade(item) ? mostUpgrades : mostOfAnItem, 0, "items", findings);
+        keepWithin(count, 0, isUpgrade(item) ? upgrades : mostOfAnItem, 0, "items", findings);
     }
     const auto outOfDays = [](int day) { return day < 0 || day > mostDay; };
     if (std::erase_if(p.GetedDayGift, outOfDays) > 0)
@@ -156,8 +187,8 @@ void checkUnfinishedWar(PlayerData& p, SaveFindings& findings) {
                      formatText("its formation is {0}", static_cast<int>(p.wartemp_FleetFormationType)));
     keepWithin(p.wartemp_Hp, 1, mostOfAnItem, 1, "wartemp_Hp", findings);
     keepWithin(p.wartemp_exp, 0, mostOfAnItem, 0, "wartemp_exp", findings);
-    keepWithin(p.wartemp_MShipCount, 0, mostUpgrades, 0, "wartemp_MShipCount", findings);
-    keepWithin(p.wartemp_BShipCount, 0, mostUpgrades, 0, "wartemp_BShipCount", findings);
+    keepWithin(p.wartemp_MShipCount, 0, mostShipsOfAKind(), 0, "wartemp_MShipCount", findings);
+    keepWithin(p.wartemp_BShipCount, 0, mostShipsOfAKind(), 0, "wartemp_BShipCount", findings);
     // Waves count from 1, and the snapshot holds the number of the one before the wave to go on with: below
     // 0 there is no wave to go on with.
     if (p.wartemp_currWaveIdx < 0)

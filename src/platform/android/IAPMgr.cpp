@@ -1,5 +1,7 @@
 #include "platform/android/IAPMgr.h"
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "data/player/PlayerData.h"
@@ -28,11 +30,49 @@ bool isUnpaid(const std::string& orderId) {
     return stateOf(orderId).value_or(PayOrderState::Success) != PayOrderState::Success;
 }
 
-void grantAndShow(const std::string& orderId) {
-    const std::vector<ItemVo> rewards = PlayerData::curr->grantOrder(orderId);
+/// Shows what a grant paid out, one line per item.
+void show(const std::vector<ItemVo>& rewards) {
     if (rewards.empty()) return;
     broadcast({.name = Evts::MsgStr_ItemGetedArray,
                .dataObjs = std::vector<Boxed>(rewards.begin(), rewards.end())});
+}
+
+void grantAndShow(const std::string& orderId) {
+    show(PlayerData::curr->grantOrder(orderId));
+}
+
+/// Adds the lines of `more` to `lines`, one line per item: a restore of many orders shows one popup.
+void gather(std::vector<ItemVo>& lines, const std::vector<ItemVo>& more) {
+    for (const ItemVo& line : more) {
+        const auto same = std::ranges::find(lines, line.id, &ItemVo::id);
+        if (same == lines.end()) {
+            lines.push_back(line);
+        } else {
+            same->count = static_cast<int>(std::min<std::int64_t>(std::int64_t{same->count} + line.count,
+                                                                  std::numeric_limits<int>::max()));
+        }
+    }
+}
+
+/// A store order is granted once, whatever game order id the host lists it under. The save knows it as
+/// granted by a record under this key: the record of a paid order that the save did not know, or a mark
+/// beside the game's order that it paid, which grants nothing by itself.
+std::string hostKey(const std::string& storeOrderId) {
+    return "host-" + storeOrderId;
+}
+
+bool hostGranted(const std::string& storeOrderId) {
+    return !storeOrderId.empty() && PlayerData::curr->payOrder.contains(hostKey(storeOrderId));
+}
+
+/// Marks the store order as granted through the game's order `orderId`; the caller saves.
+void tieToStoreOrder(const std::string& orderId, const std::string& storeOrderId) {
+    if (storeOrderId.empty() || hostGranted(storeOrderId)) return;
+    PayOrderRecordVo mark;
+    mark.rvmOrderId = hostKey(storeOrderId);
+    mark.iap_item_id = PlayerData::curr->GetOrderByOrderId(orderId).iap_item_id;
+    mark.state = PayOrderState::Success;
+    PlayerData::curr->AddPayOrder(std::move(mark));
 }
 
 /// Orders granted while the store could not be written. The host forgets an order once it is consumed, so
@@ -67,19 +107,22 @@ std::optional<PayOrderRecordVo> orderFor(const std::string& productId) {
 
 /// A paid order that the save does not know: its record was lost with a write that never happened, or it
 /// was bought elsewhere. It is recorded under the host's ids, so that it is granted once, by its product.
-void grantUnknown(const PayOrderVo& entry) {
+/// Answers whether it was granted; the caller saves and consumes.
+bool grantUnknown(const PayOrderVo& entry, std::vector<ItemVo>& granted) {
     std::optional<PayOrderRecordVo> order = orderFor(entry.iap_item_id);
     if (!order) {
         // Left paid at the host, for a build that sells the product.
-        return logWarning("IAPMgr: the paid order {0} is for the unknown product {1}; it is kept for later",
-                          entry.id, entry.iap_item_id);
+        logWarning("IAPMgr: the paid order {0} is for the unknown product {1}; it is kept for later",
+                   entry.id, entry.iap_item_id);
+        return false;
     }
-    order->rvmOrderId = entry.rvmOrderId.empty() ? "host-" + entry.id : entry.rvmOrderId;
-    if (PlayerData::curr->payOrder.contains(order->rvmOrderId)) return;
+    order->rvmOrderId = entry.rvmOrderId.empty() ? hostKey(entry.id) : entry.rvmOrderId;
+    if (PlayerData::curr->payOrder.contains(order->rvmOrderId)) return false;
     logInfo("IAPMgr.Get unknown paid order:{0}", order->rvmOrderId);
-    PlayerData::curr->SavePayOrder(*order);
-    grantAndShow(order->rvmOrderId);
-    consumeOnceSaved(entry.id, entry.token);
+    const std::string orderId = PlayerData::curr->AddPayOrder(*order);
+    gather(granted, PlayerData::curr->grantOrder(orderId, false));
+    tieToStoreOrder(orderId, entry.id);
+    return true;
 }
 
 /// The list without its tokens, or the host's free text, which may hold one.
@@ -128,13 +171,13 @@ void IAPMgr::ConsumeWritten() {
         PlatformFuncs::ConsumePayOrder(id, token);
 }
 
-void IAPMgr::Doit(const PayOrderVo& order) {
+void IAPMgr::Doit(const PayOrderVo& order, bool pays) {
     LastGUID.clear();
     LastActioinFuncOnCannel = nullptr;
     const auto onSuccess = std::exchange(LastActioinFuncOK, nullptr);
-    if (onSuccess && stateOf(orderId_) != PayOrderState::Success) onSuccess(order);
+    if (pays && onSuccess && stateOf(orderId_) != PayOrderState::Success) onSuccess(order);
     // The panel that asked may be gone by now.
-    if (isUnpaid(orderId_)) grantAndShow(orderId_);
+    if (pays && isUnpaid(orderId_)) grantAndShow(orderId_);
     broadcastGlobal({.name = Evts::IAP_PaySuccess, .dataObj = order});
 }
 
@@ -158,9 +201,12 @@ void IAPMgr::OnQueryOrderFinish_AndroidFunc(const std::string& json) {
         broadcastGlobal({Evts::IAP_PayFail});
         return logError("验证失败");
     }
-    const bool restoredAlready = stateOf(orderId_) == PayOrderState::Success;
-    Doit(*order);
-    if (!restoredAlready) consumeOnceSaved(order->id, order->token);
+    // Granted already by the restore, under this order id or under another one for the same store order.
+    const bool grantedAlready = stateOf(orderId_) == PayOrderState::Success || hostGranted(order->id);
+    // The mark is written with the grant.
+    if (!grantedAlready && isUnpaid(orderId_)) tieToStoreOrder(orderId_, order->id);
+    Doit(*order, !grantedAlready);
+    if (!grantedAlready) consumeOnceSaved(order->id, order->token);
 }
 
 void IAPMgr::OnQueryOrderCannel_AndroidFunc() {
@@ -187,10 +233,19 @@ void IAPMgr::CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrder
     }
     if (!canStoreGrants()) return logWarning("IAPMgr.CheckIngPayOrderAndGetItem: no player is logged in");
 
-    const PlayerData& player = *PlayerData::curr;
+    // Every grant of the list is made in memory and written once, and the host hears of none before that
+    // write: a save per order made a long list take time that grew with the square of its length.
+    PlayerData& player = *PlayerData::curr;
     logInfo("IAPMgr.CheckIngPayOrderAndGetItem.payedIdList={0}", loggable(*payedIdList));
     logInfo("IAPMgr.CheckIngPayOrderAndGetItem.allOrders={0}", toJson(player.payOrder));
     logInfo("IAPMgr.CheckIngPayOrderAndGetItem ings.Count:{0}", player.GetOrderIng().size());
+    const std::size_t ordersBefore = player.payOrder.size();
+    std::vector<ItemVo> granted;
+    std::vector<const PayOrderVo*> consumes;
+    std::set<std::string> consumed;
+    const auto consume = [&](const PayOrderVo& entry) {
+        if (consumed.insert(entry.id).second) consumes.push_back(&entry);
+    };
     int restored = 0;
     std::set<std::string> known;
     for (const std::string& orderId : player.payOrder.keys()) {
@@ -200,26 +255,39 @@ void IAPMgr::CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrder
             // Granted and saved, but the game ended before the host heard of it: consumed, not granted again.
             if (entry != paid.end()) {
                 logInfo("IAPMgr.CheckIngPayOrderAndGetItem granted already:{0}", orderId);
-                consumeOnceSaved(entry->second->id, entry->second->token);
+                tieToStoreOrder(orderId, entry->second->id);
+                consume(*entry->second);
             }
             continue;
         }
         if (orderId.empty()) logError("IAPMgr.pr.iap_order_id 不应该为空");
         if (entry == paid.end()) continue;
+        if (hostGranted(entry->second->id)) {
+            // The store order paid for another of the game's orders, which had its grant.
+            logInfo("IAPMgr.CheckIngPayOrderAndGetItem store order granted already:{0}", entry->second->id);
+            consume(*entry->second);
+            continue;
+        }
         logInfo("IAPMgr.Get ing order:{0}", orderId);
-        grantAndShow(orderId);
-        consumeOnceSaved(entry->second->id, entry->second->token);
+        gather(granted, player.grantOrder(orderId, false));
+        tieToStoreOrder(orderId, entry->second->id);
+        consume(*entry->second);
         logInfo("IAPMgr.CheckIngPayOrderAndGetItem success...");
         ++restored;
     }
     // A store order is granted by its product only when no entry ties it to an order that the save knows.
     std::set<std::string> handled;
     for (const PayOrderVo& entry : *payedIdList) {
-        if (known.contains(entry.rvmOrderId) || known.contains("host-" + entry.id)) handled.insert(entry.id);
+        // Listed again under another game id, or none: the host is told again that it was granted.
+        if (hostGranted(entry.id)) consume(entry);
+        if (known.contains(entry.rvmOrderId) || hostGranted(entry.id)) handled.insert(entry.id);
     }
     for (const PayOrderVo& entry : *payedIdList) {
-        if (handled.insert(entry.id).second) grantUnknown(entry);
+        if (handled.insert(entry.id).second && grantUnknown(entry, granted)) consume(entry);
     }
+    if (restored > 0 || player.payOrder.size() != ordersBefore) player.Save();
+    show(granted);
+    for (const PayOrderVo* entry : consumes) consumeOnceSaved(entry->id, entry->token);
     logInfo("IAPMgr.CheckIngPayOrderAndGetItem hasHited:{0}", restored);
 }
 

@@ -10,7 +10,8 @@ namespace starwake {
 /// a `PayOrderVo` and pays with `PlayerData::grantOrder`) and its cancel handler in `action1`.
 ///
 /// An order is granted exactly once, by the host's confirmation or by its list of paid orders, whichever
-/// comes first, and the host is told to consume it only after the grant is written to the store.
+/// comes first, and the host is told to consume it only after the grant is written to the store. A store
+/// order pays for one grant, whatever game order id the host names with it.
 class IAPMgr : public IPlatformInterface {
 public:
     static void describe(Schema<IAPMgr>& s);
@@ -23,7 +24,7 @@ public:
 
     /// The order restore: grants and consumes the saved orders that the list shows as paid, grants a paid
     /// order that the save does not know by its product, and consumes the paid orders that the save holds as
-    /// granted already.
+    /// granted already. The whole list is written with one save.
     static void CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrderVo>>& payedIdList);
 
     // The host's callbacks
@@ -36,7 +37,8 @@ public:
 
 private:
     bool confirms(const PayOrderVo& order, const std::string& nonce) const;
-    void Doit(const PayOrderVo& order);
+    /// Ends the request as paid; `pays` false when the store order was granted already.
+    void Doit(const PayOrderVo& order, bool pays = true);
 
     std::function<void(const Boxed&)> LastActioinFuncOK;
     std::function<void()> LastActioinFuncOnCannel;
