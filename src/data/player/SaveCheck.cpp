@@ -189,8 +189,8 @@ const SaveCheck unfinishedWar(SaveCheck::Scope::UnfinishedWar, checkUnfinishedWa
 
 void raiseWarCount(PlayerData& player, int shown, SaveFindings& findings) {
     if (player.warCount >= shown) return;
-    findings.add("warCount",
-                 formatText("warCount is {0}, and the save shows {1} wars", player.warCount, shown));
+    findings.add("warCount", formatText("warCount is {0}, below the {1} that the rest of the save shows",
+                                        player.warCount, shown));
     player.warCount = shown;
 }
 
