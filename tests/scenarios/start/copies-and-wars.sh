@@ -8,10 +8,13 @@ playtest=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-# edit SAVE NAME PYTHON: SAVE with the statement applied to `save`, as NAME.json
+# edit SAVE NAME PYTHON: SAVE (of the saves here, or one made before) with the statement applied to `save`,
+# as NAME.json
 edit() {
+    local source="tests/scenarios/saves/$1.json"
+    [[ -f $source ]] || source="$folder/$1.json"
     python3 -c "import json, sys; save = json.load(open(sys.argv[1])); $3; print(json.dumps(save))" \
-        "tests/scenarios/saves/$1.json" >"$folder/$2.json"
+        "$source" >"$folder/$2.json"
 }
 
 edit middle repaired 'save.update(ctrlMode=7, playTimeLen=1000, warCount=40)'
@@ -52,18 +55,27 @@ expect no-text "${lang#*|}"
 END
 done
 
-for member in 'finishedMission=[]' 'stageStars={}' 'GzType=None' 'payOrder={}' 'skillAddtionItem4Ship={}'; do
+edit commodore veteran 'save.update(GzType={"G2.daodan.0": 1}, payOrder={"o1": {"rvmOrderId": "o1",
+    "iap_item_id": "pack", "state": 1, "rewardVos": [{"itemId": 2, "count": 60}], "updateTime": 1}},
+    skillAddtionItem4Ship={"ShipA": [{"id": 10000, "lv": 1, "skillIds": ["G2.daodan.0"]}] + [None] * 5})'
+while IFS='|' read -r member pointer value; do
     echo "a newer copy with $member leaves the save alone"
-    edit commodore thinner "save.update(playTimeLen=99999, $member)"
-    "$playtest" --save tests/scenarios/saves/commodore.json --cloud "$folder/thinner.json" - <<'END'
+    edit veteran thinner "save.update(playTimeLen=99999, $member)"
+    "$playtest" --save "$folder/veteran.json" --cloud "$folder/thinner.json" - <<END
 allow The save is damaged
 allow PlayerData.OverrideSave Error..
 login
 expect state MainMenu
+expect save $pointer $value
 expect save /warCount 30
-expect save /finishedMission/3 "mission-4"
 END
-done
+done <<'TABLE'
+finishedMission=[]|/finishedMission/3|"mission-4"
+stageStars={}|/stageStars/4|3
+GzType=None|/GzType/G2.daodan.0|1
+payOrder={}|/payOrder/o1/state|1
+skillAddtionItem4Ship={}|/skillAddtionItem4Ship/ShipA/0/id|10000
+TABLE
 
 for flag in 1 '"true"' None DELETE; do
     echo "the war's flag as $flag, with the whole snapshot: the war is offered and goes on from its wave"
