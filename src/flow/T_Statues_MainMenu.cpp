@@ -88,7 +88,8 @@ void T_Statues_MainMenu::InitMenu(const EvtParamPtr& params) {
     offerStages();
     if (ui->TipesCtrl && cameFromFinishedWar(params)) ui->TipesCtrl->Try2ShowTipes();
     offerUnfinishedWar();
-    if (params && params->contains(unfinishedWarDroppedKey))
+    // The travelling parameters are passed on and on: the word is said once.
+    if (params && params->erase(unfinishedWarDroppedKey))
         UICtrl_DamagedSave::Open(localText("Menu_UnfinishedLost"));
     broadcast({.name = Evts::MsgStr_UI_Try2ShowActivity});
 }

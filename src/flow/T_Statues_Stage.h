@@ -171,7 +171,8 @@ private:
     void giveUpUnfinishedWar(const std::string& why);
 
     RoutineId pendingExit_;
-    bool resuming_ = false;  // an unfinished war is being rebuilt
+    bool resuming_ = false;                                 // an unfinished war is being rebuilt
+    std::pair<FleetType, FleetFormationType> chosenFleet_;  // the player's own, before the snapshot's
     bool offerOpen_ = false;
     Handle<UICtrl_EggBox> eggBox_;  // one dialog at a time: an offer waits while it is open
     Evts lastHpStatus = Evts::MsgStr_PlayerHpNotLow;

@@ -62,6 +62,7 @@ GameState::FollowUp T_Statues_Stage::OnEnter(FsmEnumStatus, FsmEvt, EvtParamPtr,
     reportChangeIn();
     SendStatusMsg_Start();
     resuming_ = PlayerData::curr->hadNofinishWar;
+    chosenFleet_ = {PlayerData::curr->mFleetType, PlayerData::curr->mFleetFormationType};
     Try2SetOldData();
     PlayerData::curr->mFleetCfg = GetPlayerFleetData();
     T_FsmMgr::instance->run(StartLoad());

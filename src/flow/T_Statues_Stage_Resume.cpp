@@ -96,8 +96,11 @@ void T_Statues_Stage::giveUpUnfinishedWar(const std::string& why) {
     // Left as it is, the war would hold the loading screen for good, and be offered again at every start.
     logWarning("The unfinished war in the save cannot be resumed: {0}", why);
     resuming_ = false;
-    PlayerData::curr->ClearWarTemp();
-    PlayerData::curr->Save();
+    PlayerData& player = *PlayerData::curr;
+    // The next war is built from the player's own choice, not from the snapshot's.
+    std::tie(player.mFleetType, player.mFleetFormationType) = chosenFleet_;
+    player.ClearWarTemp();
+    player.Save();
     closeLoadingScreen();
     const EvtParamPtr results = T_FsmMgr::instance->GetCurrStatusParam();
     results->Put("StageResult", StageResult::ExitByPlayer);
