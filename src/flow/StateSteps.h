@@ -19,6 +19,10 @@ inline void detachPanels(const std::function<bool(const UIIniter&)>& wanted) {
     }
 }
 
+/// The result that a mission carries back to the menu when the unfinished war it was to resume could not be
+/// rebuilt, so that the menu says so.
+inline constexpr const char* unfinishedWarDroppedKey = "unfinishedWarDropped";
+
 /// Counts a rewarded advert that the host has confirmed.
 inline void countAdvert() {
     PlayerData::curr->adCount = addSaturating(PlayerData::curr->adCount, 1);

@@ -11,6 +11,7 @@
 #include "flow/StateSteps.h"
 #include "framework/audio/SoundMgr.h"
 #include "framework/fsm/Loader.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "framework/scenery/LightCtrl.h"
 #include "stage/GameStageDAO.h"
 #include "stage/GameStageMgr.h"
@@ -22,6 +23,7 @@
 #include "ui_menu/shell/MenuMarkers.h"
 #include "ui_menu/shell/MenuWidgets.h"
 #include "ui_menu/shell/UICtrl_MainMenu.h"
+#include "ui_menu/start/UICtrl_DamagedSave.h"
 #include "ui_menu/start/WarStart.h"
 #include "ui_menu/store/Promotions.h"
 #include "weapons/skills/InStageSkillDomain.h"
@@ -86,6 +88,9 @@ void T_Statues_MainMenu::InitMenu(const EvtParamPtr& params) {
     offerStages();
     if (ui->TipesCtrl && cameFromFinishedWar(params)) ui->TipesCtrl->Try2ShowTipes();
     offerUnfinishedWar();
+    // The travelling parameters are passed on and on: the word is said once.
+    if (params && params->erase(unfinishedWarDroppedKey))
+        UICtrl_DamagedSave::Open(localText("Menu_UnfinishedLost"));
     broadcast({.name = Evts::MsgStr_UI_Try2ShowActivity});
 }
 

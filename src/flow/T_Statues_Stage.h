@@ -132,6 +132,7 @@ protected:
 
 private:
     Routine StartLoad();
+    Routine loadWar();
     Routine InitEvts();
     Routine StartStage();
     void setFlagshipProperties(Handle<GunShipCtrl> ship, FleetType fleet) const;
@@ -164,8 +165,14 @@ private:
     void addRefitShield() const;
 
     void restoreProgress(const PlayerData& player) const;
+    /// Runs a loading step; while an unfinished war is being resumed, one that fails gives the war up.
+    Routine resumeOrGiveUp(Routine step);
+    /// Drops a stored war that could not be rebuilt and goes back to the menu, which says so.
+    void giveUpUnfinishedWar(const std::string& why);
 
     RoutineId pendingExit_;
+    bool resuming_ = false;                                 // an unfinished war is being rebuilt
+    std::pair<FleetType, FleetFormationType> chosenFleet_;  // the player's own, before the snapshot's
     bool offerOpen_ = false;
     Handle<UICtrl_EggBox> eggBox_;  // one dialog at a time: an offer waits while it is open
     Evts lastHpStatus = Evts::MsgStr_PlayerHpNotLow;

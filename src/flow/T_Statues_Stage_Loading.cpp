@@ -61,6 +61,8 @@ GameState::FollowUp T_Statues_Stage::OnEnter(FsmEnumStatus, FsmEvt, EvtParamPtr,
     listenOn(EventBus::GlobalTopic, this);
     reportChangeIn();
     SendStatusMsg_Start();
+    resuming_ = PlayerData::curr->hadNofinishWar;
+    chosenFleet_ = {PlayerData::curr->mFleetType, PlayerData::curr->mFleetFormationType};
     Try2SetOldData();
     PlayerData::curr->mFleetCfg = GetPlayerFleetData();
     T_FsmMgr::instance->run(StartLoad());
@@ -69,6 +71,8 @@ GameState::FollowUp T_Statues_Stage::OnEnter(FsmEnumStatus, FsmEvt, EvtParamPtr,
 }
 
 void T_Statues_Stage::OnQuit(FsmEnumStatus, FsmEvt, EvtParamPtr, Machine&) {
+    // An unfinished war that could not be rebuilt may leave before its sub-mode exists.
+    if (!subModeMgr) subModeMgr = NewSubModeByName("");
     subModeMgr->OnStatusQuit(stage);
     SendReport2Ser();
     closeWar();
@@ -147,6 +151,10 @@ void T_Statues_Stage::setFlagshipProperties(Handle<GunShipCtrl> ship, FleetType 
 // Loading. Each heavy step takes a frame of its own, so that the loading screen keeps moving.
 
 Routine T_Statues_Stage::StartLoad() {
+    co_await resumeOrGiveUp(loadWar());
+}
+
+Routine T_Statues_Stage::loadWar() {
     co_await nextFrame();
     mPoolMgr = InitObjPool();
     co_await nextFrame();
@@ -171,7 +179,7 @@ Routine T_Statues_Stage::StartLoad() {
     for (const auto task : {&T_Statues_Stage::InitEvts, &T_Statues_Stage::Try2RestartOldWar,
                             &T_Statues_Stage::StartStage, &T_Statues_Stage::Try2RestartOldWar_OnStarted,
                             &T_Statues_Stage::Try2RestartOldWar_DropObjs, &T_Statues_Stage::AddTimers}) {
-        loader().AddTask(std::bind(task, this));
+        loader().AddTask([this, task] { return resumeOrGiveUp((this->*task)()); });
     }
     loader().StartActions();
 }

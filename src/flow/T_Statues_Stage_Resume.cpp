@@ -3,6 +3,8 @@
 #include "combat/movement/ShipMover_Leader.h"
 #include "combat/units/GunShipCtrl.h"
 #include "data/player/PlayerData.h"
+#include "driver/T_FsmMgr.h"
+#include "flow/StateSteps.h"
 #include "flow/T_Statues_Stage.h"
 #include "weapons/skills/InStageSkillDomain.h"
 
@@ -77,6 +79,37 @@ void T_Statues_Stage::restoreProgress(const PlayerData& player) const {
 
     if (!player.wartemp_SpoilsByWar) return;
     for (const auto& [item, count] : *player.wartemp_SpoilsByWar) addSpoils(item, item, count);
+}
+
+Routine T_Statues_Stage::resumeOrGiveUp(Routine step) {
+    std::optional<std::string> failure;
+    try {
+        co_await step;
+    } catch (const std::exception& error) {
+        if (!resuming_) throw;
+        failure = error.what();
+    }
+    if (failure) giveUpUnfinishedWar(*failure);
+}
+
+void T_Statues_Stage::giveUpUnfinishedWar(const std::string& why) {
+    // Left as it is, the war would hold the loading screen for good, and be offered again at every start.
+    logWarning("The unfinished war in the save cannot be resumed: {0}", why);
+    resuming_ = false;
+    PlayerData& player = *PlayerData::curr;
+    // The next war is built from the player's own choice, not from the snapshot's.
+    std::tie(player.mFleetType, player.mFleetFormationType) = chosenFleet_;
+    player.ClearWarTemp();
+    player.Save();
+    closeLoadingScreen();
+    const EvtParamPtr results = T_FsmMgr::instance->GetCurrStatusParam();
+    results->Put("StageResult", StageResult::ExitByPlayer);
+    results->Put("killCount", std::int64_t{0});
+    results->Put("maxKillsOnShot", 0);
+    results->Put("spoilsItems_Gold", 0);
+    results->Put("spoilsItems_Diamond", 0);
+    results->Put(unfinishedWarDroppedKey, true);
+    T_FsmMgr::instance->SendEvt({FsmEvt::StageFinish, results});
 }
 
 Routine T_Statues_Stage::Try2RestartOldWar_DropObjs() {

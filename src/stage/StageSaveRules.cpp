@@ -21,6 +21,12 @@ std::optional<int> missionCount() {
     return static_cast<int>(missions.size());
 }
 
+bool isChallenge(const std::string& missionId) {
+    const auto missions = GameStageMgr::curr->GetStageDAOs(StageType::Mission);
+    return std::ranges::any_of(
+        missions, [&missionId](const StagePtr& stage) { return stage->canBY && stage->id == missionId; });
+}
+
 /// The waves of that mission's table, or none where the table cannot be told before its war loads: its name
 /// may depend on the host's version and channel.
 std::optional<int> waveCount(int stageNo) {
@@ -44,6 +50,13 @@ const SaveCheck progress(SaveCheck::Scope::Record, [](PlayerData& player, SaveFi
     // A win moves the player on to the next mission, and after the last one to the end of the list.
     keepWithin(player.currStageNo, 1, *missions + 1, 1, "currStageNo", findings);
     keepWithin(player.currStageNo4Gift, 1, player.currStageNo, 1, "currStageNo4Gift", findings);
+    raiseWarCount(player, player.currStageNo - 1, findings);  // each mission is won in a war of its own
+    if (player.todayBYMissionId && !player.todayBYMissionId->empty() &&
+        !isChallenge(*player.todayBYMissionId)) {
+        // The stored challenge is offered again until it is won: one that names no challenge never is.
+        findings.add("todayBYMissionId", "todayBYMissionId names no daily challenge");
+        player.todayBYMissionId.reset();
+    }
     std::vector<int> dropped;
     for (auto& [stageNo, stars] : player.stageStars) {
         if (stageNo < 1 || stageNo > *missions) {

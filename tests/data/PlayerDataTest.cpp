@@ -204,9 +204,9 @@ TEST_F(PlayerDataTest, ASaveThatBreaksARuleOpensRepairedWithTheRestKept) {
         const char* part;
     } cases[] = {
         {R"("lastBYfinishDate":"garbage")", "/lastBYfinishDate", "null", "SavePart_Missions"},
-        {R"("warCount":-5)", "/warCount", "0", "SavePart_Records"},
-        {R"("warCount":"text")", "/warCount", "0", "SavePart_Records"},
-        {R"("warCount":null)", "/warCount", "0", "SavePart_Records"},
+        {R"("warCount":-5)", "/warCount", "3", "SavePart_Records"},  // the missions won
+        {R"("warCount":"text")", "/warCount", "3", "SavePart_Records"},
+        {R"("warCount":null)", "/warCount", "3", "SavePart_Records"},
         {R"("items":{"1":7777,"2":"lots","3":-4})", "/items", R"({"1":7777})", "SavePart_Items"},
         // A third of the levels that the most gold a save holds buys at the default prices, and a margin.
         {R"("items":{"1":7777,"101":2147483647})", "/items/101", "2334", "SavePart_Items"},
@@ -297,6 +297,155 @@ TEST_F(PlayerDataTest, ADamagedOrThinnerCloudCopyDoesNotTakeOver) {
     const std::string newer = EncryptSave(progressed(R"("playTimeLen":5000,"lastBYfinishDate":null)"));
     PlayerData::OverrideSave("ann", newer);
     EXPECT_EQ(PlayerData::storedSave("ann"), newer) << "a whole copy that passes the rules still wins";
+}
+
+/// A veteran's save, with every kind of lasting progress, and members replaced or added by `changes` (a JSON
+/// object); a member given as undefined is left out.
+std::string veteran(std::string_view changes = "{}") {
+    const Json base = Json::parse(
+        R"({"playTimeLen":1000,"items":{"1":7777,"2":55,"101":3,"20200":1},"skillHadByPlayer":["G2.daodan.0"],)"
+        R"("finishedMission":["mission-1","mission-2","mission-3"],"currStageNo":4,"douyinGift":{"GIFT":"GIFT"},)"
+        R"("warCount":40,"ctrlMode":0,"stageStars":{"1":3,"2":2,"3":1},"GzType":{"G2.daodan.0":1,"Ship.HP":110},)"
+        R"("GetedDayGift":[0,1],"GetedDayGifts":{"0":{"1":true}},"RankGift":{"2":true},"killLv":2,)"
+        R"("skillAddtionItem4Ship":{"ShipA":[{"id":1,"lv":1,"skillIds":[]},null,null,null,null,null]},)"
+        R"("BattleUnlocked":true,"battleRankLv":3,"payOrder":{"o1":{"rvmOrderId":"o1","iap_item_id":"pack",)"
+        R"("state":1,"rewardVos":[{"itemId":1,"count":5}],"updateTime":1}}})");
+    const Json changed = Json::parse(changes);
+    JsonWriter writer;
+    writer.beginObject();
+    const auto write = [&writer](const std::string& name, const Json& value) {
+        if (value.isString() && value.asString() == "undefined") return;
+        writer.key(name);
+        writer.raw(value.dump());
+    };
+    for (const auto& [name, value] : base.members()) write(name, changed.has(name) ? changed[name] : value);
+    for (const auto& [name, value] : changed.members()) {
+        if (!base.has(name)) write(name, value);
+    }
+    writer.endObject();
+    return writer.text();
+}
+
+/// The snapshot of a war left in its sixth wave, as the game stores it.
+constexpr std::string_view unfinishedWar =
+    R"("hadNofinishWar":true,"wartemp_stageNo":2,"wartemp_currWaveIdx":5,"wartemp_lv":9,"wartemp_exp":100,)"
+    R"("wartemp_hadSkillId":["G2.jiguangjuji.0","G2.daodan.0"],"wartemp_SpoilsByWar":{"Gold":4321},)"
+    R"("wartemp_FleetType":1,"wartemp_FleetFormationType":1,"wartemp_Hp":3000,"wartemp_DropCome":true,)"
+    R"("wartemp_MShipCount":12,"wartemp_BShipCount":2)";
+
+/// `changes` (a JSON object) with the snapshot added before its members.
+std::string withWar(std::string_view changes) {
+    const std::string_view members = changes.substr(1, changes.size() - 2);
+    return formatText("{{{0}{1}{2}}}", unfinishedWar, members.empty() ? "" : ",", members);
+}
+
+TEST_F(PlayerDataTest, ACloudCopyTakesOverOnlyWhenAtLeastAsFarOnWithAllTheLastingProgress) {
+    enum Outcome { localStays, copyWins, copyIsDamaged };
+    const struct {
+        const char* name;
+        std::string local, cloud;
+        Outcome outcome;
+    } cases[] = {
+        {"a repaired save and an older sound copy", veteran(R"({"ctrlMode":7})"),
+         veteran(R"({"playTimeLen":10,"warCount":1,"finishedMission":["mission-1"],"currStageNo":2})"),
+         localStays},
+        {"a repaired save and a sound copy as far on", veteran(R"({"ctrlMode":7})"), veteran(), copyWins},
+        {"an unreadable play time and a copy as far on", veteran(R"({"playTimeLen":-5})"),
+         veteran(R"({"playTimeLen":10})"), copyWins},
+        {"an unreadable play time and a copy with fewer missions", veteran(R"({"playTimeLen":"long"})"),
+         veteran(R"({"playTimeLen":10,"finishedMission":["mission-1"]})"), localStays},
+        {"a newer sound copy", veteran(),
+         veteran(R"({"playTimeLen":2000,"items":{"1":5,"2":0,"101":3,"20200":1}})"), copyWins},
+        {"a newer copy without the items", veteran(), veteran(R"({"playTimeLen":2000,"items":{}})"),
+         copyIsDamaged},
+        {"a newer copy with an upgrade undone", veteran(),
+         veteran(R"({"playTimeLen":2000,"items":{"1":7777,"2":55,"101":2,"20200":1}})"), copyIsDamaged},
+        {"a newer copy without the missions", veteran(),
+         veteran(R"({"playTimeLen":2000,"finishedMission":[]})"), copyIsDamaged},
+        {"a newer copy with a null mission", veteran(),
+         veteran(R"({"playTimeLen":2000,"finishedMission":[null]})"), copyIsDamaged},
+        {"a newer copy without the stars", veteran(), veteran(R"({"playTimeLen":2000,"stageStars":{}})"),
+         copyIsDamaged},
+        {"a newer copy with null refits", veteran(), veteran(R"({"playTimeLen":2000,"GzType":null})"),
+         copyIsDamaged},
+        {"a newer copy without the refits", veteran(), veteran(R"({"playTimeLen":2000,"GzType":{}})"),
+         copyIsDamaged},
+        {"a newer copy without the slots", veteran(),
+         veteran(R"({"playTimeLen":2000,"skillAddtionItem4Ship":{}})"), copyIsDamaged},
+        {"a newer copy with short slots", veteran(),
+         veteran(R"({"playTimeLen":2000,"skillAddtionItem4Ship":{"ShipA":[]}})"), copyIsDamaged},
+        {"a newer copy without the orders", veteran(), veteran(R"({"playTimeLen":2000,"payOrder":{}})"),
+         copyIsDamaged},
+        {"a newer copy with a paid order open again", veteran(),
+         veteran(
+             R"({"playTimeLen":2000,"payOrder":{"o1":{"rvmOrderId":"o1","iap_item_id":"pack","state":0}}})"),
+         copyIsDamaged},
+        {"a newer copy without the rank gifts", veteran(), veteran(R"({"playTimeLen":2000,"RankGift":{}})"),
+         copyIsDamaged},
+        {"a newer copy without the day gifts", veteran(),
+         veteran(R"({"playTimeLen":2000,"GetedDayGifts":{}})"), copyIsDamaged},
+        {"a newer copy without the gift codes", veteran(), veteran(R"({"playTimeLen":2000,"douyinGift":{}})"),
+         copyIsDamaged},
+        {"a newer copy at a lower rank", veteran(), veteran(R"({"playTimeLen":2000,"battleRankLv":1})"),
+         copyIsDamaged},
+        {"a newer copy whose war has a flag of another kind", veteran(withWar("{}")),
+         veteran(withWar(R"({"playTimeLen":2000,"hadNofinishWar":1})")), copyIsDamaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::removeAll();
+        PlayerData::curr.reset();
+        PlayerData::loadNotice.reset();
+        const std::string local = EncryptSave(c.local);
+        const std::string cloud = EncryptSave(c.cloud);
+        PlayerData::storeSave("ann", local);
+        PlayerData::OverrideSave("ann", cloud);
+        EXPECT_EQ(PlayerData::storedSave("ann"), c.outcome == copyWins ? cloud : local);
+        EXPECT_EQ(PlayerData::loadNotice && PlayerData::loadNotice->copyTookOver, c.outcome == copyWins)
+            << "the player is told when a copy takes the place of the save";
+        EXPECT_EQ(!takeErrors().empty(), c.outcome == copyIsDamaged);
+        EXPECT_EQ(backups(), c.outcome == copyWins ? std::vector{local} : std::vector<std::string>());
+    }
+}
+
+TEST_F(PlayerDataTest, AnUnfinishedWarIsReadFromItsSnapshotAndNeverCostsTheWarCount) {
+    const struct {
+        std::string save;
+        bool resumable;
+        std::vector<std::string> parts;  // what the player is told was reset
+        int wars = 40;
+    } cases[] = {
+        {withWar(R"({"hadNofinishWar":1})"), true, {}},
+        {withWar(R"({"hadNofinishWar":"true"})"), true, {}},
+        {withWar(R"({"hadNofinishWar":null})"), true, {}},
+        {withWar(R"({"hadNofinishWar":"undefined"})"), true, {}},
+        {withWar(R"({"hadNofinishWar":1,"wartemp_hadSkillId":[]})"), false, {"SavePart_War"}},
+        {withWar(R"({"hadNofinishWar":"yes","wartemp_Hp":0})"), false, {"SavePart_War"}},
+        {withWar(R"({"wartemp_FleetFormationType":0})"), false, {"SavePart_War"}},
+        {withWar(R"({"wartemp_FleetFormationType":2})"), false, {"SavePart_War"}},
+        {withWar(R"({"warCount":null})"), true, {"SavePart_Records"}, 3},  // the missions won
+    };
+    for (const auto& c : cases) {
+        const std::string save = veteran(c.save);
+        SCOPED_TRACE(save);
+        Settings::removeAll();
+        PlayerData::curr.reset();
+        PlayerData::loadNotice.reset();
+        PlayerData::storeSave("ann", EncryptSave(save));
+        const PlayerData& player = logIn();
+        EXPECT_EQ(player.hadNofinishWar, c.resumable);
+        EXPECT_EQ(PlayerData::loadNotice ? PlayerData::loadNotice->parts : std::vector<std::string>(),
+                  c.parts);
+        EXPECT_EQ(player.warCount, c.wars);
+        EXPECT_EQ(player.GetItemCount(ItemID::Gold), 7777);
+        EXPECT_THAT(takeErrors(), testing::IsEmpty());
+    }
+    Settings::removeAll();
+    PlayerData::curr.reset();
+    PlayerData::storeSave("ann", EncryptSave(formatText("{{{0},\"warCount\":null}}", unfinishedWar)));
+    const PlayerData& beginner = logIn();
+    EXPECT_EQ(beginner.warCount, 1) << "a war left unfinished was a war fought";
+    EXPECT_TRUE(beginner.hadNofinishWar);
 }
 
 TEST_F(PlayerDataTest, AnUnfinishedWarThatCannotBeResumedIsDroppedAndTheRestLoads) {

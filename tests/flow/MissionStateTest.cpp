@@ -1,5 +1,7 @@
 #include "combat/buffs/Buffs.h"
+#include "data/player/SaveLoadManager.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
 #include "flow/ResultStates.h"
 #include "framework/fsm/WarTimer.h"
 #include "stage/AnalysisMgr.h"
@@ -13,6 +15,8 @@
 #include "ui_battle/overlays/SceneOverlays.h"
 #include "ui_battle/results/ResultScreens.h"
 #include "ui_battle/skills/UICtrl_SkillSelector.h"
+#include "ui_menu/start/UICtrl_DamagedSave.h"
+#include "ui_menu/start/UICtrl_Loading.h"
 #include "weapons/skills/InStageSkillDomain.h"
 #include "weapons/weapons/Weapons.h"
 
@@ -317,6 +321,31 @@ TEST_F(MissionState, AStoredWarResumesWhereItStood) {
     EXPECT_TRUE(DropObjMgr::instance->drops[Force::ForcePlayer].empty());
     leaveFromPause();
     EXPECT_FALSE(player().hadNofinishWar);
+}
+
+TEST_F(MissionState, AStoredWarThatCannotBeBuiltReturnsToTheMenuOnceWithAWordAndIsDropped) {
+    // Formations that the save's rules refuse, set after the login as a save from a later version might.
+    for (const FleetFormationType formation : {FleetFormationType::Diamond, FleetFormationType::Debunching}) {
+        SCOPED_TRACE(static_cast<int>(formation));
+        player().hadNofinishWar = true;
+        player().wartemp_Hp = 500;
+        player().wartemp_FleetFormationType = formation;
+        requestMission(1);
+        runUntilState(FsmEnumStatus::MainMenu);
+        const Handle<UICtrl_DamagedSave> word = Scene::find<UICtrl_DamagedSave>();
+        ASSERT_TRUE(word);
+        EXPECT_THAT(word->message->text, testing::HasSubstr("could not be resumed"));
+        EXPECT_FALSE(player().hadNofinishWar);
+        EXPECT_THAT(SaveEncryption::DecryptSave(PlayerData::storedSave("local")),
+                    testing::HasSubstr(R"("hadNofinishWar":false)"));
+        EXPECT_FALSE(Scene::find<UICtrl_Loading>()) << "the loading screen would cover the menu";
+        word->node().send("OnBtn_Ok", {});
+        runFrames(2);
+    }
+    EXPECT_THAT(takeWarnings(), testing::Contains(testing::HasSubstr("cannot be resumed")));
+    startMission();
+    leaveFromPause();
+    EXPECT_FALSE(Scene::find<UICtrl_DamagedSave>()) << "the word is said once";
 }
 
 }  // namespace

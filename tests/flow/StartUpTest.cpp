@@ -221,6 +221,35 @@ TEST_F(StartUpTest, LoadingScreenShowsOneTipForTheWarCount) {
     EXPECT_TRUE(screen->texts[2]->active());
 }
 
+TEST_F(StartUpTest, AStoredChallengeAndWarCountAreCheckedAgainstTheMissionList) {
+    boot();
+    const struct {
+        const char* members;
+        std::optional<std::string> challenge;
+        int wars;
+    } cases[] = {
+        {R"("warCount": 8, "todayBYMissionId": "text")", std::nullopt, 8},
+        {R"("warCount": 8, "todayBYMissionId": 5)", std::nullopt, 8},
+        {R"("warCount": 8, "todayBYMissionId": "mission-1")", std::nullopt,
+         8},  // a mission, never a challenge
+        {R"("warCount": 8, "todayBYMissionId": "mission-2")", "mission-2", 8},
+        {R"("warCount": null)", std::nullopt, 7},  // the missions won before the eighth
+        {R"("warCount": 2)", std::nullopt, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        PlayerData::curr.reset();
+        PlayerData::loadNotice.reset();
+        PlayerData::storeSave(
+            "ann", SaveEncryption::EncryptSave(formatText(R"({{"currStageNo": 8, {0}}})", c.members)));
+        PlayerData::Load("ann", 0, 0, 0);
+        EXPECT_EQ(PlayerData::curr->todayBYMissionId, c.challenge);
+        EXPECT_EQ(PlayerData::curr->warCount, c.wars);
+        EXPECT_EQ(PlayerData::loadNotice.has_value(), c.wars != 8 || !c.challenge);
+    }
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
 TEST_F(StartUpTest, TheHostsMessageCoversTheTitleScreenUntilItIsClosed) {
     boot();
     HostMessage::show("The save is damaged");

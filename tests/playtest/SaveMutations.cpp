@@ -165,7 +165,8 @@ bool atLogin() {
     return T_FsmMgr::instance->GetCurrStatus() == FsmEnumStatus::Login;
 }
 
-/// Answers what the player was told of the save: nothing, that parts were reset, or that a new game begins.
+/// Answers what the player was told of the save: nothing, that parts were reset, that a new game begins, or
+/// that the cloud copy took its place.
 Outcome pressLogin() {
     runLine("until state Login");
     stepFrame();
@@ -174,7 +175,9 @@ Outcome pressLogin() {
     runUntil([&told] { return !atLogin() || told(); }, loginSeconds);
     Outcome outcome = Loaded;
     if (told()) {
-        outcome = isTextVisible("a new game begins") ? StartedOver : Repaired;
+        outcome = isTextVisible("a new game begins")                            ? StartedOver
+                  : isTextVisible("takes the place of the save on this device") ? CloudTookOver
+                                                                                : Repaired;
         tap(damagedSaveOk);
         runUntil([] { return !atLogin(); }, loginSeconds);
     }
@@ -232,7 +235,9 @@ int asCloudCopy(const Tree& good, const std::string& encrypted) {
     // The login saves at once, so the stored text is the cloud copy only as it was read.
     const bool tookOver = PlayerData::storedSave(LocalHost::userId) != goodText;
     if (tookOver && !storedBackupHolding(goodText)) fail("the local save gave way without a backup");
-    if (outcome != Loaded) fail("a cloud copy that breaks a rule took over");
+    if (outcome == Repaired || outcome == StartedOver) fail("a cloud copy that breaks a rule took over");
+    if (tookOver != (outcome == CloudTookOver))
+        fail("the player was not told whether the cloud copy took over");
     if (!tookOver) requireProgressKept(good, "");
     requireWorkingMenu();
     return tookOver ? CloudTookOver : CloudRefused;

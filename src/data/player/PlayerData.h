@@ -42,8 +42,10 @@ public:
     struct LoadNotice {
         bool startedOver = false;        // it could not be read at all, and a new game began
         std::vector<std::string> parts;  // otherwise, the texts' keys of the parts that were reset
+        bool copyTookOver = false;       // the cloud copy took the place of a save played on this device
     };
-    /// Set by a load that repaired the save or began anew; whoever tells the player clears it.
+    /// Set by a load that repaired the save or began anew, or by a cloud copy that took the place of the
+    /// local save; whoever tells the player clears it.
     static inline std::optional<LoadNotice> loadNotice;
     /// How the save writes a moment, and a day.
     static constexpr std::string_view timePattern = "yyyy/MM/dd HH:mm:ss";
@@ -119,8 +121,9 @@ public:
     /// new game; either is kept first under the backup key.
     static void Load(const std::string& userId, int initG, int initD, int initTimeD,
                      const OnLoaded& onLoaded = {});
-    /// The cloud merge: stores `json` when it passes the save's rules, holds every member that the local save
-    /// holds, and has the longer play time or there is no local save that passes them.
+    /// The cloud merge: stores `json` when it passes the save's rules, holds every member and all the lasting
+    /// progress that the local save holds, and has the longer play time, or the same where the local save had
+    /// to be put right, or there is no local save that can be read.
     static void OverrideSave(const std::string& userId, const std::string& json);
     /// Where a user's encrypted save is stored; empty when there is none.
     static std::string storedSave(const std::string& userId);

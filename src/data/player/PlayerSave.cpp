@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "data/player/LastingProgress.h"
 #include "data/player/SaveCheck.h"
 #include "data/player/SaveLoadManager.h"
 #include "engine/Core.h"
@@ -168,13 +169,54 @@ struct ReadSave {
     Json json;            // the save's members as stored
     SaveFindings record;  // members reset or clamped
     SaveFindings war;     // why the unfinished war was dropped
-    bool damaged() const { return !record.empty() || !war.empty(); }
+    SaveFindings kept;    // members put right from the rest of the save, with nothing lost
+    bool damaged() const { return !record.empty() || !war.empty() || !kept.empty(); }
+    bool repaired(std::string_view member) const {
+        return std::ranges::any_of(record.found, [member](const SaveFindings::Finding& finding) {
+            return equalIgnoringCase(finding.member, member);
+        });
+    }
 };
 
 /// A text that cannot be decrypted or is no player's record, as opposed to one that breaks a rule.
 struct Unreadable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+void append(SaveFindings& findings, const SaveFindings& more) {
+    findings.found.insert(findings.found.end(), more.found.begin(), more.found.end());
+}
+
+/// The snapshot's members, the flag aside, as the record has them.
+std::size_t snapshotMemberCount() {
+    return static_cast<std::size_t>(std::ranges::count_if(newPlayerMembers(), [](const auto& member) {
+        return isUnfinishedWarMember(member.first) && !equalIgnoringCase(member.first, "hadNofinishWar");
+    }));
+}
+
+/// The flag of the unfinished war is missing or not a boolean. The game writes it with every snapshot, and
+/// empties the snapshot's skills when a war ends, so a snapshot with every member, skills held in the war and
+/// nothing against it is a war that was left unfinished: it is read as one. Otherwise the war is dropped,
+/// and the player is told when the save gave any sign of one.
+void readUnfinishedWarWithoutFlag(ReadSave& read, bool flagMissing, SaveFindings flag,
+                                  const SaveFindings& warMembers, std::size_t snapshotMembers) {
+    PlayerData& player = *read.player;
+    if (flagMissing) flag.add("hadNofinishWar", "hadNofinishWar is missing");
+    const bool skillsHeld = player.wartemp_hadSkillId && !player.wartemp_hadSkillId->empty();
+    if (skillsHeld && warMembers.empty() && snapshotMembers >= snapshotMemberCount()) {
+        player.hadNofinishWar = true;
+        const SaveFindings snapshot = SaveCheck::unfinishedWarFindings(player);
+        if (snapshot.empty()) {
+            flag.found.back().fault += ", and the whole snapshot stands for it";
+            read.kept = flag;
+            return;
+        }
+        append(flag, snapshot);
+    }
+    append(flag, warMembers);
+    if (skillsHeld || !flagMissing) read.war = flag;
+    player.ClearWarTemp();
+}
 
 ReadSave readSave(const std::string& encryptedJson) {
     ReadSave read{std::make_shared<PlayerData>(), Json(), {}, {}};
@@ -194,14 +236,24 @@ ReadSave readSave(const std::string& encryptedJson) {
             readMember(player, name, value, read.record);
         }
     }
-    SaveFindings warMembers;
-    for (const auto& [name, value] : war) readMember(player, name, value, warMembers);
+    SaveFindings flag;        // the flag that says whether a war is stored
+    SaveFindings warMembers;  // the snapshot's other members
+    std::size_t snapshotMembers = 0;
+    for (const auto& [name, value] : war) {
+        const bool isFlag = equalIgnoringCase(name, "hadNofinishWar");
+        if (!isFlag && newPlayerValue(name)) ++snapshotMembers;
+        readMember(player, name, value, isFlag ? flag : warMembers);
+    }
     SaveFindings rules = SaveCheck::repairRecord(player);
     read.record.found.insert(read.record.found.end(), rules.found.begin(), rules.found.end());
-    if (player.hadNofinishWar || !warMembers.empty()) {
-        SaveFindings snapshot = SaveCheck::unfinishedWarFindings(player);
-        warMembers.found.insert(warMembers.found.end(), snapshot.found.begin(), snapshot.found.end());
+    const bool flagMissing = std::ranges::none_of(
+        war, [](const auto& member) { return equalIgnoringCase(member.first, "hadNofinishWar"); });
+    if (flagMissing || !flag.empty()) {
+        readUnfinishedWarWithoutFlag(read, flagMissing, flag, warMembers, snapshotMembers);
+        return read;
     }
+    if (player.hadNofinishWar || !warMembers.empty())
+        append(warMembers, SaveCheck::unfinishedWarFindings(player));
     // Members of the snapshot with no war stored are not read by anything.
     if (player.hadNofinishWar && !warMembers.empty()) {
         read.war = warMembers;
@@ -224,6 +276,31 @@ std::optional<std::string> firstMemberLacking(const Json& local, const Json& clo
         if (held == members.end()) return name;
     }
     return std::nullopt;
+}
+
+/// Whether a cloud copy that passes the rules takes the place of a local save that can be read. The longer
+/// play wins, and a tie goes to the copy only when the local save had to be put right. Where the local play
+/// time is itself damaged, the copy wins when it is at least as far on. Either way a copy that would take
+/// away lasting progress is damaged, and the local save stays.
+bool cloudCopyWins(const ReadSave& local, const ReadSave& cloud) {
+    const std::int64_t localTime = local.player->playTimeLen;
+    const std::int64_t cloudTime = cloud.player->playTimeLen;
+    if (!local.repaired("playTimeLen")) {
+        if (cloudTime < localTime || (cloudTime == localTime && !local.damaged())) return false;
+        if (const std::optional<std::string> loss = LastingProgress::firstLoss(*local.player, *cloud.player))
+            fail("The save is damaged: the cloud copy {0}", *loss);
+        return true;
+    }
+    if (const std::optional<std::string> loss = LastingProgress::firstLoss(*local.player, *cloud.player)) {
+        logInfo("The local play time cannot be used, and the cloud copy is not as far on: it {0}", *loss);
+        return false;
+    }
+    return true;
+}
+
+/// Whether a player has played on a record, as opposed to one made at a first login that took no war.
+bool hasBeenPlayed(const PlayerData& player) {
+    return player.playTimeLen > 0 || player.warCount > 0 || !player.finishedMission.empty();
 }
 
 /// The parts in the player's words, each once, in the order of the findings.
@@ -363,13 +440,15 @@ std::shared_ptr<PlayerData> PlayerData::LoadOrCreateNew(const std::string& userI
                 if (!read.record.empty()) logWarning("The save was repaired: {0}", read.record.summary());
                 if (!read.war.empty())
                     logWarning("The unfinished war in the save cannot be resumed: {0}", read.war.summary());
-                loadNotice = LoadNotice{false, partsOf(read)};
+                if (!read.kept.empty()) logWarning("The save was put right: {0}", read.kept.summary());
+                if (std::vector<std::string> parts = partsOf(read); !parts.empty())
+                    loadNotice = LoadNotice{.parts = std::move(parts)};
             }
             return read.player;
         } catch (const Unreadable& error) {
             keepBackup(userId, encryptedJson,
                        formatText("cannot be read ({0}), so a new game begins", error.what()));
-            loadNotice = LoadNotice{true, {}};
+            loadNotice = LoadNotice{.startedOver = true};
         }
     }
     logInfo("PlayerData create new.....");
@@ -389,39 +468,40 @@ void PlayerData::OverrideSave(const std::string& userId, const std::string& json
         } catch (const Unreadable& error) {
             fail("The save is damaged: {0}", error.what());
         }
-        if (cloud.damaged())
-            fail("The save is damaged: {0}",
-                 cloud.record.empty() ? cloud.war.summary() : cloud.record.summary());
+        if (cloud.damaged()) {
+            const SaveFindings& found =
+                !cloud.record.empty() ? cloud.record : (!cloud.war.empty() ? cloud.war : cloud.kept);
+            fail("The save is damaged: {0}", found.summary());
+        }
         const std::string localText = storedSave(userId);
         std::optional<ReadSave> local;
+        bool localUnreadable = false;
         if (!localText.empty()) {
             try {
                 local = readSave(localText);
             } catch (const Unreadable&) {
                 keepBackup(userId, localText, "cannot be used");
+                localUnreadable = true;
             }
         }
         if (local) {
             if (const std::optional<std::string> lacking = firstMemberLacking(local->json, cloud.json))
                 fail("The save is damaged: the cloud copy lacks {0}", *lacking);
-        }
-        if (local && !local->record.empty()) {
-            // A copy that passes every rule is better than one that would open repaired.
-            keepBackup(userId, localText, "breaks the save's rules and gives way to the cloud copy");
-            local.reset();
-        }
-        if (local && cloud.player->playTimeLen <= local->player->playTimeLen) {
-            logInfo("PlayerData.OverrideSave Cannel. Use local");
-            return;
-        }
-        if (local) {
+            if (!cloudCopyWins(*local, cloud)) {
+                logInfo("PlayerData.OverrideSave Cannel. Use local");
+                return;
+            }
             logInfo("local.playTimeLen={0} cloud.playTimeLen={1}", local->player->playTimeLen,
                     cloud.player->playTimeLen);
-            keepBackup(userId, localText, "gives way to a newer cloud copy");
+            keepBackup(userId, localText,
+                       local->damaged() ? "breaks the save's rules and gives way to the cloud copy"
+                                        : "gives way to a newer cloud copy");
         }
         logInfo("PlayerData.OverrideSave OK");
         if (curr && curr->userId == userId) curr->detach();
         storeSave(userId, json);
+        if (localUnreadable || (local && hasBeenPlayed(*local->player)))
+            loadNotice = LoadNotice{.copyTookOver = true};
     } catch (const std::exception& error) {
         logError("{0}", error.what());
         logError("PlayerData.OverrideSave Error..");

@@ -101,6 +101,13 @@ void repairCounts(PlayerData& p, SaveFindings& findings) {
     keepWithin<std::int64_t>(p.MaxKillsOnShot, 0, mostKills, 0, "MaxKillsOnShot", findings);
     keepWithin<std::int64_t>(p.allKill, 0, mostKills, 0, "allKill", findings);
     keepWithin(p.warCount, 0, mostTimes, 0, "warCount", findings);
+    // Each finished mission took a war, and so did a war left unfinished (whose skills are emptied when it
+    // ends). A count below that would send a veteran into the first war again, whose end drops the snapshot.
+    std::vector<std::string> finished = p.finishedMission;
+    std::ranges::sort(finished);
+    const auto distinct = std::ranges::distance(finished.begin(), std::ranges::unique(finished).begin());
+    const bool warStored = p.hadNofinishWar || (p.wartemp_hadSkillId && !p.wartemp_hadSkillId->empty());
+    raiseWarCount(p, static_cast<int>(std::max<std::ptrdiff_t>(distinct, warStored ? 1 : 0)), findings);
     keepWithin(p.FsupCount, 0, mostTimes, 0, "FsupCount", findings);
     keepWithin(p.adCount, 0, mostTimes, 0, "adCount", findings);
     const int killGifts =
@@ -181,8 +188,10 @@ void checkUnfinishedWar(PlayerData& p, SaveFindings& findings) {
     const int fleet = static_cast<int>(p.wartemp_FleetType);
     if (fleet < 0 || fleet >= fleets)
         findings.add("wartemp_FleetType", formatText("its fleet is {0}", fleet));
-    if (!isMember(p.wartemp_FleetFormationType) ||
-        p.wartemp_FleetFormationType == FleetFormationType::RectangleBattle)
+    // A mission lays the player's fleet out in a ring or a rectangle; from any other formation no war is
+    // built.
+    if (p.wartemp_FleetFormationType != FleetFormationType::Cycle &&
+        p.wartemp_FleetFormationType != FleetFormationType::Rectangle)
         findings.add("wartemp_FleetFormationType",
                      formatText("its formation is {0}", static_cast<int>(p.wartemp_FleetFormationType)));
     keepWithin(p.wartemp_Hp, 1, mostOfAnItem, 1, "wartemp_Hp", findings);
@@ -208,6 +217,13 @@ const SaveCheck tables(SaveCheck::Scope::Record, repairTables);
 const SaveCheck unfinishedWar(SaveCheck::Scope::UnfinishedWar, checkUnfinishedWar);
 
 }  // namespace
+
+void raiseWarCount(PlayerData& player, int shown, SaveFindings& findings) {
+    if (player.warCount >= shown) return;
+    findings.add("warCount", formatText("warCount is {0}, below the {1} that the rest of the save shows",
+                                        player.warCount, shown));
+    player.warCount = shown;
+}
 
 std::string SaveFindings::summary() const {
     std::vector<std::string> faults;

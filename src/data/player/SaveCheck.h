@@ -52,4 +52,7 @@ void keepWithin(T& value, T low, T high, T reset, const char* member, SaveFindin
     value = value >= low ? high : reset;  // a number that is no number is reset too
 }
 
+/// Raises the count of wars fought to what the rest of the save shows, when it is below.
+void raiseWarCount(PlayerData& player, int shown, SaveFindings& findings);
+
 }  // namespace starwake

@@ -14,14 +14,19 @@ REGISTER_COMPONENT(UICtrl_DamagedSave);
 
 Handle<UICtrl_DamagedSave> UICtrl_DamagedSave::Open(const PlayerData::LoadNotice& notice,
                                                     std::function<void()> onClosed) {
+    return Open(textOf(notice), std::move(onClosed));
+}
+
+Handle<UICtrl_DamagedSave> UICtrl_DamagedSave::Open(const std::string& text, std::function<void()> onClosed) {
     const Handle<UICtrl_DamagedSave> dialog = spawn(named<"UI/UI_DamagedSave">())->get<UICtrl_DamagedSave>();
-    dialog->message->setText(textOf(notice));
+    dialog->message->setText(text);
     dialog->onClosed = std::move(onClosed);
     return dialog;
 }
 
 std::string UICtrl_DamagedSave::textOf(const PlayerData::LoadNotice& notice) {
     if (notice.startedOver) return localText("Save_StartOver");
+    if (notice.copyTookOver) return localText("Save_CloudCopyUsed");
     std::string parts;
     for (const std::string& part : notice.parts) parts += "\n· " + localText(part);
     return localText("Save_Repaired", parts + "\n");

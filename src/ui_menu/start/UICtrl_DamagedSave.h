@@ -10,7 +10,8 @@ namespace starwake {
 class Text;
 
 /// Tells the player, once, after the login, what became of a save that could not be read as it was: which
-/// parts were reset, or that a new game begins. The login goes on when the player closes it.
+/// parts were reset, that a new game begins, or that the cloud copy took its place. The login goes on when
+/// the player closes it. The menu uses it too, for an unfinished war that could not be resumed.
 class UICtrl_DamagedSave : public Component {
 public:
     Handle<Text> message;
@@ -21,6 +22,7 @@ public:
     /// Opens the dialog over whatever is shown, in the current language.
     static Handle<UICtrl_DamagedSave> Open(const PlayerData::LoadNotice& notice,
                                            std::function<void()> onClosed);
+    static Handle<UICtrl_DamagedSave> Open(const std::string& text, std::function<void()> onClosed = {});
     static std::string textOf(const PlayerData::LoadNotice& notice);
 
 private:
