@@ -284,13 +284,14 @@ void startGame() {
     Scene::load(bootScene);
 }
 
-std::string endGame() {
+std::string endGame(bool tellTerminal) {
     Scene::announceQuit();
     std::string unsaved;
     if (Settings::flushWithin(quitWriteSeconds)) {
         IAPMgr::ConsumeWritten();
     } else {
-        std::cerr << "starwake: the latest progress could not be saved: " << Settings::failure() << '\n';
+        if (tellTerminal)
+            std::cerr << "starwake: the latest progress could not be saved: " << Settings::failure() << '\n';
         const std::string file = (application().dataFolder / "settings.db").string();
         if (Settings::earlierKept()) {
             unsaved = inDeviceLanguage(
