@@ -8,6 +8,7 @@
 #include "data/player/SaveLoadManager.h"
 #include "engine/Core.h"
 #include "engine/render/Display.h"
+#include "engine/system/Files.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/Settings.h"
 #include "platform/android/IAPMgr.h"
@@ -22,8 +23,9 @@ namespace {
 std::string startNotice_;
 
 constexpr std::string_view bootScene = "Scenes/Boot";
-constexpr std::string_view gameTable = "Cfg/Game";  // the main configuration
-constexpr float quitWriteSeconds = 5;               // how long a write still owed at the end is tried
+constexpr std::string_view gameTable = "Cfg/Game";    // the main configuration
+constexpr float quitWriteSeconds = 5;                 // how long a write still owed at the end is tried
+constexpr std::size_t largestHostFile = 1024 * 1024;  // bytes; a few answers need far less
 
 const std::map<std::string, Platform> platforms = {{"android", Platform::Android},
                                                    {"iphone", Platform::IPhone},
@@ -46,10 +48,18 @@ fs::path defaultDataFolder() {
     fail("neither XDG_DATA_HOME nor HOME is set: give --data-dir");
 }
 
+/// A side of the window in plain digits: no sign, no blanks.
+int windowSide(const std::string& text) {
+    constexpr std::size_t mostDigits = 5;
+    const bool digits = !text.empty() && text.size() <= mostDigits &&
+                        std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? tryParseInt(text).value_or(0) : 0;
+}
+
 void setDisplaySize(const std::string& size) {
     constexpr int largest = 8192;
     const std::vector<std::string> sides = split(size, 'x');
-    const int width = tryParseInt(sides.front()).value_or(0), height = tryParseInt(sides.back()).value_or(0);
+    const int width = windowSide(sides.front()), height = windowSide(sides.back());
     if (sides.size() != 2 || width < 1 || height < 1 || std::max(width, height) > largest)
         throw OptionRefused(formatText("--size must be WIDTHxHEIGHT, each at most {0}, not \"{1}\"", largest,
                                        printableText(size)));
@@ -136,10 +146,17 @@ const ContentCheck scenes("the scenes", [] {
 std::shared_ptr<LocalHost> makeHost(const fs::path& dataFolder, const std::string& overridesFile) {
     const auto host = std::make_shared<LocalHost>(dataFolder);
     if (overridesFile.empty()) return host;
+    std::string text;
     try {
-        std::ifstream file(overridesFile);
-        if (!file || fs::is_directory(overridesFile)) fail("the file cannot be read");
-        host->overrideAnswers(Json::parse(std::string(std::istreambuf_iterator<char>(file), {})));
+        text = readFileWithin(overridesFile, largestHostFile);
+    } catch (const FileTooLarge&) {
+        throw OptionRefused(formatText("--host {0}: the file is larger than {1} bytes",
+                                       printableText(overridesFile), largestHostFile));
+    } catch (const std::exception&) {
+        throw OptionRefused(formatText("--host {0}: the file cannot be read", printableText(overridesFile)));
+    }
+    try {
+        host->overrideAnswers(Json::parse(text));
     } catch (const std::exception& error) {
         throw OptionRefused(formatText("--host {0}: {1}", printableText(overridesFile), error.what()));
     }
@@ -174,7 +191,10 @@ void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.add_option("--assets", options.assetsFolder, "The content folder")->check(namesFolder);
     commandLine.add_option("--lang", options.language, "The device's language")->check(oneOf({"en", "zh"}));
     commandLine.add_option("--size", options.size, "The window's size")->type_name("WxH");
-    commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    // A flag takes its last value by default; here it is refused twice like every other option, where
+    // that is the rule.
+    commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen")
+        ->multi_option_policy(commandLine.option_defaults()->get_multi_option_policy());
     commandLine.add_option("--platform", options.platform, "The device to answer as")
         ->check(oneOf({"android", "iphone", "editor", "desktop"}));
     const CLI::Validator namesFile(
@@ -216,7 +236,6 @@ int refuseCommandLine(const CLI::App& commandLine, const CLI::ParseError& error,
 }
 
 void prepareEngine(const LaunchOptions& options) {
-    setDisplaySize(options.size);
     try {
         Assets::setFolder(options.assetsFolder.empty() ? fs::path(build::sourceFolder) / "assets"
                                                        : fs::path(options.assetsFolder));
@@ -232,6 +251,8 @@ void prepareEngine(const LaunchOptions& options) {
     device.language =
         language.starts_with("zh") ? DeviceLanguage::ChineseSimplified : DeviceLanguage::English;
     requireContent();
+    // After the assets: a folder without content is the graver mistake, and the one to mend first.
+    setDisplaySize(options.size);
     device.dataFolder = options.dataFolder.empty() ? defaultDataFolder() : fs::path(options.dataFolder);
     device.host = makeHost(device.dataFolder, options.hostFile);
     SaveEncryption::checkSettings();
@@ -263,13 +284,14 @@ void startGame() {
     Scene::load(bootScene);
 }
 
-std::string endGame() {
+std::string endGame(bool tellTerminal) {
     Scene::announceQuit();
     std::string unsaved;
     if (Settings::flushWithin(quitWriteSeconds)) {
         IAPMgr::ConsumeWritten();
     } else {
-        std::cerr << "starwake: the latest progress could not be saved: " << Settings::failure() << '\n';
+        if (tellTerminal)
+            std::cerr << "starwake: the latest progress could not be saved: " << Settings::failure() << '\n';
         const std::string file = (application().dataFolder / "settings.db").string();
         if (Settings::earlierKept()) {
             unsaved = inDeviceLanguage(

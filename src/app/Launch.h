@@ -69,8 +69,9 @@ std::string startNotice();
 void startGame();
 /// Lets the game save, and closes the settings store. A write that is still owed is tried for a few seconds
 /// more; once it is done, the orders granted while it was owed are consumed at the host. If it still fails, a
-/// line goes to the standard error and the answer says so to the player, in the device's language, and
-/// whether the progress saved before is kept. Empty when everything is written.
-std::string endGame();
+/// line goes to the standard error (unless `tellTerminal` is false: the caller says so in a line of its own)
+/// and the answer says so to the player, in the device's language, and whether the progress saved before is
+/// kept. Empty when everything is written.
+std::string endGame(bool tellTerminal = true);
 
 }  // namespace starwake

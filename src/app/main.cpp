@@ -31,9 +31,9 @@ void play(const LaunchOptions& options) {
             window.showMessage(text);  // the message may well be about the assets
         }
     };
-    // As a quit, except that no message box can be shown any more.
+    // As a quit, except that no message box can be shown any more, and all is said in one line.
     DisplayLoss::setLeave([](const std::string& what) {
-        const bool saved = endGame().empty();
+        const bool saved = endGame(false).empty();
         std::cerr << "starwake: the display went away (" << what << "), so the game has closed; "
                   << (saved ? "your progress is saved." : "your latest progress could not be saved.")
                   << std::endl;

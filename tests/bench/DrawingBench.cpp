@@ -1,10 +1,12 @@
 #include <chrono>
+#include <ctime>
 
 #include "Bench.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Scenery.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowEvents.h"
 #include "framework/events/EventBus.h"
 
 namespace starwake {
@@ -70,6 +72,37 @@ void UndrawnFrame(benchmark::State& state) {
     state.SetLabel(formatText("{0:F3} ms for the looks of 1,000 ships and 500 bullets", time));
 }
 BENCHMARK(UndrawnFrame)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+/// The cores that the window's loop keeps busy with a crowded war paused, in front and then behind another
+/// window; behind it, the war rests.
+void PausedWarAtRest(benchmark::State& state) {
+    constexpr double seconds = 4;      // of each
+    constexpr double mostShare = 0.1;  // of the cores busy in front
+    BenchEngine engine;
+    buildWar({1450, 0, 1050});
+    Window& window = Window::offscreen();
+    Time::setScale(0);
+    const auto busyCores = [&](bool behind) {
+        setWindowInBackground(behind);
+        const std::clock_t cpu = std::clock();
+        const auto wall = std::chrono::steady_clock::now();
+        window.run(seconds);
+        const std::chrono::duration<double> passed = std::chrono::steady_clock::now() - wall;
+        return double(std::clock() - cpu) / CLOCKS_PER_SEC / passed.count();
+    };
+    double front = 0, behind = 0;
+    for (auto _ : state) {
+        front = busyCores(false);
+        behind = busyCores(true);
+    }
+    setWindowInBackground(false);
+    Time::setScale(1);
+    state.SetLabel(
+        formatText("{0:F2} cores busy in front, {1:F2} behind another window: {2:F3} of it "
+                   "(target: at most {3})",
+                   front, behind, behind / front, mostShare));
+}
+BENCHMARK(PausedWarAtRest)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

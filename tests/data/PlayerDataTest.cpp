@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <locale>
 
 #include "BuildSettings.h"
@@ -80,7 +81,7 @@ TEST_F(PlayerDataTest, NewPlayerIsStoredInTheAgreedFormat) {
         R"("skillAddtionItems":[null,null,null,null,null,null],"skillAddtionItem4Ship":{},"FsupCount":0,)"
         R"("adCount":0,"BattleUnlocked":false,"battleRankLv":1,"Sur_TimePassMax":0.0,"Sur_DpsMax":0.0,)"
         R"("Sur_clickedSkip":false,"Sur_Tmp_CurrTotleTime":0.0,"lastBYfinishDate":null,)"
-        R"("todayBYMissionId":null,"payOrder":{},"hadNofinishWar":false,"wartemp_stageNo":0,)"
+        R"("todayBYMissionId":null,"payOrder":{},"paidPeriods":{},"hadNofinishWar":false,"wartemp_stageNo":0,)"
         R"("wartemp_currWaveIdx":0,"wartemp_lv":0,"wartemp_exp":0,"wartemp_hadSkillId":null,)"
         R"("wartemp_SpoilsByWar":null,"wartemp_FleetType":0,"wartemp_FleetFormationType":1,"wartemp_Hp":0,)"
         R"("wartemp_DropCome":false,"wartemp_MShipCount":0,"wartemp_BShipCount":0})");
@@ -596,6 +597,80 @@ TEST_F(PlayerDataTest, AChallengeWonAheadOfTheClockCountsAsWonUntilTheRealNextDa
 
     EXPECT_TRUE(player.IsBYfinishToday(today));
     EXPECT_FALSE(player.IsBYfinishToday(today.plusDays(1)));
+}
+
+// Each daily grant as the game takes it: answers whether it paid. The player logs in again at every visit,
+// as after a restart with the clock moved, so that the first login follows a clock put back.
+struct DailyGrant {
+    const char* name;
+    std::function<bool(PlayerData&)> take;
+};
+
+bool takeCooldown(PlayerData& player, const std::string& name, std::int64_t seconds) {
+    player.LimitCD(name, seconds);
+    if (player.IsCD(name)) return false;
+    player.SetCD(name, seconds);
+    return true;
+}
+
+const DailyGrant dailyGrants[] = {
+    {"free gold", [](PlayerData& p) { return takeCooldown(p, "DaliyGold", 4 * 3600); }},
+    {"free diamonds", [](PlayerData& p) { return takeCooldown(p, "DaliyDiamond", 86'400); }},
+    {"advert draw", [](PlayerData& p) { return takeCooldown(p, "DaliyAdDiamond", 1800); }},
+    {"calendar gift",
+     [](PlayerData& p) {
+         int today = 1;
+         while (today < 1000 && !p.DayGife_CanGet(DateTime::now(), today)) ++today;
+         return p.DayGifts_Get(today, 0);
+     }},
+    {"daily challenge",
+     [](PlayerData& p) {
+         if (p.IsBYfinishToday(DateTime::now())) return false;
+         p.SetBYMissionIdToday("by1");
+         return p.Try2BYFinnish("by1");
+     }},
+};
+
+TEST_F(PlayerDataTest, NoDailyGrantPaysTwiceForOneDayWhicheverWayTheClockVisitsIt) {
+    struct Visit {
+        double hours;  // from the first visit
+        bool pays;
+    };
+    const struct {
+        const char* path;
+        std::vector<Visit> visits;
+    } paths[] = {
+        {"a day back, then forward again", {{0, true}, {-24, false}, {0.1, false}}},
+        {"a day forward, then back again", {{0, true}, {24, true}, {0.1, false}}},
+        // Taken a year ahead: once the clock is right, each waits no longer than it would have.
+        {"a year ahead, then right", {{365 * 24, true}, {0, false}, {25, true}}},
+    };
+    const DateTime first = DateTime::of(2026, 3, 10, 12);
+    for (const DailyGrant& grant : dailyGrants) {
+        for (const auto& [path, visits] : paths) {
+            Settings::removeAll();
+            PlayerData::curr.reset();
+            for (std::size_t visit = 0; visit < visits.size(); ++visit) {
+                DateTime::setNow(first.plusSeconds(visits[visit].hours * 3600));
+                EXPECT_EQ(grant.take(logIn()), visits[visit].pays)
+                    << grant.name << ", " << path << ", visit " << visit + 1;
+            }
+        }
+    }
+}
+
+TEST_F(PlayerDataTest, ACloudCopyFromBeforePaidStretchesWereKeptStillTakesOver) {
+    DateTime::setNow(DateTime::of(2026, 3, 10, 12));
+    PlayerData& player = logIn();
+    player.SetCD("DaliyGold", 60);
+    player.Save();
+    PlayerData::curr.reset();
+    PlayerData older;
+    older.playTimeLen = 900;
+    const std::string olderText = replaceAll(toJson(older), R"(,"paidPeriods":{})", "");
+    ASSERT_EQ(olderText.find("paidPeriods"), std::string::npos);
+    PlayerData::OverrideSave("ann", EncryptSave(olderText));
+    EXPECT_EQ(logIn().playTimeLen, 900);
 }
 
 TEST_F(PlayerDataTest, ADayGiftHeldAsFalseIsNotClaimed) {

@@ -104,6 +104,25 @@ TEST_F(AndroidHostTest, LoginAnswerCountsOnlyWhilePendingAndOnce) {
     EXPECT_THAT(log, Each(Not(HasSubstr(cloud.substr(0, 8)))));
 }
 
+TEST_F(AndroidHostTest, AHugeTextFromTheHostFailsTheLoginAndStaysShortInTheLog) {
+    const std::string huge(500'000, '7');
+    requestLogin();
+    answer("LoginOK_AndroidFunc", huge);
+    answer("LoginOKWithGameSave_AndroidFunc", twoTexts(huge, ""));
+    Scene::send("EventBus", "OnAndroidMsg", huge + "x");
+    runFrames(2);
+    const std::vector<std::string> errors = takeErrors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_THAT(errors[0], HasSubstr("The login failed: the host gave a user id of 500000 bytes"));
+    EXPECT_THAT(errors[2], HasSubstr("(500001 bytes)"));
+    EXPECT_THAT(logins, IsEmpty());
+    EXPECT_FALSE(Settings::has(LoginMgr::lastUserKey));
+    for (const std::string& line : log) EXPECT_LT(line.size(), 1000u) << line.substr(0, 80);
+
+    answer("LoginOK_AndroidFunc", std::string(256, 'a'));  // as long as an id may be
+    EXPECT_THAT(logins, ElementsAre(std::string(256, 'a')));
+}
+
 TEST_F(AndroidHostTest, OtherPlatformsLogInWithoutTheHost) {
     for (const Platform platform : {Platform::WindowsEditor, Platform::IPhone, Platform::LinuxPlayer}) {
         application().platform = platform;
@@ -194,6 +213,8 @@ protected:
             {"confirm", [&] { confirm(toJson(paid), nonce); }},
             {"confirmUnnamed", [&] { confirm(toJson(unnamed), nonce); }},
             {"otherOrder", [&] { confirm(toJson(variant(&PayOrderVo::rvmOrderId, "other")), nonce); }},
+            {"refunded", [&] { confirm(toJson(variant(&PayOrderVo::state, "refunded")), nonce); }},
+            {"refundedList", [&] { list(toJson(std::vector{variant(&PayOrderVo::state, "Refunded")})); }},
             {"wrongNonce", [&] { confirm(toJson(paid), "noStr_other"); }},
             {"emptyNonce", [&] { confirm(toJson(paid), ""); }},
             {"nullOrder", [&] { confirm("null", nonce); }},
@@ -263,6 +284,8 @@ TEST_F(PurchaseTest, NothingIsPaidTwiceAndNothingPaidForIsLost) {
         {"logOut list logIn", 0, 0, 0},
         {"logOut list logIn list", 1, 1, 0},
         {"delete confirm list", 0, 0, 1},
+        {"refunded refundedList", 0, 0, 0},
+        {"refunded refundedList confirm", 1, 1, 0},
     };
     for (const bool panelStays : {true, false}) {
         for (const auto& c : cases) {

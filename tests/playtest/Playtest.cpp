@@ -9,6 +9,7 @@
 #include "app/HostMessage.h"
 #include "app/Launch.h"
 #include "engine/system/DateTime.h"
+#include "engine/system/Files.h"
 
 namespace starwake::playtest {
 
@@ -156,7 +157,13 @@ void play(const Options& options, const std::vector<std::string>& lines) {
         startGame();
         if (const std::string notice = startNotice(); !notice.empty()) HostMessage::show(notice);
     } else if (options.scene != "none") {
-        if (!Assets::findTemplate(options.scene))
+        bool found = false;
+        try {
+            found = static_cast<bool>(Assets::findTemplate(options.scene));
+        } catch (const std::exception& error) {
+            throw OptionRefused(formatText("--scene: {0}", error.what()));
+        }
+        if (!found)
             throw OptionRefused(
                 formatText("--scene: there is no template \"{0}\"", printableText(options.scene)));
         Scene::load(options.scene);
@@ -209,13 +216,14 @@ std::string readOptionFile(std::string_view option, const std::string& path) {
     const auto refuse = [&](std::string_view why) {
         throw OptionRefused(formatText("{0} {1}: {2}", option, printableText(path), why));
     };
+    // Far larger than any save or scenario; a device such as /dev/zero would otherwise be read for ever.
+    constexpr std::size_t largest = 16 * 1024 * 1024;  // bytes
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) refuse("this is a folder, not a file");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) refuse("the file cannot be read");
     try {
-        std::string text(std::istreambuf_iterator<char>(file), {});
-        if (!file.bad()) return text;
+        return readFileWithin(path, largest);
+    } catch (const FileTooLarge&) {
+        refuse(formatText("the file is larger than {0} bytes", largest));
     } catch (const std::exception&) {
         // as below: the stream's own words are no help to the reader
     }

@@ -354,7 +354,17 @@ const Extension reviewing({
     .addOptions =
         [](CLI::App& commandLine) {
             commandLine.add_option("--shots", shotFolder, "Where each review step leaves a screenshot")
-                ->type_name("DIR");
+                ->type_name("DIR")
+                ->check(CLI::Validator(
+                    [](const std::string& folder) {
+                        std::error_code error;
+                        if (folder.empty()) return std::string("give a folder, not an empty text");
+                        if (std::filesystem::exists(folder, error) &&
+                            !std::filesystem::is_directory(folder, error))
+                            return formatText("{0} is not a folder", printableText(folder));
+                        return std::string();
+                    },
+                    "DIR"));
         },
     .beforeStart =
         [] {

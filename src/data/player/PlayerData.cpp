@@ -10,6 +10,8 @@
 namespace starwake {
 namespace {
 
+constexpr std::string_view dayGiftPrefix = "DayGifts.";  // and the gift's type
+
 /// Counts come from a save that may hold anything, so sums are made in 64 bits and cut back.
 int saturated(std::int64_t count) {
     return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
@@ -86,25 +88,71 @@ void PlayerData::ClearWarTemp() {
 }
 
 void PlayerData::SetCD(const std::string& cdStr, std::int64_t timeLen) {
-    cdStartTime[cdStr] = DateTime::now().plusSeconds(static_cast<double>(timeLen)).format(timePattern);
+    const DateTime now = DateTime::now(), end = now.plusSeconds(static_cast<double>(timeLen));
+    cdStartTime[cdStr] = end.format(timePattern);
+    rememberPaid(cdStr, now, end);
 }
 
 std::int64_t PlayerData::GetCDTime(const std::string& cdStr) const {
-    if (!cdStartTime.contains(cdStr)) return 0;
+    if (!cdStartTime.contains(cdStr) && !paidUntil(cdStr, DateTime::now())) return 0;
     return static_cast<std::int64_t>(GetCDEndTime(cdStr).secondsSince(DateTime::now()));
 }
 
 DateTime PlayerData::GetCDEndTime(const std::string& cdStr) const {
-    const std::string* end = cdStartTime.find(cdStr);
-    return end ? DateTime::parse(*end) : DateTime::now();
+    const DateTime now = DateTime::now();
+    const std::string* stored = cdStartTime.find(cdStr);
+    const DateTime end = stored ? DateTime::parse(*stored) : now;
+    // A clock put back and forward again comes back into the stretch that was paid for.
+    const std::optional<DateTime> paid = paidUntil(cdStr, now);
+    return paid && *paid > end ? *paid : end;
+}
+
+void PlayerData::ClearCD(const std::string& cdStr) {
+    cdStartTime.erase(cdStr);
+    // What ends the wait (an advert) buys the rest of the stretch too.
+    if (std::vector<PaidPeriod>* periods = paidPeriods.find(cdStr)) {
+        const DateTime now = DateTime::now();
+        for (PaidPeriod& period : *periods) {
+            if (DateTime::parse(period.from) <= now && now < DateTime::parse(period.to))
+                period.to = now.format(timePattern);
+        }
+    }
 }
 
 void PlayerData::LimitCD(const std::string& cdStr, std::int64_t longest) {
-    if (GetCDTime(cdStr) > longest) SetCD(cdStr, longest);
+    const DateTime now = DateTime::now(), latest = now.plusSeconds(static_cast<double>(longest));
+    if (const std::string* stored = cdStartTime.find(cdStr); stored && DateTime::parse(*stored) > latest)
+        cdStartTime[cdStr] = latest.format(timePattern);
+    // A wait made shorter since (the cooldown is another without purchases) is not held to the old one.
+    if (std::vector<PaidPeriod>* periods = paidPeriods.find(cdStr)) {
+        for (PaidPeriod& period : *periods) {
+            if (DateTime::parse(period.from) <= now && DateTime::parse(period.to) > latest)
+                period.to = latest.format(timePattern);
+        }
+    }
 }
 
 bool PlayerData::IsCD(const std::string& cdStr) const {
-    return cdStartTime.contains(cdStr) && GetCDEndTime(cdStr) > DateTime::now();
+    return GetCDEndTime(cdStr) > DateTime::now();
+}
+
+void PlayerData::rememberPaid(const std::string& gift, DateTime from, DateTime to) {
+    std::vector<PaidPeriod>& periods = paidPeriods[gift];
+    periods.push_back({from.format(timePattern), to.format(timePattern)});
+    if (periods.size() <= paidPeriodsKept) return;
+    periods.erase(std::ranges::min_element(
+        periods, {}, [](const PaidPeriod& period) { return DateTime::parse(period.from); }));
+}
+
+std::optional<DateTime> PlayerData::paidUntil(const std::string& gift, DateTime now) const {
+    std::optional<DateTime> until;
+    if (const std::vector<PaidPeriod>* periods = paidPeriods.find(gift)) {
+        for (const PaidPeriod& period : *periods) {
+            const DateTime from = DateTime::parse(period.from), to = DateTime::parse(period.to);
+            if (from <= now && now < to && (!until || to > *until)) until = to;
+        }
+    }
+    return until;
 }
 
 int PlayerData::daysSinceFirstLogin(DateTime now) const {
@@ -118,10 +166,27 @@ bool PlayerData::DayGift_Get(int day) {
 }
 
 bool PlayerData::DayGifts_Get(int day, int type) {
+    const DateTime now = DateTime::now();
+    // Today's gift is paid once for the day's own stretch of time, which a clock put back moves: the
+    // first login follows the clock back, and today's number with it. A missed day made up later is not.
+    const bool today = DayGife_CanGet(now, day);
+    if (today && DayGifes_PaidNow(now, type)) return false;
     OrderedMap<int, bool>& claimed = GetedDayGifts[day - 1];
     if (claimed.valueOr(type)) return false;  // a gift held as false was never claimed
     claimed[type] = true;
+    if (today) {
+        const DateTime from = DateTime::parse(firstLoginDate).plusDays(day - 1);
+        rememberPaid(dayGiftName(type), from, from.plusDays(1));
+    }
     return true;
+}
+
+std::string PlayerData::dayGiftName(int type) {
+    return formatText("{0}{1}", dayGiftPrefix, type);
+}
+
+bool PlayerData::DayGifes_PaidNow(DateTime now, int type) const {
+    return paidUntil(dayGiftName(type), now).has_value();
 }
 
 bool PlayerData::DayGife_CanGet(DateTime now, int day) const {
@@ -147,10 +212,19 @@ bool PlayerData::DayGife_HasCanGet(DateTime now) const {
 
 bool PlayerData::DayGifes_HasCanGet(DateTime now, bool isSkipAD) const {
     const std::size_t giftsPerDay = isSkipAD ? 2 : 1;
-    const auto* claimed = GetedDayGifts.find(daysSinceFirstLogin(now));
-    if (!claimed) return true;
-    const auto taken = std::ranges::count_if(*claimed, [](const auto& gift) { return gift.second; });
-    return static_cast<std::size_t>(taken) < giftsPerDay;
+    std::vector<int> taken;
+    if (const auto* claimed = GetedDayGifts.find(daysSinceFirstLogin(now))) {
+        for (const auto& [type, got] : *claimed) {
+            if (got) taken.push_back(type);
+        }
+    }
+    for (const auto& [gift, periods] : paidPeriods) {
+        if (!gift.starts_with(dayGiftPrefix) || !paidUntil(gift, now)) continue;
+        if (const std::optional<int> type = tryParseInt(std::string_view(gift).substr(dayGiftPrefix.size()));
+            type && std::ranges::count(taken, *type) == 0)
+            taken.push_back(*type);
+    }
+    return taken.size() < giftsPerDay;
 }
 
 bool PlayerData::IsBYfinishToday(DateTime now) {
@@ -159,7 +233,8 @@ bool PlayerData::IsBYfinishToday(DateTime now) {
     bool moved = false;
     const bool today = Utils::TakenToday(won, now, &moved);
     if (moved) lastBYfinishDate = won->format(dayPattern);
-    return today;
+    // A clock put back and forward again comes back to a day that was won already.
+    return today || paidUntil(std::string(dailyChallengeName), now).has_value();
 }
 
 bool PlayerData::Try2BYFinnish(const std::string& missionId) {
@@ -168,7 +243,9 @@ bool PlayerData::Try2BYFinnish(const std::string& missionId) {
         return false;
     }
     logInfo("帝国变异挑战成功了");
-    lastBYfinishDate = DateTime::now().format(dayPattern);
+    const DateTime today = DateTime::today();
+    lastBYfinishDate = today.format(dayPattern);
+    rememberPaid(std::string(dailyChallengeName), today, today.plusDays(1));
     todayBYMissionId.reset();
     return true;
 }

@@ -31,6 +31,15 @@ using SkillSlots = std::array<std::shared_ptr<SkillAddtionItem>, 6>;
 /// The whole saved state of one player. Callers change `curr` in place and then call `Save`; no operation
 /// saves by itself unless it says so. The save is this record's JSON, encrypted, and the same text is the
 /// cloud copy.
+/// A stretch of local time for which a gift was paid. It is kept after the wait is over, so that a clock put
+/// back and then forward again finds the gift already paid for that stretch.
+struct PaidPeriod {
+    std::string from;  // "yyyy/MM/dd HH:mm:ss"
+    std::string to;    // the first moment after it
+
+    static void describe(Schema<PaidPeriod>& s);
+};
+
 class PlayerData {
 public:
     using OnLoaded = std::function<void(PlayerData&)>;
@@ -90,6 +99,9 @@ public:
     std::optional<std::string> lastBYfinishDate;
     std::optional<std::string> todayBYMissionId;
     OrderedMap<std::string, PayOrderRecordVo> payOrder;
+    /// By gift (a cooldown's name, a calendar gift, the daily challenge), the latest stretches it was paid
+    /// for.
+    OrderedMap<std::string, std::vector<PaidPeriod>> paidPeriods;
 
     // The snapshot of an unfinished mission
     bool hadNofinishWar = false;
@@ -171,9 +183,11 @@ public:
     /// The seconds left: 0 or less once it is over.
     std::int64_t GetCDTime(const std::string& cdStr) const;
     DateTime GetCDEndTime(const std::string& cdStr) const;
-    void ClearCD(const std::string& cdStr) { cdStartTime.erase(cdStr); }
+    /// Ends the cooldown now, also where a clock put back and forward again finds it paid.
+    void ClearCD(const std::string& cdStr);
     /// Shortens the cooldown to `longest` seconds from now when more is left: the clock has been put back
-    /// since it started, and the wait would otherwise last as long as the clock went back.
+    /// since it started, and the wait would otherwise last as long as the clock went back. A stretch that a
+    /// cooldown was paid for still counts when the clock comes back into it.
     void LimitCD(const std::string& cdStr, std::int64_t longest);
     bool IsCD(const std::string& cdStr) const;
 
@@ -188,8 +202,23 @@ public:
     bool DayGife_TimeOut(DateTime now, int day) const;
     bool DayGife_HasCanGet(DateTime now) const;
     bool DayGifes_HasCanGet(DateTime now, bool isSkipAD) const;
+    /// Whether a gift of the type was paid as today's for the stretch that holds `now`: a clock put back and
+    /// forward again must not pay the next day's gift in it.
+    bool DayGifes_PaidNow(DateTime now, int type) const;
+    /// The name under which the calendar's gifts of a type remember their stretches.
+    static std::string dayGiftName(int type);
+
+    // Stretches of time that a gift was paid for, whatever order the clock visits them in
+
+    /// How many stretches are kept for each gift; beyond them the one that starts earliest is forgotten.
+    static constexpr std::size_t paidPeriodsKept = 64;
+    void rememberPaid(const std::string& gift, DateTime from, DateTime to);
+    /// The end of the latest stretch that holds `now` and that `gift` was paid for; none when there is none.
+    std::optional<DateTime> paidUntil(const std::string& gift, DateTime now) const;
 
     // The daily mutation challenge
+
+    static constexpr std::string_view dailyChallengeName = "DailyChallenge";  // of its paid stretches
 
     /// A day won after `now`'s moves back to `now`'s: the clock has been put back since.
     bool IsBYfinishToday(DateTime now);

@@ -53,6 +53,11 @@ bool mayBeNull(std::string_view name) {
     return false;
 }
 
+/// Members that saves of earlier versions do not have: a copy without them lacks nothing of the game.
+bool addedLater(std::string_view name) {
+    return equalIgnoringCase(name, "paidPeriods");
+}
+
 /// A new player's record, as the save holds it.
 const std::vector<std::pair<std::string, Json>>& newPlayerMembers() {
     static const std::vector<std::pair<std::string, Json>> members =
@@ -149,7 +154,7 @@ std::string partOf(std::string_view member) {
          {"skillHadByPlayer", "skillAddtionItems", "skillAddtionItem4Ship", "FsupCount", "GzType"}},
         {"SavePart_Gifts",
          {"douyinGift", "firstLoginDate", "GetedDayGift", "GetedDayGifts", "RankGift", "killLv",
-          "killCount4Gift", "currStageNo4Gift", "cdStartTime", "adCount"}},
+          "killCount4Gift", "currStageNo4Gift", "cdStartTime", "adCount", "paidPeriods"}},
         {"SavePart_Battle", {"BattleUnlocked", "battleRankLv"}},
         {"SavePart_Orders", {"payOrder"}},
         {"SavePart_Settings", {"ShowedNew", "hdr", "ctrlMode", "ctrlModeSelected", "userId"}},
@@ -268,7 +273,8 @@ std::optional<std::string> firstMemberLacking(const Json& local, const Json& clo
     const auto members = cloud.members();
     for (const auto& [name, value] : local.members()) {
         // The user id is set at every load, whatever a copy holds.
-        if (value.isNull() || mayBeNull(name) || equalIgnoringCase(name, "userId") || !newPlayerValue(name))
+        if (value.isNull() || mayBeNull(name) || addedLater(name) || equalIgnoringCase(name, "userId") ||
+            !newPlayerValue(name))
             continue;
         const auto held = std::ranges::find_if(members, [&name](const auto& member) {
             return equalIgnoringCase(member.first, name) && !member.second.isNull();
@@ -320,6 +326,11 @@ void SkillAddtionItem::describe(Schema<SkillAddtionItem>& s) {
     s.field("id", &SkillAddtionItem::id);
     s.field("lv", &SkillAddtionItem::lv);
     s.field("skillIds", &SkillAddtionItem::skillIds);
+}
+
+void PaidPeriod::describe(Schema<PaidPeriod>& s) {
+    s.field("from", &PaidPeriod::from);
+    s.field("to", &PaidPeriod::to);
 }
 
 void PayRewardVo::describe(Schema<PayRewardVo>& s) {
@@ -387,6 +398,7 @@ void PlayerData::describe(Schema<PlayerData>& s) {
     s.field("lastBYfinishDate", &PlayerData::lastBYfinishDate);
     s.field("todayBYMissionId", &PlayerData::todayBYMissionId);
     s.field("payOrder", &PlayerData::payOrder);
+    s.field("paidPeriods", &PlayerData::paidPeriods);
     s.field("hadNofinishWar", &PlayerData::hadNofinishWar);
     s.field("wartemp_stageNo", &PlayerData::wartemp_stageNo);
     s.field("wartemp_currWaveIdx", &PlayerData::wartemp_currWaveIdx);

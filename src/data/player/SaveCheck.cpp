@@ -150,6 +150,20 @@ void repairDates(PlayerData& p, SaveFindings& findings) {
         findings.add("lastBYfinishDate", "lastBYfinishDate is not a date");
         p.lastBYfinishDate.reset();
     }
+    // A stretch that is no stretch of time, or more than it may hold, is forgotten: it only ever locks.
+    std::size_t dropped = 0;
+    for (auto& [gift, periods] : p.paidPeriods) {
+        dropped += std::erase_if(periods, [](const PaidPeriod& period) {
+            return !isDate(period.from) || !isDate(period.to) ||
+                   DateTime::parse(period.to) < DateTime::parse(period.from);
+        });
+        if (periods.size() > PlayerData::paidPeriodsKept) {
+            dropped += periods.size() - PlayerData::paidPeriodsKept;
+            periods.erase(periods.begin(), periods.end() - PlayerData::paidPeriodsKept);
+        }
+    }
+    if (dropped > 0)
+        findings.add("paidPeriods", formatText("paidPeriods held {0} entries out of range", dropped));
 }
 
 /// Slot levels are those that the slot lottery draws, and a slot holds a skill more than its level.

@@ -9,6 +9,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/DisplayLoss.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/RestRule.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/system/Application.h"
 
@@ -103,19 +104,23 @@ void Window::close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::run() {
-    Clock::time_point due = Clock::now();
-    while (!application().quitRequested) {
+void Window::run(double mostSeconds) {
+    const Clock::time_point start = Clock::now();
+    Clock::time_point due = start;
+    while (!application().quitRequested && Seconds(Clock::now() - start).count() < mostSeconds) {
         std::this_thread::sleep_until(due);
         const Clock::time_point woke = Clock::now();
         pumpEvents();
+        const bool resting = RestRule::rests(windowInBackground(), Time::scale());
+        const Seconds step(RestRule::frameSeconds(resting, Time::targetFrameRate()));
         int frames = 0;
         do {
             runFrame();
-            due += std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / Time::targetFrameRate()));
+            due += std::chrono::duration_cast<Clock::duration>(step);
         } while (due <= Clock::now() && ++frames < mostFramesToCatchUp && !application().quitRequested);
         due = std::max(due, Clock::now());  // what could not be caught up is let go
-        present(woke);
+        if (rest_.draws(resting, Seconds(Clock::now().time_since_epoch()).count(), takeRepaintRequest()))
+            present(woke);
     }
 }
 

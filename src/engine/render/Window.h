@@ -1,12 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
 
 #include "engine/render/Picture.h"
+#include "engine/render/RestRule.h"
 #include "engine/render/SmoothEdgesRule.h"
 
 struct SDL_Window;
@@ -34,8 +36,9 @@ public:
     Window(const Window&) = delete;
 
     /// Runs logic frames at the target rate, with input and drawing, until the application quits. A slow
-    /// machine draws less often.
-    void run();
+    /// machine draws less often; a game that stands still behind another window rests (`RestRule`). Ends
+    /// also after `mostSeconds` of wall-clock time, for a measurement.
+    void run(double mostSeconds = std::numeric_limits<double>::infinity());
 
     /// Shows a message box over the window, and waits until it is dismissed.
     void showMessage(const std::string& text);
@@ -69,6 +72,7 @@ private:
     glm::ivec2 drawable_{0, 0};  // the window's picture in pixels, which may be larger than `Display`'s
     void* context_ = nullptr;
     SmoothEdgesRule smoothEdges_;
+    RestRule rest_;
     std::unique_ptr<FrameRenderer> renderer_;
 };
 

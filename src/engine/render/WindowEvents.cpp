@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/Core.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -43,7 +45,22 @@ void feedFinger(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
     Input::feedTouch(finger.fingerId, phase, toPixels({finger.x, finger.y}));
 }
 
+bool inBackground = false;
+bool repaintRequested = false;
+
 }  // namespace
+
+bool windowInBackground() {
+    return inBackground;
+}
+
+void setWindowInBackground(bool background) {
+    inBackground = background;
+}
+
+bool takeRepaintRequest() {
+    return std::exchange(repaintRequested, false);
+}
 
 void handleWindowEvent(const SDL_Event& event, Vec2 windowSize) {
     switch (event.type) {
@@ -54,12 +71,23 @@ void handleWindowEvent(const SDL_Event& event, Vec2 windowSize) {
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     Input::feedFocusLost();
+                    inBackground = true;
                     Scene::announcePause(true);
                     break;
                 case SDL_WINDOWEVENT_HIDDEN:
-                case SDL_WINDOWEVENT_MINIMIZED: Scene::announcePause(true); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    inBackground = true;
+                    Scene::announcePause(true);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: Scene::announcePause(false); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    inBackground = false;
+                    repaintRequested = true;
+                    Scene::announcePause(false);
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: repaintRequested = true; break;
                 default: break;
             }
             break;

@@ -61,9 +61,11 @@ void EventBus::broadcast(RvmMsg msg, std::string_view topic) {
 }
 
 void EventBus::OnAndroidMsg(const std::string& cmd) {
-    logInfo("From Android Msg:{0}", cmd);
+    logInfo("From Android Msg:{0}", AndroidUtils::loggedText(cmd));
     const std::optional<int> number = tryParseInt(cmd);
-    if (!number) return logError("OnAndroidMsg: the host's message \"{0}\" is malformed", cmd);
+    if (!number)
+        return logError("OnAndroidMsg: the host's message \"{0}\" is malformed",
+                        AndroidUtils::loggedText(cmd));
     broadcast({static_cast<Evts>(*number)}, DefaultTopic);
 }
 

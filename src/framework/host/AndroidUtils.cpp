@@ -56,7 +56,12 @@ int AndroidUtils::GetVerCodeFromAndroid() {
 }
 
 std::string AndroidUtils::GetVerNameFromAndroid() {
-    return askText("versionName").value_or("");
+    constexpr std::size_t longestVersionName = 24;  // bytes, beside the title's other texts
+    const std::string name = askText("versionName").value_or("");
+    if (name.size() <= longestVersionName) return printableText(name);
+    std::size_t end = longestVersionName;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;  // not inside a letter
+    return printableText(std::string_view(name).substr(0, end)) + "…";
 }
 
 }  // namespace starwake

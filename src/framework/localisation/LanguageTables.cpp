@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ui/TextBlock.h"
 #include "framework/config/Csv.h"
 #include "framework/config/GameConfigMgr.h"
 
@@ -16,7 +17,47 @@ std::string Clean(std::string_view cell) {
     return replaceAll(cell, "\"", "");
 }
 
+/// The numbers of a text's "{0}" places, as bits.
+unsigned placesOf(std::string_view text) {
+    constexpr int places = 10;
+    unsigned found = 0;
+    for (int place = 0; place < places; ++place)
+        found |= static_cast<unsigned>(containsText(text, "{" + std::to_string(place))) << place;
+    return found;
+}
+
 }  // namespace
+
+std::string LanguageTables::refusal(std::string_view downloaded, std::string_view packaged) {
+    if (encodeUtf8(decodeUtf8(downloaded)) != downloaded) return "it is not UTF-8";
+    const CsvTable rows = CsvHelper::splitTable(downloaded), bundled = CsvHelper::splitTable(packaged);
+    if (rows.empty() || bundled.empty() || rows[0] != bundled[0])
+        return "it lacks the usual header and CR LF line ends";
+    std::map<std::string, const std::vector<std::string>*> byKey;
+    for (std::size_t line = 1; line < rows.size(); ++line) {
+        const std::vector<std::string>& row = rows[line];
+        if (row.size() == 1 && row[0].empty()) continue;
+        if (row.size() != rows[0].size()) return formatText("row {0} has {1} cells", line + 1, row.size());
+        for (const std::string& cell : row) {
+            if (std::ranges::any_of(cell, [](char byte) { return byte >= 0 && byte < ' ' && byte != '\t'; }))
+                return formatText("row {0} holds a control byte", line + 1);
+        }
+        byKey.try_emplace(std::string(trimmed(row[0])), &row);
+    }
+    for (std::size_t line = 1; line < bundled.size(); ++line) {
+        const std::vector<std::string>& row = bundled[line];
+        if (row.size() != bundled[0].size()) continue;
+        const std::string key(trimmed(row[0]));
+        const auto found = byKey.find(key);
+        if (found == byKey.end()) return formatText("it lacks the key {0}", printableText(key));
+        for (std::size_t column = firstLanguageColumn; column < row.size(); ++column) {
+            const std::string text(trimmed(Clean((*found->second)[column])));
+            if (text.empty() || placesOf(text) != placesOf(Clean(row[column])))
+                return formatText("the text of {0} is empty or takes other values", printableText(key));
+        }
+    }
+    return "";
+}
 
 std::vector<std::string> LanguageTables::listedFiles() {
     std::vector<std::string> names = split(readPackaged("/Language/CsvPaths.txt"), '\n');

@@ -21,6 +21,11 @@ public:
     static std::string readPackaged(std::string_view name);
     static LanguageTables fromPackagedFiles();
 
+    /// Why a file from the language server cannot stand in for the bundled file of the same name; empty when
+    /// it can. It must keep the bundled files' rules (UTF-8, their header, whole rows without control bytes)
+    /// and give every key of the bundled file a text in each language, with the same "{0}" places.
+    static std::string refusal(std::string_view downloaded, std::string_view packaged);
+
     /// Adds a file's rows. The first text of a key stays; a column that names no language is left out.
     void add(std::string_view fileText);
     /// Null when no file has named the language.

@@ -1,5 +1,7 @@
 #include "framework/localisation/LocalizationManager.h"
 
+#include <chrono>
+
 #include "engine/input/Input.h"
 #include "engine/render/Video.h"
 #include "engine/system/Http.h"
@@ -8,6 +10,7 @@
 #include "framework/config/Csv.h"
 #include "framework/config/GameConfigMgr.h"
 #include "framework/events/EventBus.h"
+#include "framework/host/AndroidUtils.h"
 #include "framework/host/PlatformFuncs.h"
 #include "framework/util/Utils.h"
 
@@ -93,9 +96,13 @@ Routine LocalizationManager::loadTables(std::function<void()> onLoaded) {
     std::optional<std::string> root;
     if (Utils::IsPhone()) root = PlatformFuncs::GetLanguageUriRootFromP();
     logInfo(root ? "将使用网络语音配置文件" : "开始使用内部语言文件");
+    // The server has this long for all of its files together; the loading screen waits no longer, and
+    // what has not come by then is the bundled texts. The network waits in wall-clock time, so this does.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(languageServerSeconds);
     for (const std::string& name : names) {
-        if (root) {
-            co_await download(*root + name, name);
+        const std::chrono::duration<float> left = deadline - std::chrono::steady_clock::now();
+        if (root && left.count() > 0) {
+            co_await download(*root + name, name, left.count());
         } else {
             dic.add(LanguageTables::readPackaged(name));
         }
@@ -104,15 +111,20 @@ Routine LocalizationManager::loadTables(std::function<void()> onLoaded) {
     if (onLoaded) onLoaded();
 }
 
-Routine LocalizationManager::download(std::string address, std::string packagedName) {
-    logInfo("语言文件:{0}", address);
-    HttpRequest request(address);
+Routine LocalizationManager::download(std::string address, std::string packagedName, float seconds) {
+    logInfo("语言文件:{0}", AndroidUtils::loggedText(address));
+    HttpRequest request(address, seconds);
     while (!request.poll()) co_await nextFrame();
-    if (request.succeeded()) {
-        dic.add(request.body());
-    } else {
+    const std::string packaged = LanguageTables::readPackaged(packagedName);
+    if (!request.succeeded()) {
         logInfo("网络连接错误:{0}", request.error());
-        dic.add(LanguageTables::readPackaged(packagedName));
+        dic.add(packaged);
+    } else if (const std::string why = LanguageTables::refusal(request.body(), packaged); !why.empty()) {
+        logWarning("The language server's {0} is not used, as {1}; the bundled texts take its place",
+                   printableText(packagedName), why);
+        dic.add(packaged);
+    } else {
+        dic.add(request.body());
     }
 }
 

@@ -62,8 +62,11 @@ public:
     void update() override;
 
 private:
+    static constexpr int languageServerSeconds = 8;  // for all of the server's files, in wall-clock time
     Routine loadTables(std::function<void()> onLoaded);
-    Routine download(std::string address, std::string packagedName);
+    /// Takes the server's file when it comes within `seconds` and keeps the bundled files' rules; the bundled
+    /// file otherwise.
+    Routine download(std::string address, std::string packagedName, float seconds);
 };
 
 /// One line of a text whose "@" marks break lines elsewhere, joined as the language writes: nothing between

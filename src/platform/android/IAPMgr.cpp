@@ -8,6 +8,7 @@
 #include "data/services/IapService.h"
 #include "engine/system/Application.h"
 #include "engine/system/Settings.h"
+#include "framework/host/AndroidUtils.h"
 #include "framework/host/PlatformFuncs.h"
 #include "framework/util/Utils.h"
 
@@ -113,7 +114,7 @@ bool grantUnknown(const PayOrderVo& entry, std::vector<ItemVo>& granted) {
     if (!order) {
         // Left paid at the host, for a build that sells the product.
         logWarning("IAPMgr: the paid order {0} is for the unknown product {1}; it is kept for later",
-                   entry.id, entry.iap_item_id);
+                   AndroidUtils::loggedText(entry.id), AndroidUtils::loggedText(entry.iap_item_id));
         return false;
     }
     order->rvmOrderId = entry.rvmOrderId.empty() ? hostKey(entry.id) : entry.rvmOrderId;
@@ -131,7 +132,13 @@ std::string loggable(std::vector<PayOrderVo> orders) {
         order.token.clear();
         order.extra.clear();
     }
-    return toJson(orders);
+    return AndroidUtils::loggedText(toJson(orders));
+}
+
+/// A store names an order that it has paid back, or taken back, in its state; such an order grants nothing.
+bool takenBack(const PayOrderVo& order) {
+    const std::string state = lowerCase(trimmed(order.state));
+    return state == "refunded" || state == "revoked" || state == "canceled" || state == "cancelled";
 }
 
 }  // namespace
@@ -201,6 +208,11 @@ void IAPMgr::OnQueryOrderFinish_AndroidFunc(const std::string& json) {
         broadcastGlobal({Evts::IAP_PayFail});
         return logError("验证失败");
     }
+    if (takenBack(*order)) {
+        broadcastGlobal({Evts::IAP_PayFail});
+        return logWarning("IAPMgr: the store answers that the order is {0}; nothing is granted",
+                          AndroidUtils::loggedText(order->state));
+    }
     // Granted already by the restore, under this order id or under another one for the same store order.
     const bool grantedAlready = stateOf(orderId_) == PayOrderState::Success || hostGranted(order->id);
     // The mark is written with the grant.
@@ -222,8 +234,11 @@ void IAPMgr::OnQueryOrderPayedlist_AndroidFunc(const std::string& json) {
     if (list) CheckIngPayOrderAndGetItem(*list);
 }
 
-void IAPMgr::CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrderVo>>& payedIdList) {
-    if (!payedIdList) return logError("IAPMgr.CheckIngPayOrderAndGetItem.payedIdList is null");
+void IAPMgr::CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrderVo>>& listed) {
+    if (!listed) return logError("IAPMgr.CheckIngPayOrderAndGetItem.payedIdList is null");
+    std::optional<std::vector<PayOrderVo>> payedIdList = listed;
+    const auto returned = std::erase_if(*payedIdList, takenBack);
+    if (returned > 0) logInfo("IAPMgr: {0} listed orders are taken back and grant nothing", returned);
     std::map<std::string, const PayOrderVo*> paid;
     for (const PayOrderVo& entry : *payedIdList) {
         if (entry.id.empty() || entry.token.empty()) {

@@ -25,7 +25,7 @@ public:
     /// The order restore: grants and consumes the saved orders that the list shows as paid, grants a paid
     /// order that the save does not know by its product, and consumes the paid orders that the save holds as
     /// granted already. The whole list is written with one save.
-    static void CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrderVo>>& payedIdList);
+    static void CheckIngPayOrderAndGetItem(const std::optional<std::vector<PayOrderVo>>& listed);
 
     // The host's callbacks
     /// `json` is an array of the order's JSON and the nonce.

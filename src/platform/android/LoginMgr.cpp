@@ -9,6 +9,8 @@ namespace starwake {
 namespace {
 
 constexpr std::size_t longestLoggedId = 48;
+/// Far more than any store's account id; a longer one would go into every save and every settings key.
+constexpr std::size_t longestUserId = 256;  // bytes
 
 /// The id goes into the save, which could not be read again if it held bytes that are not UTF-8.
 bool survivesJson(const std::string& text) {
@@ -98,6 +100,11 @@ void LoginMgr::LoginOKWithGameSave_AndroidFunc(const std::string& json) {
 }
 
 bool LoginMgr::acceptsAnswer(const std::string& id) const {
+    if (id.size() > longestUserId) {
+        logError("The login failed: the host gave a user id of {0} bytes, and one may have at most {1}",
+                 id.size(), longestUserId);
+        return false;
+    }
     if (!isUserId(id)) {
         // The usual mistake is an array of id and save, and the save must stay out of the log.
         logError("LoginOK_AndroidFunc收到异常用户ID:{0}",

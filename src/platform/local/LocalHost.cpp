@@ -5,6 +5,7 @@
 #include "BuildSettings.h"
 #include "data/player/PayOrder.h"
 #include "engine/Core.h"
+#include "engine/system/Files.h"
 #include "framework/events/Evts.h"
 
 namespace starwake {
@@ -13,6 +14,8 @@ namespace {
 // The boot scene's nodes that callbacks are addressed to
 constexpr std::string_view busNode = "EventBus";
 constexpr std::string_view platformNode = "Platform";
+/// Far more than a player's save grows to: a larger cloud copy is no save, and is not read whole.
+constexpr std::size_t largestCloudCopy = 16 * 1024 * 1024;  // bytes
 
 const FrameHook delivering(FramePhase::Deliver, 30, [] {
     if (LocalHost::current) LocalHost::current->deliverCallbacks();
@@ -169,11 +172,9 @@ std::optional<std::string> LocalHost::cloudCopy() const {
     if (status.type() != std::filesystem::file_type::regular)
         fail("The cloud copy {0} is not a file that can be read", cloudFile_.string());
     try {
-        std::ifstream in(cloudFile_, std::ios::binary);
-        if (!in) fail("cannot open");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    } catch (const std::exception&) {
-        fail("The cloud copy {0} cannot be read", cloudFile_.string());
+        return readFileWithin(cloudFile_, largestCloudCopy);
+    } catch (const std::exception& error) {
+        fail("The cloud copy cannot be read: {0}", error.what());
     }
 }
 

@@ -82,7 +82,8 @@ QiandaoStatus UICtrl_QianDaoSonItem::GetStatus(int day, int type) {
     const DateTime now = DateTime::now();
     if (player.DayGifes_Geted(day, type)) return QiandaoStatus::Geted;
     if (player.DayGife_TimeOut(now, day)) return QiandaoStatus::TimeOut;
-    if (!player.DayGife_CanGet(now, day) || player.DayGife_Geted(day)) return QiandaoStatus::NoYet;
+    if (!player.DayGife_CanGet(now, day) || player.DayGife_Geted(day) || player.DayGifes_PaidNow(now, type))
+        return QiandaoStatus::NoYet;
     return QiandaoStatus::CanGet;
 }
 

@@ -35,9 +35,14 @@ both=(
     "--assets: there is no assets folder at /dev/null|--assets /dev/null"
     "--size must be WIDTHxHEIGHT, each at most 8192, not \"1280x720x3\"|--size=1280x720x3"
     "--platform needs a value|--platform="
+    "--size must be WIDTHxHEIGHT, each at most 8192, not \"+1280x+720\"|--size +1280x+720"
+    "--size must be WIDTHxHEIGHT, each at most 8192, not \" 1280x720\"|--size ' 1280x720'"
+    "--host /dev/zero: the file is larger than|--host /dev/zero"
+    "$work/empty is not a content folder|--assets $work/empty --size 1x1"
 )
 starwake_only=(
     "--lang is given more than once|--lang en --lang zh"
+    "--fullscreen is given more than once|--fullscreen --fullscreen"
 )
 playtest_only=(
     "--seed: must be a whole number|--seed -1 $work/wait.play"
@@ -58,6 +63,10 @@ playtest_only=(
     "--add-assets: cannot read the assets folder /proc/none|--add-assets /proc/none $work/wait.play"
     "--trace-skip: there is no message \"Bogus\"|--trace-skip Bogus $work/wait.play"
     "--books takes no value, or true or false, not \"1\"|--books=1 $work/wait.play"
+    "--cloud /dev/zero: the file is larger than|--cloud /dev/zero $work/wait.play"
+    "the scenario /dev/zero: the file is larger than|/dev/zero"
+    "--shots: $work/wait.play is not a folder|--shots $work/wait.play $work/wait.play"
+    "--scene: the path \"../../etc/passwd\" leaves the assets folder|--scene ../../etc/passwd $work/wait.play"
 )
 
 failures=0

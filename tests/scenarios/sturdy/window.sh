@@ -115,3 +115,27 @@ destroy|another program closed the window
 kill|the connection to the display was closed
 server|the connection to the display was closed
 TABLE
+
+# With the store held by another program through the quit, the one line says that the progress is not saved,
+# and nothing else is said of it at the quit.
+echo "destroy, with the store held"
+start_display
+data="$folder/held"
+start_game "$data"
+mkfifo "$folder/hold"
+"$programs/hold-store" "$data/settings.db" <"$folder/hold" >"$folder/held.out" &
+holder=$!
+exec 4>"$folder/hold"
+for _ in $(seq 50); do grep -q held "$folder/held.out" && break; sleep 0.1; done
+"$programs/take-window" Starwake destroy
+status=0
+wait "$game" || status=$?
+game=
+exec 4>&-
+wait "$holder" || true
+kill "$server" 2>/dev/null || true
+wait "$server" 2>/dev/null || true
+cat "$folder/errors"
+grep -qF "the display went away (another program closed the window), so the game has closed; your latest progress could not be saved." "$folder/errors" ||
+    { echo "the line at the display's loss is missing"; exit 1; }
+[ "$(grep -c 'could not be saved' "$folder/errors")" -eq 1 ] || { echo "the quit was told more than once"; exit 1; }
