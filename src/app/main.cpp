@@ -18,7 +18,8 @@ constexpr const char* title = "Starwake";
 void play(const LaunchOptions& options) {
     Log::setPrintLevel(LogLevel::Warning);
     prepareEngine(options);
-    Font::standard();  // a missing font ends the program here, not at the first text
+    refuseDamagedContent();  // before the window, so that the refusal is its only picture
+    Font::standard();        // a missing font ends the program here, not at the first text
     Window window(options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed, title);
     const AudioDevice audio;
     LocalHost::current->showMessage = [&window](const std::string& text) {

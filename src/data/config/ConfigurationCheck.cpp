@@ -13,8 +13,10 @@ namespace {
 constexpr int playerFleets = 6;
 constexpr int pooledEscorts = 200;
 
-void require(bool holds, std::string_view rule) {
-    if (!holds) logError("Cfg: {0}", rule);
+constexpr std::string_view mainFile = "Cfg/Game.json", missionFile = "Cfg/GameMission.json";
+
+void require(bool holds, std::string_view file, std::string_view rule) {
+    if (!holds) logError("{0}: {1}", file, rule);
 }
 
 /// A missing picture logs a warning, which fails the check.
@@ -24,23 +26,23 @@ void requirePicture(std::string_view folder, std::string_view name) {
 
 void checkSettings(const MainCfg& cfg) {
     const MssionCfg& mission = cfg.mssionCfg;
-    require(std::ssize(cfg.ship) == playerFleets, "ship must list six fleets");
+    require(std::ssize(cfg.ship) == playerFleets, mainFile, "ship must list six fleets");
     for (int fleet = 0; fleet < std::ssize(cfg.ship); ++fleet) {
         const ShipInfo& ship = cfg.ship[fleet];
-        require(ship.fleetType == static_cast<FleetType>(fleet),
+        require(ship.fleetType == static_cast<FleetType>(fleet), mainFile,
                 "ship must list the fleets in the order A to F");
-        require(ship.feetSize > 0, "every ship needs a captain with a fleet size");
+        require(ship.feetSize > 0, mainFile, "every ship needs a captain with a fleet size");
         requirePicture("T/face/", ship.face);
     }
     require(std::ssize(mission.warPlayer.fsHp) >= playerFleets &&
                 std::ssize(mission.warPlayer.fsSpeed) >= playerFleets,
-            "fsHp and fsSpeed need an entry for each fleet");
-    require(mission.maxFleetSize > 0 && mission.maxFleetSize <= pooledEscorts,
+            missionFile, "fsHp and fsSpeed need an entry for each fleet");
+    require(mission.maxFleetSize > 0 && mission.maxFleetSize <= pooledEscorts, missionFile,
             "maxFleetSize must fit the pool");
     const WarCfgEmeny& enemy = mission.warEmeny;
     require(
         std::min({enemy.maxEmeny, enemy.s_base_hp, enemy.m_base_hp, enemy.b_base_hp, enemy.boss_base_hp}) > 0,
-        "maxEmeny and the base hit points must be set");
+        missionFile, "maxEmeny and the base hit points must be set");
     for (const BossVo& boss : cfg.surviveCfg.bossInfos) requirePicture("T/Boss/", boss.icon);
 }
 

@@ -3,7 +3,9 @@
 #include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 
@@ -73,14 +75,34 @@ void decodeFully(const AssetFile& file) {
     if (decoded != expected) fail("the sound file gives {0} of its {1} samples", decoded, expected);
 }
 
+/// Decoding is most of the content check's time, and the game runs the check at every start: the files
+/// are decoded on a few threads at once, and their faults logged in the order of the files.
+constexpr unsigned decodingThreads = 4;
+
 const ContentCheck sounds("the sounds", [] {
+    std::vector<AssetFile> files;
     for (const AssetFile& file : Assets::list()) {
-        if (std::ranges::count(AudioClip::extensions, file.extension) == 0) continue;
-        try {
-            decodeFully(file);
-        } catch (const std::exception& error) {
-            logError("{0}{1}: {2}", file.path, file.extension, error.what());
+        if (std::ranges::count(AudioClip::extensions, file.extension) > 0) files.push_back(file);
+    }
+    std::vector<std::string> faults(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decodeSome = [&] {
+        for (std::size_t at; (at = next++) < files.size();) {
+            try {
+                decodeFully(files[at]);
+            } catch (const std::exception& error) {
+                faults[at] = error.what();
+            }
         }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < std::min(decodingThreads, std::thread::hardware_concurrency()); ++i)
+            helpers.emplace_back(decodeSome);
+        decodeSome();
+    }
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        if (!faults[at].empty()) logError("{0}{1}: {2}", files[at].path, files[at].extension, faults[at]);
     }
 });
 
