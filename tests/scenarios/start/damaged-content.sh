@@ -130,8 +130,8 @@ for entry in "${cases[@]}"; do
         failures=$((failures + 1))
     fi
 done
-# The same at the start of the game: a table that no reader could use is refused by its file name, also one
-# that is read only later, in the store or a war.
+# The same at the start of the game, before it plays: a table that no reader could use is refused by its file
+# name, also one that is read only later, in the store or a war.
 start_cases=(
     "Cfg/waves/mission-1.csv: the row \"TTL\" is missing|sed -i '/^TTL,/d' $m1"
     "Cfg/waves/mission-1.csv: row 3 (\"G1-S-0\"), wave 1: \"1.5\" is not a whole number|sed -i 's/^G1-S-0,[0-9]*/G1-S-0,1.5/' $m1"
@@ -161,7 +161,7 @@ for entry in "${start_cases[@]}"; do
     if "$playtest" --save tests/scenarios/saves/middle.json --assets "$copy" - <<<'login' >"$work/log" 2>&1; then
         echo "the game started after: $damage"
         failures=$((failures + 1))
-    elif ! head -n 1 "$work/log" | grep -qF -- "$named"; then
+    elif ! head -n 1 "$work/log" | grep -F -- "cannot be played: " | grep -qF -- "$named"; then
         echo "at the start, after '$damage' the first line did not name $named: $(head -c 2000 "$work/log" | cat -v)"
         failures=$((failures + 1))
     elif LC_ALL=C grep -qP '[\x00-\x08\x0B-\x1F\x7F]' "$work/log" || ! iconv -f UTF-8 -t UTF-8 "$work/log" >/dev/null 2>&1; then
