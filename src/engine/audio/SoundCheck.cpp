@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/assets/ChecksAlongside.h"
 #include "engine/audio/Audio.h"
 
 namespace starwake {
@@ -76,10 +77,11 @@ void decodeFully(const AssetFile& file) {
 }
 
 /// Decoding is most of the content check's time, and the game runs the check at every start: the files
-/// are decoded on a few threads at once, and their faults logged in the order of the files.
+/// are decoded on a few threads at once, alongside the rest of the check, and their faults given in the
+/// order of the files.
 constexpr unsigned decodingThreads = 4;
 
-const ContentCheck sounds("the sounds", [] {
+const ContentCheckAlongside sounds("the sounds", [] {
     std::vector<AssetFile> files;
     for (const AssetFile& file : Assets::list()) {
         if (std::ranges::count(AudioClip::extensions, file.extension) > 0) files.push_back(file);
@@ -91,7 +93,7 @@ const ContentCheck sounds("the sounds", [] {
             try {
                 decodeFully(files[at]);
             } catch (const std::exception& error) {
-                faults[at] = error.what();
+                faults[at] = formatText("{0}{1}: {2}", files[at].path, files[at].extension, error.what());
             }
         }
     };
@@ -101,9 +103,8 @@ const ContentCheck sounds("the sounds", [] {
             helpers.emplace_back(decodeSome);
         decodeSome();
     }
-    for (std::size_t at = 0; at < files.size(); ++at) {
-        if (!faults[at].empty()) logError("{0}{1}: {2}", files[at].path, files[at].extension, faults[at]);
-    }
+    std::erase(faults, "");
+    return faults;
 });
 
 }  // namespace

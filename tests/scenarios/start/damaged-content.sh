@@ -103,6 +103,8 @@ cases=(
     "Cfg/waves/mission-1.csv: row 3, wave 1: a count of 2147483647 is more than the 300 ships|sed -i 's/^G1-S-0,[0-9]*/G1-S-0,2147483647/' $m1"
     "Cfg/waves/mission-1.csv: row 3, wave 1: a count of 10000000 is more than the 300 ships|sed -i 's/^G1-S-0,[0-9]*/G1-S-0,10000000/' $m1"
     "Cfg/waves/mission-1.csv: wave 1 (column 2) gives the skill 4242, and there is no skill of that number|sed -i 's/^SkillGet,[^,]*/SkillGet,4242/' $m1"
+    "Cfg/Game.json: initG must be from 0 to 1000000, not -500|sed -i '0,/\"initG\": [0-9]*/s//\"initG\": -500/' Cfg/Game.json"
+    "Cfg/Game.json: gift_kill.reward_d[0] must be from 0 to 1000000, not 2147483647|sed -i '0,/\"reward_d\": \[[0-9]*/s//\"reward_d\": [2147483647/' Cfg/Game.json"
     "Cfg/BattleRanksCfg.csv row 3: dPlus must be from 0 to 100000 diamonds, not \"2147483648\"|sed -i '3s/,[0-9]*\$/,2147483648/' Cfg/BattleRanksCfg.csv"
     "T/Ships/g1-s-2.png is damaged: it is 60000x60000 pixels|huge_png T/Ships/g1-s-2.png"
     "T/Ships/g1-s-2.png is damaged: its IDAT chunk is damaged|zero_stretch T/Ships/g1-s-2.png"
