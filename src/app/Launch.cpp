@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -161,9 +162,11 @@ std::string readAll(int descriptor) {
     }
 }
 
+constexpr std::size_t longestFault = 400;  // bytes: a line on the terminal, a few in a message box
+
 /// A fault as the check's log would print it, in one line without raw bytes.
 std::string faultLine(const LogEntry& entry) {
-    const std::string text = printableText(split(entry.text, '\n').front(), std::string::npos);
+    const std::string text = printableText(split(entry.text, '\n').front(), longestFault);
     return entry.origin.empty() ? text : formatText("{0} (in {1})", text, printableText(entry.origin));
 }
 
@@ -183,6 +186,11 @@ ContentFaults checkApart(const std::function<bool(const std::string&)>& allowed)
     }
     if (child == 0) {
         ::close(ends[0]);
+        // What the libraries print of a damaged file of theirs is no line for the player either.
+        if (const int nowhere = ::open("/dev/null", O_WRONLY); nowhere >= 0) {
+            ::dup2(nowhere, STDOUT_FILENO);
+            ::dup2(nowhere, STDERR_FILENO);
+        }
         Log::setPrintLevel(LogLevel::Off);
         ContentFaults faults;
         Log::addListener([&](const LogEntry& entry) {
