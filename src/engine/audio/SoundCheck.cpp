@@ -98,9 +98,9 @@ const ContentCheckAlongside sounds("the sounds", [] {
         }
     };
     {
-        std::vector<std::jthread> helpers;
+        std::vector<std::jthread> decoders;
         for (unsigned i = 1; i < std::min(decodingThreads, std::thread::hardware_concurrency()); ++i)
-            helpers.emplace_back(decodeSome);
+            decoders.emplace_back(decodeSome);
         decodeSome();
     }
     std::erase(faults, "");
