@@ -1,6 +1,13 @@
 #include "app/Launch.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -138,6 +145,88 @@ void requireContent() {
         badOptionStatus);
 }
 
+/// What the content check says of the content: how many faults it found, and the first of them in one line.
+struct ContentFaults {
+    int count = 0;
+    std::string first;
+};
+
+/// Writes all of `text` to the descriptor, as far as it takes it.
+void writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+std::string readAll(int descriptor) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t read = ::read(descriptor, buffer, sizeof buffer);
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return text;
+        text.append(buffer, static_cast<std::size_t>(read));
+    }
+}
+
+constexpr std::size_t longestFault = 400;  // bytes: a line on the terminal, a few in a message box
+
+/// A fault as the check's log would print it, in one line without raw bytes.
+std::string faultLine(const LogEntry& entry) {
+    const std::string text = printableText(split(entry.text, '\n').front(), longestFault);
+    return entry.origin.empty() ? text : formatText("{0} (in {1})", text, printableText(entry.origin));
+}
+
+/// Runs the content check in a copy of this process, so that nothing that it loads, runs or draws at random
+/// stays behind in the game: the same seed and clock still play the same, and a check that runs out of
+/// memory ends only the copy. A warning is a fault, as in the check of the tools.
+ContentFaults checkApart(const std::function<bool(const std::string&)>& allowed) {
+    int ends[2];
+    if (::pipe(ends) != 0) fail("the content cannot be checked: {0}", std::strerror(errno));
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int error = errno;
+        ::close(ends[0]);
+        ::close(ends[1]);
+        fail("the content cannot be checked: {0}", std::strerror(error));
+    }
+    if (child == 0) {
+        ::close(ends[0]);
+        // What the libraries print of a damaged file of theirs is no line for the player either.
+        if (const int nowhere = ::open("/dev/null", O_WRONLY); nowhere >= 0) {
+            ::dup2(nowhere, STDOUT_FILENO);
+            ::dup2(nowhere, STDERR_FILENO);
+        }
+        Log::setPrintLevel(LogLevel::Off);
+        ContentFaults faults;
+        Log::addListener([&](const LogEntry& entry) {
+            if (entry.level < LogLevel::Warning || (allowed && allowed(entry.text))) return;
+            if (faults.count++ == 0) faults.first = faultLine(entry);
+        });
+        runLogged("the content check", ContentCheck::runAll);
+        writeAll(ends[1], formatText("{0}\n{1}", faults.count, faults.first));
+        ::_exit(0);  // the copy leaves the files, the store and the devices to the game
+    }
+    ::close(ends[1]);
+    const std::string report = readAll(ends[0]);
+    ::close(ends[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status))
+        return {1, formatText("the content check itself ended with the signal {0} ({1})", WTERMSIG(status),
+                              strsignal(WTERMSIG(status)))};
+    const std::size_t end = report.find('\n');
+    const std::optional<int> count = tryParseInt(report.substr(0, end));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || end == report.npos || !count)
+        return {1, "the content check itself did not finish"};
+    return {*count, report.substr(end + 1)};
+}
+
 // The game starts from the boot scene, which it finds by name.
 const ContentCheck scenes("the scenes", [] {
     if (!Assets::findTemplate(bootScene)) logError("{0} is missing, and the game starts from it", bootScene);
@@ -273,6 +362,24 @@ void prepareEngine(const LaunchOptions& options) {
         throw unusable(device.dataFolder, error.what());
     }
     openSettings(device.dataFolder / "settings.db");
+}
+
+void refuseDamagedContent(const std::function<bool(const std::string&)>& allowed) {
+    const ContentFaults faults = checkApart(allowed);
+    if (faults.count == 0) return;
+    const std::string folder = printableText(Assets::folder().string(), std::string::npos);
+    const std::string more = faults.count > 1 ? formatText(" (and {0} more)", faults.count - 1) : "";
+    throw StartRefused(
+        formatText("the content in {0} cannot be played: {1}{2}", folder, faults.first, more),
+        inDeviceLanguage(
+            formatText(
+                "Starwake cannot start: its content in\n{0}\nis damaged.\n\n{1}{2}\n\nInstall the game "
+                "again, or give --assets the game's assets folder.",
+                folder, faults.first, more),
+            formatText("Starwake 无法启动：以下位置的游戏内容已损坏：\n{0}\n\n{1}{2}\n\n"
+                       "请重新安装游戏，或为 --assets 指定游戏的资源文件夹。",
+                       folder, faults.first,
+                       faults.count > 1 ? formatText("（另有 {0} 处）", faults.count - 1) : "")));
 }
 
 std::string startNotice() {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -34,9 +35,9 @@ struct OptionRefused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// A start that cannot go on: an assets folder that holds no content, another copy playing on the data
-/// folder, or a settings store that cannot be read or written. `what` is the line for the terminal;
-/// `forPlayer` says the same in the device's language.
+/// A start that cannot go on: an assets folder that holds no content or damaged content, another copy
+/// playing on the data folder, or a settings store that cannot be read or written. `what` is the line for the
+/// terminal; `forPlayer` says the same in the device's language.
 struct StartRefused : std::runtime_error {
     StartRefused(const std::string& line, std::string forPlayer, int status = EXIT_FAILURE)
         : std::runtime_error(line), forPlayer(std::move(forPlayer)), status(status) {}
@@ -65,6 +66,10 @@ void prepareEngine(const LaunchOptions& options);
 /// What the player is to be told once the game is open, in the device's language: that a damaged settings
 /// store was kept aside and a fresh one made. Empty when there is nothing to tell.
 std::string startNotice();
+/// Runs the content check on the assets as they stand, and throws `StartRefused` naming the first fault when
+/// it finds any, so that damaged content is refused at the start and not in the middle of a war. Faults
+/// whose text `allowed` accepts do not count.
+void refuseDamagedContent(const std::function<bool(const std::string&)>& allowed = {});
 /// Loads the boot scene.
 void startGame();
 /// Lets the game save, and closes the settings store. A write that is still owed is tried for a few seconds

@@ -21,7 +21,8 @@ void play(const LaunchOptions& options) {
     // The terminal is the player's too: what is written in another language stays in the log.
     Log::setPrintFilter([](const LogEntry& entry) { return isInPlayersLanguage(entry.text); });
     prepareEngine(options);
-    Font::standard();  // a missing font ends the program here, not at the first text
+    refuseDamagedContent();  // before the window, so that the refusal is its only picture
+    Font::standard();        // a missing font ends the program here, not at the first text
     Window window(options.fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed, title);
     const AudioDevice audio;
     LocalHost::current->showMessage = [&window](const std::string& text) {

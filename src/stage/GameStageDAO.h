@@ -140,6 +140,10 @@ public:
 
     // Wave tables and ship templates. A faulty table or a missing template throws.
 
+    /// The most ships that a wave sends, all its templates together: more than any screen can hold, and the
+    /// most that the pool is asked for at once. A table that counts more is refused as it is read.
+    static constexpr int mostShipsInWave = 300;
+
     void LoadData(const std::string& verCode, const std::string& channel);
     /// The resource path of the stage's wave table, "cfg/waves/mission-1".
     std::string WaveTablePath(const std::string& verCode, const std::string& channel) const;
@@ -147,7 +151,7 @@ public:
     /// The file of the wave table at that resource path, with its extension, as a message names it.
     static std::string WaveTableFile(std::string_view path);
     /// What the reader of a wave table would pass over in silence: rows that nothing reads, missing region
-    /// markers, counts below 0. Each fault names its row where it has one.
+    /// markers, counts below 0 or above what a wave can send. Each fault names its row where it has one.
     static std::vector<std::string> WaveTableFaults(std::string_view text);
     static OrderedMap<std::string, std::string> GetWaveCfgVar(const CsvTable& lines, int column,
                                                               Region region);

@@ -12,7 +12,7 @@ namespace starwake {
 
 namespace {
 
-constexpr std::size_t mostShipsAtOnce = 300;
+constexpr auto mostShipsAtOnce = static_cast<std::size_t>(GameStageDAO::mostShipsInWave);
 constexpr float playerEscortSpeed = 10;  // share of the way to its place, per second
 
 Handle<GunShipCtrl> takeShip(const ShipCfg& slot, ObjPool& pool) {

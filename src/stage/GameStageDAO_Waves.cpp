@@ -63,6 +63,14 @@ void readVariables(WaveDAO& wave, int column, const OrderedMap<std::string, Cell
     if (const auto skill = tryParseInt(cell("SkillGet").text)) wave.skillGet = static_cast<SkillType>(*skill);
 }
 
+/// Why a count of ships is refused, when `sent` ships of the wave come before it.
+std::string countFault(int count, int sent) {
+    if (count < 0) return "a count cannot be below 0";
+    const std::string before = sent > 0 ? formatText("with {0} ships before it, ", sent) : "";
+    return formatText("{0}a count of {1} is more than the {2} ships that a wave can send", before, count,
+                      GameStageDAO::mostShipsInWave);
+}
+
 /// The file's line of the table's first row: the blank lines before it are trimmed away.
 int firstLineOf(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t\r\n");
@@ -104,8 +112,15 @@ std::vector<WavePtr> GameStageDAO::LoadWaves(std::string_view text) {
     std::vector<WavePtr> waves;
     for (int column = 1; column < std::ssize(lines.at(0)); ++column) {
         WaveDAO& wave = *waves.emplace_back(std::make_shared<WaveDAO>());
-        for (const auto& [ship, count] : cellsOf(lines, firstLine, column, ships))
-            wave.mEnemyShip.add(ship, wholeNumber(ship, count, column));
+        int sent = 0;
+        for (const auto& [ship, count] : cellsOf(lines, firstLine, column, ships)) {
+            const int number = wholeNumber(ship, count, column);
+            if (number < 0 || number > mostShipsInWave - sent)
+                fail("row {0} (\"{1}\"), wave {2}: {3}", count.line, printableText(ship), column,
+                     countFault(number, sent));
+            sent += number;
+            wave.mEnemyShip.add(ship, number);
+        }
         for (const auto& [spoil, count] : cellsOf(lines, firstLine, column, spoils)) {
             const int item = wholeNumber(spoil, {spoil, count.line}, column);
             wave.mSpoils.add(static_cast<ItemID>(item), wholeNumber(spoil, count, column));
@@ -136,12 +151,18 @@ std::vector<std::string> GameStageDAO::WaveTableFaults(std::string_view text) {
         for (int row = region.startIdx - 1; row <= region.endIdx + 1; ++row) inRegion[row] = true;
         if (name == "ShipResName" && region.startIdx > region.endIdx) faults.push_back("it names no ships");
         if (name == "Var") continue;
+        std::vector<int> sent(std::max(cellsPerRow, 1));  // ships accepted by wave, in the region of ships
         for (int row = region.startIdx; row <= region.endIdx; ++row) {
             const std::vector<std::string>& cells = lines[row];
             for (int column = 1; column < std::min<int>(std::ssize(cells), cellsPerRow); ++column) {
-                if (tryParseInt(cells[column]).value_or(0) < 0)
-                    faults.push_back(
-                        formatText("row {0}, wave {1}: a count cannot be below 0", firstLine + row, column));
+                const int count = tryParseInt(cells[column]).value_or(0);
+                const bool ships = name == "ShipResName";
+                if (count < 0 || (ships && count > mostShipsInWave - sent[column])) {
+                    faults.push_back(formatText("row {0}, wave {1}: {2}", firstLine + row, column,
+                                                countFault(count, ships ? sent[column] : 0)));
+                } else if (ships) {
+                    sent[column] += count;
+                }
             }
         }
     }

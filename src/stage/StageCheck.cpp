@@ -72,10 +72,16 @@ int firstWaveWith(const GameStageDAO& stage, const std::function<bool(const std:
 /// form ends. A survival war has no end; its revived ships join the first wave, which needs a wave after it.
 /// Every wave start marks the flagship wave on the wave bar, found by the name of its ship.
 void checkWaveRules(const GameStageDAO& stage, const std::string& file) {
+    static const std::vector<SkillType> skills = enumValues<SkillType>();
     for (int index = 0; index < std::ssize(stage.mWaves); ++index) {
         const auto& ships = stage.mWaves[index]->mEnemyShip;
         if (std::ranges::none_of(ships.values(), [](int count) { return count > 0; }))
             logError("{0}: wave {1} (column {2}) sends no ships", file, index + 1, index + 2);
+        // The skill is given by its number as the wave starts, so a number of no skill fails mid-war.
+        const SkillType gift = stage.mWaves[index]->skillGet;
+        if (std::ranges::count(skills, gift) == 0)
+            logError("{0}: wave {1} (column {2}) gives the skill {3}, and there is no skill of that number",
+                     file, index + 1, index + 2, static_cast<int>(gift));
     }
     if (firstWaveWith(stage, [](const std::string& name) { return containsText(name, "Boss"); }) == 0)
         logError("{0}: no wave sends a ship whose name holds \"Boss\", and each wave start looks for it",

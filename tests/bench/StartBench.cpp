@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "Bench.h"
 #include "app/Launch.h"
 #include "driver/T_FsmMgr.h"
@@ -10,12 +12,17 @@ namespace {
 constexpr float longestStart = 1.5f;  // seconds
 constexpr int mostFrames = 600;
 
-/// Only the loading screen's first frame and the title screen's are drawn, as on a machine that is behind.
-/// Run it alone to include the opening of the window.
+/// From the content check that refuses damaged content to the title screen. Only the loading screen's first
+/// frame and the title screen's are drawn, as on a machine that is behind. Run it alone to include the
+/// opening of the window.
 void StartToTitleScreen(benchmark::State& state) {
     BenchEngine engine;
     application().host = std::make_shared<LocalHost>(application().dataFolder);
-    const double work = medianMilliseconds(state, [] {
+    double checking = 0;  // seconds
+    const double work = medianMilliseconds(state, [&checking] {
+        const auto before = std::chrono::steady_clock::now();
+        refuseDamagedContent();
+        checking = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
         startGame();
         for (const FsmEnumStatus screen : {FsmEnumStatus::Load, FsmEnumStatus::Login}) {
             while (T_FsmMgr::instance->GetCurrStatus() != screen) {
@@ -25,8 +32,10 @@ void StartToTitleScreen(benchmark::State& state) {
             Window::offscreen().draw();
         }
     });
-    state.SetLabel(formatText("{0:F2} s of frames and {1:F2} s of work (target: under {2} s)", Time::real(),
-                              work / 1000, longestStart));
+    state.SetLabel(
+        formatText("{0:F2} s of frames and {1:F2} s of work, {2:F2} s of it the content check "
+                   "(target: under {3} s)",
+                   Time::real(), work / 1000, checking, longestStart));
 }
 BENCHMARK(StartToTitleScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "BuildSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
@@ -11,6 +14,7 @@
 namespace starwake {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -91,6 +95,58 @@ TEST_F(RenderTest, BadPicturesAndMeshesReadAsNoneAndNameTheirFile) {
         EXPECT_FALSE(Assets::load<Mesh>(path)) << parts[i];
         EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(path)));
     }
+}
+
+/// The bytes of a small picture of the game's own, and the checksum that its chunks end with.
+std::string shipPicture() {
+    std::ifstream file(std::string(build::sourceFolder) + "/assets/T/Ships/g1-s-2.png", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::uint32_t chunkChecksum(std::string_view bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        c ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+TEST_F(RenderTest, APictureIsJudgedByItsHeaderAndChecksumsBeforeItIsDecoded) {
+    const std::string sound = shipPicture();
+    ASSERT_GT(sound.size(), 100u);
+    // The header's size sits after the signature, the chunk's length and its type; its checksum after it.
+    constexpr std::size_t widthAt = 16, headerChecksumAt = 29;
+    std::string huge = sound;
+    putBigEndian(huge, widthAt, 60000);
+    putBigEndian(huge, widthAt + 4, 60000);
+    putBigEndian(huge, headerChecksumAt, chunkChecksum(std::string_view(huge).substr(12, 17)));
+    std::string scratched = sound;
+    scratched[scratched.size() / 2] ^= 0x5A;
+    const std::pair<std::string, std::string> cases[] = {
+        {huge, "it is 60000x60000 pixels, and the game draws no picture of more than 8192 a side"},
+        {scratched, "its IDAT chunk is damaged"},
+        {sound.substr(0, sound.size() / 2), "it is cut short"},
+        {sound.substr(0, 40) + std::string(4000, '\0'), "damaged"}};
+    int number = 0;
+    for (const auto& [bytes, complaint] : cases) {
+        const std::string path = formatText("T/Damaged{0}", ++number);
+        writeAsset(path + ".png", bytes);
+        EXPECT_FALSE(Assets::load<Picture>(path)) << complaint;
+        EXPECT_THAT(takeErrors(),
+                    ElementsAre(AllOf(HasSubstr(path + ".png is damaged"), HasSubstr(complaint))));
+    }
+    writeAsset("T/Sound.png", sound);
+    const Asset<Picture> picture = Assets::load<Picture>("T/Sound");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->decode().width, 0);
+    // A picture from outside that no screen needs is not decoded at all.
+    EXPECT_FALSE(Pixels::decode(huge));
+    EXPECT_TRUE(Pixels::decode(sound));
 }
 
 TEST_F(RenderTest, ADrawingHasTheSizeOfItsRootHoweverThatIsGiven) {

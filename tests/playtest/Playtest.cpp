@@ -154,6 +154,10 @@ void play(const Options& options, const std::vector<std::string>& lines) {
     });
     callExtensions(&Extension::Hooks::beforeStart);
     if (options.scene.empty()) {
+        refuseDamagedContent([](const std::string& text) {
+            return std::ranges::any_of(
+                allowedTexts, [&](const std::string& allowed) { return containsText(text, allowed); });
+        });
         startGame();
         if (const std::string notice = startNotice(); !notice.empty()) HostMessage::show(notice);
     } else if (options.scene != "none") {

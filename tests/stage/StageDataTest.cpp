@@ -59,7 +59,13 @@ TEST_F(StageData, RefusesFaultyWaveTablesNamingTheRow) {
         {"G1-B,", "G1-S-0,", "row 5: \"G1-S-0\" stands twice, first in row 4"},
         {"Loop,0,1\n", "", "the row \"Loop\" is missing"},
         {"TTL,20", "TTL,so\x01on", "row 12 (\"TTL\"), wave 1: \"so\\x01on\" is not a whole number"},
-        {"1,10,20", "Gold,10,20", "row 19 (\"Gold\"), wave 1: \"Gold\" is not a whole number"}};
+        {"1,10,20", "Gold,10,20", "row 19 (\"Gold\"), wave 1: \"Gold\" is not a whole number"},
+        {"G1-S-0,4,0", "G1-S-0,1.5,0", "row 4 (\"G1-S-0\"), wave 1: \"1.5\" is not a whole number"},
+        // Counts that no war could hold are refused before a slot is made for them.
+        {"G1-S-0,4,0", "G1-S-0,2147483647,0", "row 4 (\"G1-S-0\"), wave 1: a count of 2147483647 is more"},
+        {"G1-S-0,4,0", "G1-S-0,10000000,0", "wave 1: a count of 10000000 is more than the 300 ships"},
+        {"G1-B,0,3", "G1-B,0,300",
+         "row 6 (\"G1-Boss-{0}\"), wave 2: with 300 ships before it, a count of 1"}};
     for (const auto& [sound, faulty, complaint] : faults) {
         EXPECT_THAT([&] { GameStageDAO::LoadWaves(replaceAll(twoWaves, sound, faulty)); },
                     ThrowsMessage<std::exception>(HasSubstr(complaint)))
@@ -74,12 +80,20 @@ TEST_F(StageData, FindsWhatTheReaderPassesOverInSilence) {
         {"ShipResName.E,,\n", "", "the region ShipResName needs a row ShipResName.S and, below it"},
         {"Spoils.E,,\n", "Spoils.E,,\nstray,1,1\n", "row 21 (\"stray\") stands outside the regions"},
         {"G1-S-0,4,0", "G1-S-0,-4,0", "row 4, wave 1: a count cannot be below 0"},
-        {"G1-S-0,4,0", "G1-S-0,4,0,7", "row 4 has 4 cells, more than the 3 of the first row"}};
+        {"G1-S-0,4,0", "G1-S-0,4,0,7", "row 4 has 4 cells, more than the 3 of the first row"},
+        {"G1-S-0,4,0", "G1-S-0,2147483647,0", "row 4, wave 1: a count of 2147483647 is more than the 300"},
+        {"G1-B,0,3", "G1-B,0,300", "row 6, wave 2: with 300 ships before it, a count of 1 is more"}};
     for (const auto& [sound, faulty, complaint] : faults) {
         EXPECT_THAT(GameStageDAO::WaveTableFaults(replaceAll(twoWaves, sound, faulty)),
                     testing::Contains(HasSubstr(complaint)))
             << sound << " as " << faulty;
     }
+}
+
+TEST_F(StageData, AWaveMaySendAsManyShipsAsTheWarHolds) {
+    const std::string full = replaceAll(twoWaves, "G1-B,0,3", "G1-B,0,299");
+    EXPECT_THAT(GameStageDAO::WaveTableFaults(full), ElementsAre());
+    EXPECT_EQ(GameStageDAO::LoadWaves(full)[1]->mEnemyShip.at("G1-B"), 299);
 }
 
 TEST_F(StageData, GenericNamesBecomeVariantsAndOnlyWantedShipsLoad) {

@@ -282,7 +282,10 @@ TEST(RanksModelTest, CellsLoseTheirQuotesAndBadLinesThrow) {
     EXPECT_EQ(ranks.at(1).dPlus, 12.5f);
     EXPECT_EQ(ranks.at(2).rankIdx, 3);
     EXPECT_EQ(ranks.at(2).subLv, 4);
-    for (const std::string lines : {"1,0,1,Short", "1,0,1,Comma,\"12,5\"", "1,0,1,Once,5\n1,0,2,Twice,5"}) {
+    // A gift beyond what a wallet holds, or below nothing, would be paid as a loss.
+    for (const std::string lines :
+         {"1,0,1,Short", "1,0,1,Comma,\"12,5\"", "1,0,1,Once,5\n1,0,2,Twice,5", "1,0,1,Rich,2147483648",
+          "1,0,1,Owing,-5", "1,0,1,Nothing,nan", "0,0,1,Below,5"}) {
         EXPECT_ANY_THROW(RanksModel("heading\n" + lines)) << lines;
     }
 }

@@ -13,8 +13,10 @@ namespace {
 constexpr int playerFleets = 6;
 constexpr int pooledEscorts = 200;
 
-void require(bool holds, std::string_view rule) {
-    if (!holds) logError("Cfg: {0}", rule);
+constexpr std::string_view mainFile = "Cfg/Game.json", missionFile = "Cfg/GameMission.json";
+
+void require(bool holds, std::string_view file, std::string_view rule) {
+    if (!holds) logError("{0}: {1}", file, rule);
 }
 
 /// A missing picture logs a warning, which fails the check.
@@ -22,25 +24,82 @@ void requirePicture(std::string_view folder, std::string_view name) {
     Assets::load<Sprite>(formatText("{0}{1}", folder, name));
 }
 
+// A gift or a start amount is added to what the player holds: below 0 it takes, and near the largest whole
+// number it wraps. No gift of the game comes near these.
+constexpr int mostInAGift = 1'000'000;
+constexpr int longestCooldown = 7 * 24 * 3600;  // seconds
+
+/// Each amount is from 0 to the most that one gift may hold.
+void requireAmounts(std::string_view file, std::initializer_list<std::pair<std::string_view, int>> amounts) {
+    for (const auto& [name, amount] : amounts) {
+        if (amount < 0 || amount > mostInAGift)
+            logError("{0}: {1} must be from 0 to {2}, not {3}", file, name, mostInAGift, amount);
+    }
+}
+
+void requireAmounts(std::string_view file, std::string_view name, const std::vector<int>& amounts) {
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        requireAmounts(file, {{formatText("{0}[{1}]", name, i), amounts[i]}});
+}
+
+void checkAmounts(const MainCfg& cfg) {
+    requireAmounts(mainFile, {{"initG", cfg.initG}, {"initD", cfg.initD}, {"initTimeD", cfg.initTimeD}});
+    requireAmounts(mainFile, "gift_kill.reward_g", cfg.gift_kill.reward_g);
+    requireAmounts(mainFile, "gift_kill.reward_d", cfg.gift_kill.reward_d);
+    requireAmounts(mainFile, "gift_mission.reward_g", cfg.gift_mission.reward_g);
+    requireAmounts(mainFile, "gift_mission.reward_d", cfg.gift_mission.reward_d);
+    requireAmounts(mainFile, "gift_mission.reward_timeD", cfg.gift_mission.reward_timeD);
+    const GiftAdCount& adverts = cfg.gift_adcount;
+    requireAmounts(mainFile, {{"gift_adcount.count", adverts.count},
+                              {"gift_adcount.reward_g", adverts.reward_g},
+                              {"gift_adcount.reward_d", adverts.reward_d}});
+    const GiftDaliy& daily = cfg.gift_daliy;
+    requireAmounts(mainFile, {{"gift_daliy.daliy_g", daily.daliy_g},
+                              {"gift_daliy.daliy_td", daily.daliy_td},
+                              {"gift_daliy.daliy_d", daily.daliy_d},
+                              {"gift_daliy.daliy_ad_d_min", daily.daliy_ad_d_min},
+                              {"gift_daliy.daliy_ad_d_max", daily.daliy_ad_d_max},
+                              {"gift_daliy.daliy_ad_g_min", daily.daliy_ad_g_min},
+                              {"gift_daliy.daliy_ad_g_max", daily.daliy_ad_g_max}});
+    for (const auto& [name, seconds] : {std::pair{"daliy_g_cd", daily.daliy_g_cd},
+                                        {"daliy_td_cd", daily.daliy_td_cd},
+                                        {"daliy_td_cd_hadIAP", daily.daliy_td_cd_hadIAP},
+                                        {"daliy_d_cd", daily.daliy_d_cd},
+                                        {"daliy_ad_d_cd", daily.daliy_ad_d_cd},
+                                        {"daliy_ad_g_cd", daily.daliy_ad_g_cd}}) {
+        if (seconds < 0 || seconds > longestCooldown)
+            logError("{0}: gift_daliy.{1} must be from 0 to {2} seconds, not {3}", mainFile, name,
+                     longestCooldown, seconds);
+    }
+    if (daily.daliy_ad_d_min > daily.daliy_ad_d_max || daily.daliy_ad_g_min > daily.daliy_ad_g_max)
+        logError("{0}: a daily advert gift's minimum must not be above its maximum", mainFile);
+    for (std::size_t i = 1; i < cfg.gift_kill.count.size(); ++i) {
+        if (cfg.gift_kill.count[i] < cfg.gift_kill.count[i - 1])
+            logError("{0}: gift_kill.count must not fall, and entry {1} is below the one before", mainFile,
+                     i);
+    }
+}
+
 void checkSettings(const MainCfg& cfg) {
+    checkAmounts(cfg);
     const MssionCfg& mission = cfg.mssionCfg;
-    require(std::ssize(cfg.ship) == playerFleets, "ship must list six fleets");
+    require(std::ssize(cfg.ship) == playerFleets, mainFile, "ship must list six fleets");
     for (int fleet = 0; fleet < std::ssize(cfg.ship); ++fleet) {
         const ShipInfo& ship = cfg.ship[fleet];
-        require(ship.fleetType == static_cast<FleetType>(fleet),
+        require(ship.fleetType == static_cast<FleetType>(fleet), mainFile,
                 "ship must list the fleets in the order A to F");
-        require(ship.feetSize > 0, "every ship needs a captain with a fleet size");
+        require(ship.feetSize > 0, mainFile, "every ship needs a captain with a fleet size");
         requirePicture("T/face/", ship.face);
     }
     require(std::ssize(mission.warPlayer.fsHp) >= playerFleets &&
                 std::ssize(mission.warPlayer.fsSpeed) >= playerFleets,
-            "fsHp and fsSpeed need an entry for each fleet");
-    require(mission.maxFleetSize > 0 && mission.maxFleetSize <= pooledEscorts,
+            missionFile, "fsHp and fsSpeed need an entry for each fleet");
+    require(mission.maxFleetSize > 0 && mission.maxFleetSize <= pooledEscorts, missionFile,
             "maxFleetSize must fit the pool");
     const WarCfgEmeny& enemy = mission.warEmeny;
     require(
         std::min({enemy.maxEmeny, enemy.s_base_hp, enemy.m_base_hp, enemy.b_base_hp, enemy.boss_base_hp}) > 0,
-        "maxEmeny and the base hit points must be set");
+        missionFile, "maxEmeny and the base hit points must be set");
     for (const BossVo& boss : cfg.surviveCfg.bossInfos) requirePicture("T/Boss/", boss.icon);
 }
 

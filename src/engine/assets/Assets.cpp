@@ -1,9 +1,12 @@
 #include "engine/assets/Assets.h"
 
+#include <exception>
 #include <fstream>
 #include <map>
+#include <thread>
 #include <typeindex>
 
+#include "engine/assets/ChecksAlongside.h"
 #include "engine/assets/StrictReading.h"
 #include "engine/assets/Templates.h"
 #include "engine/system/Frame.h"
@@ -21,6 +24,7 @@ struct Library {
     std::map<std::string, AssetFile> files;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> resources;
     std::vector<std::pair<std::string, std::function<void()>>> checks;
+    std::vector<std::pair<std::string, std::function<std::vector<std::string>()>>> checksAlongside;
     std::vector<std::string> namedFiles;  // see `named`
 };
 
@@ -140,12 +144,30 @@ ContentCheck::ContentCheck(std::string name, std::function<void()> check) {
     library().checks.emplace_back(std::move(name), std::move(check));
 }
 
+ContentCheckAlongside::ContentCheckAlongside(std::string name,
+                                             std::function<std::vector<std::string>()> findFaults) {
+    library().checksAlongside.emplace_back(std::move(name), std::move(findFaults));
+}
+
 bool detail::needFile(std::string_view path) {
     library().namedFiles.emplace_back(path);
     return true;
 }
 
 void ContentCheck::runAll() {
+    const auto& alongside = library().checksAlongside;
+    std::vector<std::vector<std::string>> faultsAlongside(alongside.size());
+    std::vector<std::exception_ptr> failuresAlongside(alongside.size());
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < alongside.size(); ++i) {
+        threads.emplace_back([&, i] {
+            try {
+                faultsAlongside[i] = alongside[i].second();
+            } catch (...) {
+                failuresAlongside[i] = std::current_exception();
+            }
+        });
+    }
     for (const AssetFile& file : Assets::list()) {
         if (Templates::isConcrete(file)) runLogged("the templates", [&] { Assets::loadTemplate(file.path); });
     }
@@ -155,6 +177,12 @@ void ContentCheck::runAll() {
             logError("{0} is missing, and the game loads it by that name", path);
     }
     for (const auto& [name, check] : library().checks) runLogged(name, check);
+    threads.clear();  // joins them
+    for (std::size_t i = 0; i < alongside.size(); ++i) {
+        for (const std::string& fault : faultsAlongside[i]) logError("{0}", fault);
+        if (failuresAlongside[i])
+            runLogged(alongside[i].first, [&] { std::rethrow_exception(failuresAlongside[i]); });
+    }
 }
 
 }  // namespace starwake

@@ -25,7 +25,7 @@ Color parseHexColor(std::string_view text) {
     const char* end = text.data() + text.size();
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9) ||
         std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        fail("\"{0}\" is not a colour", text);
+        fail("\"{0}\" is not a colour", printableText(text));
     }
     if (text.size() == 7) bits = bits << 8 | 0xff;
     const auto part = [bits](int shift) { return (bits >> shift & 0xff) / 255.0f; };
@@ -156,7 +156,13 @@ Color parseColor(std::string_view text) {
     }
     if (text.starts_with('#')) return parseHexColor(text);
     const Asset<Palette> palette = Assets::load<Palette>("Palette", Assets::IfMissing::Silent);
-    return parseHexColor(palette && palette->colors.has(text) ? palette->colors[text].asString() : text);
+    if (!palette || !palette->colors.has(text)) return parseHexColor(text);
+    try {
+        return parseHexColor(palette->colors[text].asString());
+    } catch (const std::exception& error) {
+        // The template only names the colour; the fault is where the colour is given.
+        fail("Palette.json: the colour {0}: {1}", printableText(text), error.what());
+    }
 }
 
 void detail::readJsonInto(void* value, const Codec& codec, const Json& json) {

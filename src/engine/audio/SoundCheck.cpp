@@ -3,8 +3,11 @@
 #include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <thread>
 
+#include "engine/assets/ChecksAlongside.h"
 #include "engine/audio/Audio.h"
 
 namespace starwake {
@@ -73,15 +76,35 @@ void decodeFully(const AssetFile& file) {
     if (decoded != expected) fail("the sound file gives {0} of its {1} samples", decoded, expected);
 }
 
-const ContentCheck sounds("the sounds", [] {
+/// Decoding is most of the content check's time, and the game runs the check at every start: the files
+/// are decoded on a few threads at once, alongside the rest of the check, and their faults given in the
+/// order of the files.
+constexpr unsigned decodingThreads = 4;
+
+const ContentCheckAlongside sounds("the sounds", [] {
+    std::vector<AssetFile> files;
     for (const AssetFile& file : Assets::list()) {
-        if (std::ranges::count(AudioClip::extensions, file.extension) == 0) continue;
-        try {
-            decodeFully(file);
-        } catch (const std::exception& error) {
-            logError("{0}{1}: {2}", file.path, file.extension, error.what());
-        }
+        if (std::ranges::count(AudioClip::extensions, file.extension) > 0) files.push_back(file);
     }
+    std::vector<std::string> faults(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decodeSome = [&] {
+        for (std::size_t at; (at = next++) < files.size();) {
+            try {
+                decodeFully(files[at]);
+            } catch (const std::exception& error) {
+                faults[at] = formatText("{0}{1}: {2}", files[at].path, files[at].extension, error.what());
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> decoders;
+        for (unsigned i = 1; i < std::min(decodingThreads, std::thread::hardware_concurrency()); ++i)
+            decoders.emplace_back(decodeSome);
+        decodeSome();
+    }
+    std::erase(faults, "");
+    return faults;
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <fstream>
 
 #include "engine/Core.h"
@@ -28,15 +29,104 @@ bool isDrawing(const std::string& file) {
     return lowerCase(file).ends_with(".svg");
 }
 
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+std::uint32_t checksum(std::string_view bytes) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < entries.size(); ++n) {
+            std::uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char byte : bytes) c = table[(c ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+/// A size that no screen needs a picture of, as a reason; empty for one that the game draws.
+std::string sizeFault(std::uint32_t width, std::uint32_t height) {
+    if (width < 1 || height < 1) return "it is empty";
+    if (std::max(width, height) > static_cast<std::uint32_t>(longestSide))
+        return formatText("it is {0}x{1} pixels, and the game draws no picture of more than {2} a side",
+                          width, height, longestSide);
+    return "";
+}
+
+/// What is wrong with the bytes of a PNG file, found from its size and the checksums of its chunks before
+/// anything is decoded; empty when nothing is. The decoder would otherwise take the memory that the header
+/// asks for, and say what it thinks of damage in words of its own.
+std::string pngFault(std::string_view bytes) {
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    if (!bytes.starts_with(signature)) return "it is not a PNG picture";
+    constexpr std::size_t headerLength = 13, chunkFrame = 12;  // bytes
+    for (std::size_t at = signature.size();;) {
+        if (bytes.size() - at < chunkFrame) return "it is cut short";
+        const std::uint32_t length = bigEndian(bytes, at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - chunkFrame) return "it is cut short";
+        if (checksum(bytes.substr(at + 4, 4 + length)) != bigEndian(bytes, at + 8 + length))
+            return formatText("its {0} chunk is damaged", printableText(type));
+        if (at == signature.size()) {
+            if (type != "IHDR" || length != headerLength) return "it has no header";
+            if (std::string size = sizeFault(bigEndian(bytes, at + 8), bigEndian(bytes, at + 12));
+                !size.empty())
+                return size;
+        }
+        if (type == "IEND") return "";
+        at += chunkFrame + length;
+    }
+}
+
+/// The size that a JPEG file's frame gives, before it is decoded; nothing when no frame is found.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> jpegSize(std::string_view bytes) {
+    for (std::size_t at = 2; at + 9 <= bytes.size();) {
+        if (static_cast<std::uint8_t>(bytes[at]) != 0xFF) return std::nullopt;
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        const std::size_t length =
+            static_cast<std::uint8_t>(bytes[at + 2]) << 8 | static_cast<std::uint8_t>(bytes[at + 3]);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            const auto word = [&](std::size_t from) {
+                return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[from]) << 8 |
+                                                  static_cast<std::uint8_t>(bytes[from + 1]));
+            };
+            return std::pair{word(at + 7), word(at + 5)};
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+std::string readBytes(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) fail("The picture {0} cannot be read", file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 Surface readAtSize(const std::string& file, int width, int height) {
+    if (!isDrawing(file)) {
+        const std::string bytes = readBytes(file);
+        if (const std::string fault = pngFault(bytes); !fault.empty())
+            fail("The picture {0} is damaged: {1}", file, fault);
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+            SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+        if (!source) fail("The picture {0} cannot be read", file);
+        return asRgba(IMG_LoadPNG_RW(source.get()), file);
+    }
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"),
                                                                     SDL_RWclose);
     if (!source) fail("The picture {0} cannot be read", file);
-    const bool drawing = isDrawing(file);
     // The library's reader does not free a text that it refuses.
-    if (drawing && !IMG_isSVG(source.get())) fail("The picture {0} is damaged: it is not a drawing", file);
-    return asRgba(drawing ? IMG_LoadSizedSVG_RW(source.get(), width, height) : IMG_LoadPNG_RW(source.get()),
-                  file);
+    if (!IMG_isSVG(source.get())) fail("The picture {0} is damaged: it is not a drawing", file);
+    return asRgba(IMG_LoadSizedSVG_RW(source.get(), width, height), file);
 }
 
 /// The size that a drawing's root gives in plain numbers.
@@ -76,6 +166,11 @@ std::optional<Pixels> Pixels::decode(std::string_view fileBytes) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(fileBytes.data(), static_cast<int>(fileBytes.size())), SDL_RWclose);
     if (!source || !(IMG_isPNG(source.get()) || IMG_isJPG(source.get()))) return std::nullopt;
+    if (IMG_isPNG(source.get()) && !pngFault(fileBytes).empty()) return std::nullopt;
+    if (IMG_isJPG(source.get())) {
+        const auto size = jpegSize(fileBytes);
+        if (!size || !sizeFault(size->first, size->second).empty()) return std::nullopt;
+    }
     SDL_Surface* read = IMG_Load_RW(source.get(), 0);
     if (!read) return std::nullopt;
     return premultiplied(asRgba(read, "in memory"));

@@ -54,8 +54,13 @@ Region TableCfgUtil::GetCfgRegionIdx(const CsvTable& datas, std::string_view nam
 namespace {
 
 const std::string& findCell(const CsvTable& table, std::string_view heading, int headingRow, int row) {
-    for (std::size_t column = 0; column < table.at(0).size(); ++column) {
-        if (trimmed(table.at(headingRow).at(column)) == heading) return table.at(row).at(column);
+    if (headingRow < 0 || headingRow >= std::ssize(table))
+        fail("it has no heading in row {0}", headingRow + 1);
+    for (std::size_t column = 0; column < std::min(table.at(0).size(), table[headingRow].size()); ++column) {
+        if (trimmed(table.at(headingRow).at(column)) != heading) continue;
+        if (row < 0 || row >= std::ssize(table) || column >= table[row].size())
+            fail("it has no cell in the column \"{0}\"", heading);
+        return table[row][column];
     }
     logInfo("{0}", toJson(table));
     fail("在以表头第{0}行的前提下，找不到列名为{1}的值", headingRow, heading);

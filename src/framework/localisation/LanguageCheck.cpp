@@ -41,9 +41,14 @@ void checkFileFormats() {
             if (row.size() != header.size())
                 logError("{0} row {1}: the row {2} has {3} cells", name, line + 1, key, row.size());
             for (const std::string& cell : row) {
-                if (std::ranges::any_of(cell,
-                                        [](char byte) { return byte >= 0 && byte < ' ' && byte != '\t'; }))
-                    logError("{0} row {1}: the row {2} holds a control byte", name, line + 1, key);
+                const bool control = std::ranges::any_of(
+                    cell, [](char byte) { return byte >= 0 && byte < ' ' && byte != '\t'; });
+                if (control) logError("{0} row {1}: the row {2} holds a control byte", name, line + 1, key);
+                // The printable form spells out what is not UTF-8, as it does control bytes.
+                const std::string plain = replaceAll(cell, "\t", " ");
+                if (!control && printableText(plain, std::string::npos) != plain)
+                    logError("{0} row {1}: the row {2} holds bytes that are not UTF-8: {3}", name, line + 1,
+                             key, printableText(cell));
             }
             if (fileOfKey.contains(row[0]))
                 logError("{0} row {1}: {2} is already in {3}", name, line + 1, key, fileOfKey[row[0]]);

@@ -18,10 +18,10 @@ constexpr int highestSlotLevel = 4;  // the picker has five cards
 void checkLottery(const SkillItemPool& lottery, const GameConfig& texts) {
     const auto tooHigh = [](int level) { return level > highestSlotLevel; };
     if (tooHigh(static_cast<int>(lottery.qz.size())) || std::ranges::any_of(lottery.godPlan, tooHigh)) {
-        logError("Cfg: skillItem can draw a level above {0}", highestSlotLevel);
+        logError("Cfg/Game.json: skillItem can draw a level above {0}", highestSlotLevel);
     }
     if (std::ranges::none_of(lottery.qz, [](int weight) { return weight > 0; }))
-        logError("Cfg: skillItem needs a positive weight for some level");
+        logError("Cfg/Game.json: skillItem needs a positive weight for some level");
     // A slot shows the badge of its level, which the weights or the plan of first draws give.
     int reachable = static_cast<int>(lottery.qz.size());
     for (const int level : lottery.godPlan) reachable = std::max(reachable, level);
@@ -35,14 +35,15 @@ void checkLottery(const SkillItemPool& lottery, const GameConfig& texts) {
         const InStageSkillDomain skills(table, texts.SkillClass, nullptr, Force::ForcePlayer);
         for (const std::string& id : LotterySystem(lottery).GetPoolIds({})) {
             if (!skills.IsMy(id))
-                logError("Cfg: skillItem can draw {0}, which a player's skill table lacks", id);
+                logError("Cfg/Game.json: skillItem can draw {0}, which a player's skill table lacks", id);
         }
     }
 }
 
 void checkRefits(const std::vector<GzVo>& parts) {
     for (const GzVo& part : parts) {
-        if (part.items.size() != 2) logError("Cfg: the refit of {0} needs two variants", part.skillId);
+        if (part.items.size() != 2)
+            logError("Cfg/Gz.json: the refit of {0} needs two variants", part.skillId);
         Assets::load<Sprite>(part.skillResIcon);
         for (const GzItemVo& variant : part.items) {
             Assets::load<Sprite>(variant.GzItemIcon);

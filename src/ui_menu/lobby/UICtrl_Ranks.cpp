@@ -17,12 +17,21 @@ constexpr std::size_t rankColumns = 5;
 constexpr std::string_view ranksFile = "Cfg/BattleRanksCfg.csv";
 constexpr int ranksPerWin = 1;
 constexpr float smallestGiftShare = 0.5f;
+constexpr int highestRank = 1000;
+// Far above any rank's gift, and far below what a whole number of diamonds can hold.
+constexpr float mostGiftDiamonds = 100000;
 
 RanksVo parseRank(std::string_view line) {
     std::vector<std::string> cells = CsvHelper::SplitCsvLine(line);
     if (cells.size() < rankColumns) fail("a rank needs {0} cells, and it has {1}", rankColumns, cells.size());
     for (std::string& cell : cells) cell = CsvHelper::UnFengzhuang(cell);
-    return {parseInt(cells[0]), parseInt(cells[1]), parseInt(cells[2]), cells[3], parseFloat(cells[4])};
+    const RanksVo rank{parseInt(cells[0]), parseInt(cells[1]), parseInt(cells[2]), cells[3],
+                       parseFloat(cells[4])};
+    if (rank.rankLv < 1 || rank.rankLv > highestRank)
+        fail("rankLv must be from 1 to {0}, not {1}", highestRank, rank.rankLv);
+    if (!(rank.dPlus >= 0 && rank.dPlus <= mostGiftDiamonds))
+        fail("dPlus must be from 0 to {0} diamonds, not \"{1}\"", mostGiftDiamonds, printableText(cells[4]));
+    return rank;
 }
 
 }  // namespace

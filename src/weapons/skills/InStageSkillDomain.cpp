@@ -56,7 +56,12 @@ void InStageSkillDomain::Load(std::string_view csv) {
     for (const SkillType type : mSkillTypes) {
         const Region region = TableCfgUtil::GetCfgRegionIdx(table, replaceAll(enumName(type), "_", "."));
         for (int rowIndex = region.startIdx; rowIndex <= region.endIdx; ++rowIndex) {
-            const SkillInfoPtr row = readRow(table, rowIndex);
+            SkillInfoPtr row;
+            try {
+                row = readRow(table, rowIndex);
+            } catch (const std::exception& error) {
+                fail("row {0}: {1}", rowIndex + 1, error.what());  // counted from 1, as an editor does
+            }
             row->Type = type;
             row->classTypeId = GetClassTypeBySkillId(row->Id);
             row->className = GetClassNameBySkillId(row->Id);

@@ -64,7 +64,14 @@ const ContentCheck skillTables("the skill tables", [] {
             const bool isPlayer = side == Force::ForcePlayer;
             const std::string name =
                 formatText("SkillProperties_{0}_{1}", mode, isPlayer ? "Player" : "Emeny");
-            const InStageSkillDomain table(configuration(name), configuration("SkillClass"), nullptr, side);
+            const InStageSkillDomain table = [&] {
+                try {
+                    return InStageSkillDomain(configuration(name), configuration("SkillClass"), nullptr,
+                                              side);
+                } catch (const std::exception& error) {
+                    fail("Cfg/{0}.csv {1}", name, error.what());
+                }
+            }();
             for (const SkillInfoPtr& row : table.mSkillInfo) checkRow(*row, table, name);
             checkCooldowns(table, name);
             if (isPlayer) checkLotteryPool(table, name);

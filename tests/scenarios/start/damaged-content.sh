@@ -17,6 +17,25 @@ noise() { python3 -c 'import random, sys; r = random.Random(7); open(sys.argv[1]
 set_row() { sed -i -E "s/^($2),.*/\1,$3/" "$1"; }
 zeros() { printf '0,%.0s' $(seq "$1") | sed 's/,$//'; }
 m1=Cfg/waves/mission-1.csv
+s1=Cfg/waves/survival-1.csv
+# empty_wave FILE WAVE: no ship of the table comes with that wave
+empty_wave() { python3 -c '
+import sys
+path, column = sys.argv[1], int(sys.argv[2])
+lines = open(path).read().split("\n")
+keys = [line.split(",")[0] for line in lines]
+for row in range(keys.index("ShipResName.S") + 1, keys.index("ShipResName.E")):
+    cells = lines[row].split(",")
+    cells[column] = "0"
+    lines[row] = ",".join(cells)
+open(path, "w").write("\n".join(lines))' "$1" "$2"; }
+# huge_png FILE: the picture's header says 60000x60000, with a checksum that fits
+huge_png() { python3 -c '
+import struct, sys, zlib
+b = bytearray(open(sys.argv[1], "rb").read())
+b[16:24] = struct.pack(">II", 60000, 60000)
+b[29:33] = struct.pack(">I", zlib.crc32(bytes(b[12:29])))
+open(sys.argv[1], "wb").write(b)' "$1"; }
 
 cases=(
     "Cfg/StageData|only_heading Cfg/StageData.csv"
@@ -79,6 +98,19 @@ cases=(
     "Cfg/LvInStageSurvive.csv row 302 gives the level 1 again|printf '1,2\\n' >>Cfg/LvInStageSurvive.csv"
     "Cfg/waves/mission-1.csv: row 11 holds the control byte \\x00|sed -i '11s/Mission/Mis\\x00sion/' $m1"
     "/Language/Kit.csv row 6: the row Kit_Note holds a control byte|sed -i '6s/,/,\\x00/2' Language/Kit.csv"
+    "/Language/Kit.csv row 6: the row Kit_Note holds bytes that are not UTF-8: \\xC3(|sed -i '6s/,/,\\xc3(/2' Language/Kit.csv"
+    # Counts that no war could hold
+    "Cfg/waves/mission-1.csv: row 3, wave 1: a count of 2147483647 is more than the 300 ships|sed -i 's/^G1-S-0,[0-9]*/G1-S-0,2147483647/' $m1"
+    "Cfg/waves/mission-1.csv: row 3, wave 1: a count of 10000000 is more than the 300 ships|sed -i 's/^G1-S-0,[0-9]*/G1-S-0,10000000/' $m1"
+    "Cfg/waves/mission-1.csv: wave 1 (column 2) gives the skill 4242, and there is no skill of that number|sed -i 's/^SkillGet,[^,]*/SkillGet,4242/' $m1"
+    "Cfg/Game.json: initG must be from 0 to 1000000, not -500|sed -i '0,/\"initG\": [0-9]*/s//\"initG\": -500/' Cfg/Game.json"
+    "Cfg/Game.json: gift_kill.reward_d[0] must be from 0 to 1000000, not 2147483647|sed -i '0,/\"reward_d\": \[[0-9]*/s//\"reward_d\": [2147483647/' Cfg/Game.json"
+    "Cfg/BattleRanksCfg.csv row 3: dPlus must be from 0 to 100000 diamonds, not \"2147483648\"|sed -i '3s/,[0-9]*\$/,2147483648/' Cfg/BattleRanksCfg.csv"
+    "T/Ships/g1-s-2.png is damaged: it is 60000x60000 pixels|huge_png T/Ships/g1-s-2.png"
+    "T/Ships/g1-s-2.png is damaged: its IDAT chunk is damaged|zero_stretch T/Ships/g1-s-2.png"
+    "Cfg/SkillProperties_Mssion_Player.csv row 4: it has no cell in the column \"lv\"|sed -i '4s/,[^,]*\$//' Cfg/SkillProperties_Mssion_Player.csv"
+    "Cfg/GameMission.json: maxFleetSize must fit the pool|sed -i 's/\"maxFleetSize\": [0-9]*/\"maxFleetSize\": 0/' Cfg/GameMission.json"
+    "Palette.json: the colour accent: \"#FFBE3Q\" is not a colour|sed -i 's/\"accent\": \"#FFBE3D\"/\"accent\": \"#FFBE3Q\"/' Palette.json"
 )
 
 failures=0
@@ -100,9 +132,22 @@ for entry in "${cases[@]}"; do
         failures=$((failures + 1))
     fi
 done
-# The same at the start of the game: a table that no reader could use is refused by its file name, also one
-# that is read only later, in the store or a war.
+# The same at the start of the game, before it plays: a table that no reader could use is refused by its file
+# name, also one that is read only later, in the store or a war.
 start_cases=(
+    "Cfg/waves/mission-1.csv: the row \"TTL\" is missing|sed -i '/^TTL,/d' $m1"
+    "Cfg/waves/mission-1.csv: row 3 (\"G1-S-0\"), wave 1: \"1.5\" is not a whole number|sed -i 's/^G1-S-0,[0-9]*/G1-S-0,1.5/' $m1"
+    "Cfg/waves/mission-1.csv: row 4: \"G1-S-0\" stands twice, first in row 3|sed -i 's/^G1-M-0,/G1-S-0,/' $m1"
+    "Cfg/SkillProperties_Mssion_Player.csv row 4: it has no cell in the column \"lv\"|sed -i '4s/,[^,]*\$//' Cfg/SkillProperties_Mssion_Player.csv"
+    "Physics.json|half Physics.json"
+    "P/Mission/Ships/G1-S-0|rm P/Mission/Ships/G1-S-0.json"
+    "level 4 needs a positive experience (in Cfg/LvInStageSurvive)|sed -i '5s/,.*/,-3/' Cfg/LvInStageSurvive.csv"
+    "Cfg/waves/mission-1.csv: wave 7 (column 8) sends no ships|empty_wave $m1 7"
+    "Cfg/waves/survival-1.csv: no wave sends a ship whose name holds \"Boss\"|sed -i -E 's/^(G1-[A-Za-z-]*Boss[A-Za-z0-9-]*),.*/\1,'\$(zeros 80)'/' $s1"
+    "/Language/Code.csv needs the usual header and CR LF line ends|sed -i 's/\r\$//' Language/Code.csv"
+    "Cfg/BattleInfo|sed -i '0,/\"lv\": 1,/s//\"lv\": null,/' Cfg/BattleInfo.json"
+    "Cfg/waves/mission-1.csv: row 3, wave 1: a count of 2147483647 is more than the 300 ships|sed -i 's/^G1-S-0,[0-9]*/G1-S-0,2147483647/' $m1"
+    "T/Ships/g1-s-2.png is damaged: it is 60000x60000 pixels|huge_png T/Ships/g1-s-2.png"
     "Cfg/IAP.json: malformed JSON|half Cfg/IAP.json"
     "Cfg/GameSurvive.json: malformed JSON|half Cfg/GameSurvive.json"
     "Cfg/SkillProperties_Battle_Player.csv row 3 holds the control byte \\x01|sed -i '3s/,/,\\x01/' Cfg/SkillProperties_Battle_Player.csv"
@@ -118,7 +163,7 @@ for entry in "${start_cases[@]}"; do
     if "$playtest" --save tests/scenarios/saves/middle.json --assets "$copy" - <<<'login' >"$work/log" 2>&1; then
         echo "the game started after: $damage"
         failures=$((failures + 1))
-    elif ! head -n 1 "$work/log" | grep -qF -- "$named"; then
+    elif ! head -n 1 "$work/log" | grep -F -- "cannot be played: " | grep -qF -- "$named"; then
         echo "at the start, after '$damage' the first line did not name $named: $(head -c 2000 "$work/log" | cat -v)"
         failures=$((failures + 1))
     elif LC_ALL=C grep -qP '[\x00-\x08\x0B-\x1F\x7F]' "$work/log" || ! iconv -f UTF-8 -t UTF-8 "$work/log" >/dev/null 2>&1; then
@@ -126,6 +171,18 @@ for entry in "${start_cases[@]}"; do
         failures=$((failures + 1))
     fi
 done
+# The game itself refuses in the same line, and says so in a message box where there is a display.
+starwake=$(dirname "$playtest")/starwake
+copy="$work/assets"
+rm -rf "$copy"
+cp -r "$assets" "$copy"
+(cd "$copy" && sed -i 's/^G1-S-0,[0-9]*/G1-S-0,1.5/' $m1)
+status=0
+SDL_VIDEODRIVER=offscreen timeout 60 "$starwake" --data-dir "$work/data" --assets "$copy" >"$work/log" 2>&1 || status=$?
+if ((status != 1)) || (($(wc -l <"$work/log") != 1)) || ! grep -qF "cannot be played: Cfg/waves/mission-1.csv: row 3" "$work/log"; then
+    echo "the game answered the damaged copy with $status and: $(head -c 2000 "$work/log" | cat -v)"
+    failures=$((failures + 1))
+fi
 "$playtest" --check-content --assets "$assets" || { echo "the real content was refused"; failures=$((failures + 1)); }
-echo "$((${#cases[@]} + ${#start_cases[@]} + 1 - failures)) passed, $failures failed"
+echo "$((${#cases[@]} + ${#start_cases[@]} + 2 - failures)) passed, $failures failed"
 ((failures == 0))
