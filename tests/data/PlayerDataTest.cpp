@@ -664,9 +664,11 @@ TEST_F(PlayerDataTest, ACloudCopyFromBeforePaidStretchesWereKeptStillTakesOver) 
     PlayerData& player = logIn();
     player.SetCD("DaliyGold", 60);
     player.Save();
-    PlayerData::curr.reset();
-    PlayerData older;
+    // The same progress as the local save, from before the stretches were kept, and played for longer.
+    PlayerData older = player;
+    older.paidPeriods = {};
     older.playTimeLen = 900;
+    PlayerData::curr.reset();
     const std::string olderText = replaceAll(toJson(older), R"(,"paidPeriods":{})", "");
     ASSERT_EQ(olderText.find("paidPeriods"), std::string::npos);
     PlayerData::OverrideSave("ann", EncryptSave(olderText));
