@@ -25,6 +25,32 @@ std::string archiveKey(const std::string& userId) {
     return "Archive_" + userId;
 }
 
+/// Spoils won and not yet claimed: item numbers and counts, encrypted as the save is, so that they cannot
+/// be raised by hand any more than the wallet can.
+std::string spoilsKey(const std::string& userId) {
+    return "Spoils_" + userId;
+}
+
+/// Pays what a war left owed, in the save that follows; a record that cannot be read is dropped.
+void grantUnclaimedSpoils(PlayerData& player) {
+    const std::string stored = saveLoadManager.LoadData(spoilsKey(player.userId));
+    if (stored.empty()) return;
+    saveLoadManager.removeWithNext(spoilsKey(player.userId));
+    OrderedMap<int, int> spoils;
+    try {
+        spoils = fromJson<OrderedMap<int, int>>(SaveEncryption::DecryptSave(stored));
+    } catch (const std::exception& error) {
+        logWarning("The spoils left unclaimed cannot be read ({0}); they are dropped", error.what());
+        return;
+    }
+    for (const auto& [item, count] : spoils) {
+        if (item != static_cast<int>(ItemID::Gold) && item != static_cast<int>(ItemID::Diamond)) continue;
+        if (count <= 0) continue;
+        player.AddItem(item, count);
+        logInfo("The last war's spoils were not claimed; {0} of item {1} are granted now", count, item);
+    }
+}
+
 /// Keeps a local save before another text takes its place (a cloud copy, a repaired record or a new game),
 /// without pushing out one that was kept earlier.
 void keepBackup(const std::string& userId, const std::string& text, std::string_view why) {
@@ -334,6 +360,7 @@ void PlayerData::Load(const std::string& userId, int initG, int initD, int initT
     curr->mFleetCfg.clear();
     curr->userId = userId;
     if (onLoaded) onLoaded(*curr);
+    grantUnclaimedSpoils(*curr);
     if (curr->GzType.empty()) {
         curr->GzType = {{"G2.daodan.0", starwake::GzType::Daodan_YZ},
                         {"G2.jiguangjuji.0", starwake::GzType::JJGJ_YZ},
@@ -443,6 +470,21 @@ void PlayerData::Save() {
     storeSave(userId, GetEncryptJson());
     recordGameTime = Time::real();  // the time that the write took is not play
     runLogged("PlayerData.onSavedEvt", [this] { onSavedEvt(*this); });
+}
+
+void PlayerData::OweSpoils(ItemID currency, int amount) {
+    if (!curr || amount <= 0) return;
+    OrderedMap<int, int> spoils;
+    spoils[static_cast<int>(currency)] = amount;
+    saveLoadManager.saveWithNext(spoilsKey(curr->userId), SaveEncryption::EncryptSave(toJson(spoils)));
+}
+
+void PlayerData::SettleSpoils() {
+    if (curr) saveLoadManager.removeWithNext(spoilsKey(curr->userId));
+}
+
+bool PlayerData::SpoilsOwed() {
+    return curr && !saveLoadManager.LoadData(spoilsKey(curr->userId)).empty();
 }
 
 std::string PlayerData::GetEncryptJson() const {
