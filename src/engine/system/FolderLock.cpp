@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/system/Frame.h"
 #include "engine/system/Log.h"
 
 namespace starwake {
@@ -20,6 +21,10 @@ struct Held {
 };
 
 Held held;
+
+// A run that ends lets its folder go with its settings store, so that the next run in the same process
+// starts from nothing held.
+const FrameHook releasing(FramePhase::Reset, 125, [] { FolderLock::release(); });
 
 }  // namespace
 
