@@ -25,30 +25,59 @@ std::string archiveKey(const std::string& userId) {
     return "Archive_" + userId;
 }
 
-/// Spoils won and not yet claimed: item numbers and counts, encrypted as the save is, so that they cannot
-/// be raised by hand any more than the wallet can.
+/// Spoils won and not yet claimed, encrypted as the save is, so that they cannot be raised by hand any more
+/// than the wallet can.
+struct UnclaimedSpoils {
+    OrderedMap<int, int> items;    // counts by item number
+    std::int64_t playTimeLen = 0;  // of the save when the war's result was entered
+
+    static void describe(Schema<UnclaimedSpoils>& s) {
+        s.field("items", &UnclaimedSpoils::items);
+        s.field("playTimeLen", &UnclaimedSpoils::playTimeLen);
+    }
+};
+
 std::string spoilsKey(const std::string& userId) {
     return "Spoils_" + userId;
 }
 
+/// Throws for a record that cannot be read.
+std::optional<UnclaimedSpoils> unclaimedSpoils(const std::string& userId) {
+    const std::string stored = saveLoadManager.LoadData(spoilsKey(userId));
+    if (stored.empty()) return std::nullopt;
+    return fromJson<UnclaimedSpoils>(SaveEncryption::DecryptSave(stored));
+}
+
 /// Pays what a war left owed, in the save that follows; a record that cannot be read is dropped.
 void grantUnclaimedSpoils(PlayerData& player) {
-    const std::string stored = saveLoadManager.LoadData(spoilsKey(player.userId));
-    if (stored.empty()) return;
-    saveLoadManager.removeWithNext(spoilsKey(player.userId));
-    OrderedMap<int, int> spoils;
+    if (saveLoadManager.LoadData(spoilsKey(player.userId)).empty()) return;
+    std::optional<UnclaimedSpoils> spoils;
     try {
-        spoils = fromJson<OrderedMap<int, int>>(SaveEncryption::DecryptSave(stored));
+        spoils = unclaimedSpoils(player.userId);
     } catch (const std::exception& error) {
         logWarning("The spoils left unclaimed cannot be read ({0}); they are dropped", error.what());
-        return;
     }
-    for (const auto& [item, count] : spoils) {
+    saveLoadManager.removeWithNext(spoilsKey(player.userId));
+    if (!spoils) return;
+    for (const auto& [item, count] : spoils->items) {
         if (item != static_cast<int>(ItemID::Gold) && item != static_cast<int>(ItemID::Diamond)) continue;
         if (count <= 0) continue;
         player.AddItem(item, count);
         logInfo("The last war's spoils were not claimed; {0} of item {1} are granted now", count, item);
     }
+}
+
+/// A cloud copy stored after the war's result was entered was uploaded as that result was left, which only
+/// its claim does: the spoils are in it already.
+void dropSpoilsPaidIn(const std::string& userId, std::int64_t cloudPlayTime) {
+    try {
+        const std::optional<UnclaimedSpoils> spoils = unclaimedSpoils(userId);
+        if (!spoils || cloudPlayTime <= spoils->playTimeLen) return;
+    } catch (const std::exception&) {
+        return;  // dropped at the load
+    }
+    logInfo("The cloud copy holds the last war's spoils");
+    saveLoadManager.removeWithNext(spoilsKey(userId));
 }
 
 /// Keeps a local save before another text takes its place (a cloud copy, a repaired record or a new game),
@@ -448,6 +477,7 @@ void PlayerData::OverrideSave(const std::string& userId, const std::string& json
         }
         logInfo("PlayerData.OverrideSave OK");
         if (curr && curr->userId == userId) curr->detach();
+        dropSpoilsPaidIn(userId, cloud.player->playTimeLen);
         storeSave(userId, json);
     } catch (const std::exception& error) {
         logError("{0}", error.what());
@@ -474,8 +504,8 @@ void PlayerData::Save() {
 
 void PlayerData::OweSpoils(ItemID currency, int amount) {
     if (!curr || amount <= 0) return;
-    OrderedMap<int, int> spoils;
-    spoils[static_cast<int>(currency)] = amount;
+    UnclaimedSpoils spoils{.playTimeLen = curr->playTimeLen};
+    spoils.items[static_cast<int>(currency)] = amount;
     saveLoadManager.saveWithNext(spoilsKey(curr->userId), SaveEncryption::EncryptSave(toJson(spoils)));
 }
 

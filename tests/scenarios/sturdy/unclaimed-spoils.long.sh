@@ -2,7 +2,7 @@
 # unclaimed-spoils.long.sh PLAYTEST: a war's spoils are kept when the result screen is closed before its
 # claim, by a quit or by a kill, in a mission, a survival war and a battle: the next start grants what the
 # claim would have paid, once, and a start after that grants nothing more. A claim followed by a quit pays
-# once too.
+# once too, and so does a claim that the store could not take before a kill.
 set -euo pipefail
 playtest=$1
 here=tests/scenarios
@@ -40,26 +40,30 @@ mode() {
     again=$(start "$data" "$item")
     ((again == claimed)) || { echo "$name: claimed and quit, the next start has $again, not $claimed"; exit 1; }
 
-    for ending in quit crash; do
+    # The last: a claim that the store, held by another program, cannot take, and then a kill. The cloud copy
+    # made as the result is left holds the claim; the store holds neither.
+    for ending in quit crash held-claim; do
         data="$folder/$name-$ending"
         mkdir "$data"
-        local step=""
-        [[ $ending == crash ]] && step=$'\ncrash'
+        local step="" expected=9
+        case $ending in
+            quit) expected=0 ;;
+            crash) step=$'\ncrash' ;;
+            held-claim) step=$'\nwait 5\nhold-store\nleave\ncrash' ;;
+        esac
         local status=0
         # shellcheck disable=SC2086
-        "$playtest" --data-dir "$data" $options - >/dev/null <<<"$scenario$step" || status=$?
-        local expected=0
-        [[ $ending == crash ]] && expected=9
+        "$playtest" --data-dir "$data" $options - >/dev/null 2>&1 <<<"$scenario$step" || status=$?
         ((status == expected)) || { echo "$name, $ending: the run ended with status $status"; exit 1; }
         local first second
         first=$(start "$data" "$item")
         second=$(start "$data" "$item")
         if ((first != claimed || second != claimed)); then
-            echo "$name, $ending before the claim: the next starts have $first and $second, not $claimed"
+            echo "$name, $ending: the next starts have $first and $second, not $claimed"
             exit 1
         fi
     done
-    echo "$name: $before before the war and $claimed after it, whether claimed, quit or killed on its result"
+    echo "$name: $before before the war and $claimed after it, whether claimed, quit or killed on its result, or killed after a claim the store could not take"
 }
 
 mode mission 1 "--seed 1" 'login
