@@ -95,7 +95,8 @@ void takeDataFolder(const fs::path& folder) {
 /// A store that cannot be read or written keeps the player out until it is mended, and the player must know
 /// where it is. A damaged one does not: it is kept aside, and the game starts on a fresh one.
 StartRefused unusable(const fs::path& where, const std::string& line, int status = EXIT_FAILURE) {
-    const std::string path = printableText(where.string());
+    // Whole, however long: the message box breaks it into lines.
+    const std::string path = printableText(where.string(), std::string::npos);
     return StartRefused(
         line,
         inDeviceLanguage(

@@ -33,6 +33,7 @@ void ResultState::beginEntry() {
     reportChangeIn();
 }
 
+/// The save made here also stores the spoils as owed, which the screen's claim pays.
 void ResultState::recordKills() const {
     PlayerData& player = *PlayerData::curr;
     const auto kills = evtParams->Get<std::int64_t>("killCount");
@@ -73,8 +74,11 @@ void ResultState::OnQuit(FsmEnumStatus, FsmEvt, EvtParamPtr, Machine&) {
 GameState::FollowUp T_Statues_StageEstimate::OnEnter(FsmEnumStatus, FsmEvt, EvtParamPtr params, Machine&) {
     beginEntry();
     SendStatusMsg_Done();
-    recordKills();
     const auto result = params->Get<StageResult>("StageResult");
+    // A war left by the player shows no screen and pays nothing.
+    if (result != StageResult::ExitByPlayer)
+        PlayerData::OweSpoils(ItemID::Gold, params->Get<int>("spoilsItems_Gold"));
+    recordKills();
     if (result == StageResult::ExitByPlayer) {
         OnExitByPlayer();
     } else {
@@ -133,6 +137,7 @@ void T_Statues_SurviveStageEstimate::OnWinOrLose(const EvtParam& results, StageR
 GameState::FollowUp T_Statues_BattleEstimate::OnEnter(FsmEnumStatus, FsmEvt, EvtParamPtr params, Machine&) {
     beginEntry();
     reportStatus(Evts::MsgStr_Status_BattleDone);
+    PlayerData::OweSpoils(ItemID::Diamond, params->Get<int>("spoilsItems_Diamond"));
     recordKills();
     createSoundManager();
     ui = loadPanel<UICtrl_BattleFinish>(named<"UI/UI_BattleFinish">(), "UI_BattleFinish");

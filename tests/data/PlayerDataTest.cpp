@@ -153,6 +153,55 @@ TEST_F(PlayerDataTest, SecondLoginOverwritesNeitherAnotherUserNorTheCopyThatWon)
     EXPECT_EQ(logIn("bob").warCount, 3);
 }
 
+TEST_F(PlayerDataTest, UnclaimedSpoilsAreGrantedOnceAtTheNextLoadAndOnlyToTheirOwner) {
+    logIn("ann");
+    PlayerData::OweSpoils(ItemID::Gold, 390);
+    PlayerData::OweSpoils(ItemID::Diamond, 0);  // nothing won: the record of the gold stays
+    PlayerData::curr->Save();
+    logIn("bob");
+    EXPECT_EQ(PlayerData::curr->GetItemCount(ItemID::Gold), 500) << "the spoils are another player's";
+    PlayerData::curr.reset();
+    EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Gold), 890);
+    PlayerData::curr.reset();
+    EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Gold), 890) << "granted twice";
+
+    // A claim pays them, and its save takes the debt away.
+    PlayerData::OweSpoils(ItemID::Diamond, 40);
+    PlayerData::curr->Save();
+    EXPECT_TRUE(PlayerData::SpoilsOwed());
+    PlayerData::curr->AddItem(ItemID::Diamond, 40);
+    PlayerData::SettleSpoils();
+    PlayerData::curr->Save();
+    PlayerData::curr.reset();
+    EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Diamond), 40);
+
+    // A cloud copy made after the result was entered was made by its claim, and holds the spoils already;
+    // one from before it does not take the place of the newer local save.
+    PlayerData::curr->playTimeLen = 100;
+    PlayerData::OweSpoils(ItemID::Gold, 390);
+    PlayerData::curr->Save();
+    PlayerData::OverrideSave("ann", saveWithTime(90));
+    PlayerData::curr.reset();
+    EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Gold), 890 + 390);
+    PlayerData::OweSpoils(ItemID::Gold, 390);
+    PlayerData::curr->Save();
+    PlayerData::OverrideSave("ann", saveWithTime(int(PlayerData::curr->playTimeLen) + 5));
+    PlayerData::curr.reset();
+    EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Gold), 0) << "the cloud copy's wallet, and no more";
+
+    // A record that cannot be read, or one for what no result pays, grants nothing and is dropped.
+    for (const std::string& record :
+         {std::string("not a record"), EncryptSave(R"({"items":{"101":5,"1":-7}})")}) {
+        Settings::setText("PlayerData_Spoils_ann", record);
+        PlayerData::curr.reset();
+        PlayerData& player = logIn("ann");
+        EXPECT_EQ(player.GetItemCount(ItemID::Gold), 0);
+        EXPECT_EQ(player.GetItemCount(101), 0);
+        EXPECT_FALSE(Settings::has("PlayerData_Spoils_ann"));
+    }
+    takeWarnings();
+}
+
 TEST_F(PlayerDataTest, MutatedSavesOpenOrStartOverAndAreNeverLost) {
     PlayerData& player = logIn();
     player.skillAddtionItem4Ship["ShipA"][2] =

@@ -5,6 +5,7 @@
 //   show     maps it again
 //   unfocus  gives the keyboard focus to the root window, as clicking another program would
 //   focus    gives the focus back to the window
+//   close    asks it to close, as its title bar's close button does
 //   destroy  destroys it
 //   kill     closes the game's connection to the display
 // or take-window TITLE tap X Y: a click of the left button at that place of the window, in pixels from its
@@ -55,8 +56,9 @@ int main(int argumentCount, char** arguments) {
     const bool tapping = argumentCount == 5 && std::string_view(arguments[2]) == "tap";
     const bool resizing = argumentCount == 5 && std::string_view(arguments[2]) == "resize";
     if (argumentCount != 3 && !tapping && !resizing) {
-        std::cerr << "usage: take-window TITLE wait|hide|show|unfocus|focus|destroy|kill|tap X Y|resize "
-                     "WIDTH HEIGHT\n";
+        std::cerr
+            << "usage: take-window TITLE wait|hide|show|unfocus|focus|close|destroy|kill|tap X Y|resize "
+               "WIDTH HEIGHT\n";
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -96,6 +98,15 @@ int main(int argumentCount, char** arguments) {
         XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
     } else if (action == "focus") {
         XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    } else if (action == "close") {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
     } else if (action == "destroy") {
         XDestroyWindow(display, window);
     } else if (action == "kill") {

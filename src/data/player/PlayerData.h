@@ -143,6 +143,15 @@ public:
 
     void Save();
     std::string GetEncryptJson() const;
+
+    /// What a war won is owed from its result until the player claims it: stored with the next save of the
+    /// current player, so that a quit or a crash on the result screen costs at most an advert's bonus. The
+    /// next load grants what is still owed. An amount of 0 or less owes nothing.
+    static void OweSpoils(ItemID currency, int amount);
+    /// The claim: the debt goes with the next save, the one that pays it, so it is paid exactly once.
+    static void SettleSpoils();
+    /// Whether the current player is owed spoils.
+    static bool SpoilsOwed();
     /// Cuts this record off from the store, because its account was deleted or a newer copy took its place:
     /// from now on `Save` does nothing.
     void detach() { detached_ = true; }

@@ -26,6 +26,61 @@ std::string archiveKey(const std::string& userId) {
     return "Archive_" + userId;
 }
 
+/// Spoils won and not yet claimed, encrypted as the save is, so that they cannot be raised by hand any more
+/// than the wallet can.
+struct UnclaimedSpoils {
+    OrderedMap<int, int> items;    // counts by item number
+    std::int64_t playTimeLen = 0;  // of the save when the war's result was entered
+
+    static void describe(Schema<UnclaimedSpoils>& s) {
+        s.field("items", &UnclaimedSpoils::items);
+        s.field("playTimeLen", &UnclaimedSpoils::playTimeLen);
+    }
+};
+
+std::string spoilsKey(const std::string& userId) {
+    return "Spoils_" + userId;
+}
+
+/// Throws for a record that cannot be read.
+std::optional<UnclaimedSpoils> unclaimedSpoils(const std::string& userId) {
+    const std::string stored = saveLoadManager.LoadData(spoilsKey(userId));
+    if (stored.empty()) return std::nullopt;
+    return fromJson<UnclaimedSpoils>(SaveEncryption::DecryptSave(stored));
+}
+
+/// Pays what a war left owed, in the save that follows; a record that cannot be read is dropped.
+void grantUnclaimedSpoils(PlayerData& player) {
+    if (saveLoadManager.LoadData(spoilsKey(player.userId)).empty()) return;
+    std::optional<UnclaimedSpoils> spoils;
+    try {
+        spoils = unclaimedSpoils(player.userId);
+    } catch (const std::exception& error) {
+        logWarning("The spoils left unclaimed cannot be read ({0}); they are dropped", error.what());
+    }
+    saveLoadManager.removeWithNext(spoilsKey(player.userId));
+    if (!spoils) return;
+    for (const auto& [item, count] : spoils->items) {
+        if (item != static_cast<int>(ItemID::Gold) && item != static_cast<int>(ItemID::Diamond)) continue;
+        if (count <= 0) continue;
+        player.AddItem(item, count);
+        logInfo("The last war's spoils were not claimed; {0} of item {1} are granted now", count, item);
+    }
+}
+
+/// A cloud copy stored after the war's result was entered was uploaded as that result was left, which only
+/// its claim does: the spoils are in it already.
+void dropSpoilsPaidIn(const std::string& userId, std::int64_t cloudPlayTime) {
+    try {
+        const std::optional<UnclaimedSpoils> spoils = unclaimedSpoils(userId);
+        if (!spoils || cloudPlayTime <= spoils->playTimeLen) return;
+    } catch (const std::exception&) {
+        return;  // dropped at the load
+    }
+    logInfo("The cloud copy holds the last war's spoils");
+    saveLoadManager.removeWithNext(spoilsKey(userId));
+}
+
 /// Keeps a local save before another text takes its place (a cloud copy, a repaired record or a new game),
 /// without pushing out one that was kept earlier.
 void keepBackup(const std::string& userId, const std::string& text, std::string_view why) {
@@ -423,6 +478,7 @@ void PlayerData::Load(const std::string& userId, int initG, int initD, int initT
     curr->mFleetCfg.clear();
     curr->userId = userId;
     if (onLoaded) onLoaded(*curr);
+    grantUnclaimedSpoils(*curr);
     if (curr->GzType.empty()) {
         curr->GzType = {{"G2.daodan.0", starwake::GzType::Daodan_YZ},
                         {"G2.jiguangjuji.0", starwake::GzType::JJGJ_YZ},
@@ -511,6 +567,7 @@ void PlayerData::OverrideSave(const std::string& userId, const std::string& json
         }
         logInfo("PlayerData.OverrideSave OK");
         if (curr && curr->userId == userId) curr->detach();
+        dropSpoilsPaidIn(userId, cloud.player->playTimeLen);
         storeSave(userId, json);
         if (localUnreadable || (local && hasBeenPlayed(*local->player)))
             loadNotice = LoadNotice{.copyTookOver = true};
@@ -535,6 +592,21 @@ void PlayerData::Save() {
     storeSave(userId, GetEncryptJson());
     recordGameTime = Time::real();  // the time that the write took is not play
     runLogged("PlayerData.onSavedEvt", [this] { onSavedEvt(*this); });
+}
+
+void PlayerData::OweSpoils(ItemID currency, int amount) {
+    if (!curr || amount <= 0) return;
+    UnclaimedSpoils spoils{.playTimeLen = curr->playTimeLen};
+    spoils.items[static_cast<int>(currency)] = amount;
+    saveLoadManager.saveWithNext(spoilsKey(curr->userId), SaveEncryption::EncryptSave(toJson(spoils)));
+}
+
+void PlayerData::SettleSpoils() {
+    if (curr) saveLoadManager.removeWithNext(spoilsKey(curr->userId));
+}
+
+bool PlayerData::SpoilsOwed() {
+    return curr && !saveLoadManager.LoadData(spoilsKey(curr->userId)).empty();
 }
 
 std::string PlayerData::GetEncryptJson() const {

@@ -44,6 +44,10 @@ std::string SaveLoadManager::LoadData(std::string_view key, std::string_view def
     return Settings::getText(settingsKey(key), defData);
 }
 
+void SaveLoadManager::removeWithNext(std::string_view key) const {
+    Settings::remove(settingsKey(key));
+}
+
 std::string SaveLoadManager::settingsKey(std::string_view key) const {
     return formatText("{0}_{1}", name_, key);
 }

@@ -15,6 +15,8 @@ public:
     /// Stores the text with the next flush, so that a claim and the save that pays it are one transaction.
     void saveWithNext(std::string_view key, std::string data) const;
     std::string LoadData(std::string_view key, std::string_view defData = {}) const;
+    /// Removes the entry with the next flush.
+    void removeWithNext(std::string_view key) const;
 
 private:
     std::string settingsKey(std::string_view key) const;

@@ -9,6 +9,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/DisplayLoss.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/MessageLines.h"
 #include "engine/render/RestRule.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/system/Application.h"
@@ -125,14 +126,14 @@ void Window::run(double mostSeconds) {
 }
 
 void Window::showMessage(const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowTitle(window_), text.c_str(),
-                                 window_) != 0) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowTitle(window_),
+                                 fitMessageLines(text).c_str(), window_) != 0) {
         logWarning("{0}", text);
     }
 }
 
 void Window::showAlone(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), fitMessageLines(text).c_str(), nullptr);
 }
 
 void Window::pumpEvents() {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/system/Frame.h"
 #include "engine/system/Log.h"
 
 namespace starwake {
@@ -16,9 +17,14 @@ namespace {
 struct Held {
     std::filesystem::path folder;
     int file = -1;
+    bool lost = false;  // another process took the folder that the path names now
 };
 
 Held held;
+
+// A run that ends lets its folder go with its settings store, so that the next run in the same process
+// starts from nothing held.
+const FrameHook releasing(FramePhase::Reset, 125, [] { FolderLock::release(); });
 
 }  // namespace
 
@@ -41,12 +47,15 @@ bool FolderLock::take(const std::filesystem::path& folder) {
         if (lockCause == EWOULDBLOCK) return false;
         fail("cannot lock the data folder {0}: {1}", canonical.string(), std::strerror(lockCause));
     }
-    held = {canonical, file};
+    held = {canonical, file, false};
     return true;
 }
 
 bool FolderLock::keep() {
     if (held.file < 0) return true;
+    // Once another process has taken the path, what is there is its own, even after it ends: this
+    // process's record would replace that process's progress.
+    if (held.lost) return false;
     struct stat locked {
     }, named{};
     if (fstat(held.file, &locked) == 0 && stat(held.folder.c_str(), &named) == 0 &&
@@ -55,6 +64,7 @@ bool FolderLock::keep() {
     const int file = open(held.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (file < 0) return false;
     if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        held.lost = errno == EWOULDBLOCK;
         close(file);
         return false;
     }

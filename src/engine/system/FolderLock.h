@@ -12,7 +12,8 @@ namespace FolderLock {
 /// allowed; taking another lets go of the first. Throws when the folder cannot be opened.
 bool take(const std::filesystem::path& folder);
 /// The folder held was deleted and made anew, or replaced: takes the one that the path names now. Answers
-/// false when it cannot, because it is missing or another process holds it. True while nothing is held.
+/// false when it cannot, because it is missing or another process holds it, and from then on once another
+/// process has held it. True while nothing is held.
 bool keep();
 void release();
 

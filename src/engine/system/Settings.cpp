@@ -358,6 +358,12 @@ const FrameHook resetting(FramePhase::Reset, 120, Settings::close);
 
 void Settings::open(const std::filesystem::path& file) {
     close();
+    // SQLite takes an empty file for a new store, but the game made this one and wrote to it: found empty
+    // at the start, it lost everything it held, as a damaged file has, and is treated as one.
+    std::error_code missing;
+    if (std::filesystem::is_regular_file(file, missing) && std::filesystem::file_size(file, missing) == 0 &&
+        !missing)
+        store().setAside = moveAside(file);
     std::unique_ptr<Database> database = openFile(file, openingWaitMilliseconds);
     Values values;
     try {

@@ -6,6 +6,7 @@
 #include "data/player/PayOrder.h"
 #include "engine/Core.h"
 #include "engine/system/Files.h"
+#include "engine/system/FolderLock.h"
 #include "framework/events/Evts.h"
 
 namespace starwake {
@@ -86,7 +87,7 @@ void LocalHost::receive(const std::vector<Boxed>& message) {
             if (text(0) == userId) upload(text(3));
             break;
         case Evts::ClearAndDelAcc:
-            std::filesystem::remove(cloudFile_);
+            if (holdsFolder()) std::filesystem::remove(cloudFile_);
             answer("Exit_AndroidFunc");
             break;
         case Evts::Show_R_AD_Start: answer("OnRewardVerify_AndroidFunc", text(0)); break;
@@ -181,6 +182,7 @@ std::optional<std::string> LocalHost::cloudCopy() const {
 /// Like a phone's host, a copy that cannot be stored now (a full disk, say) costs nothing but that copy: the
 /// local save is the game's own, and the next upload brings the cloud up to date.
 void LocalHost::upload(const std::string& save) {
+    if (!holdsFolder()) return;
     try {
         if (cloudUnreadable_) {
             cloudCopy();  // throws while the copy still cannot be read
@@ -195,6 +197,20 @@ void LocalHost::upload(const std::string& save) {
         uploadFailure_ = error.what();
         logWarning("{0}; the cloud copy stays as it was until the next upload", error.what());
     }
+}
+
+/// The data folder may have been removed or moved while the game idled, and another copy started on its
+/// path: what this copy would write there now would overwrite that copy's files. The settings store keeps
+/// the same rule.
+bool LocalHost::holdsFolder() {
+    if (FolderLock::keep()) {
+        lostFolder_ = false;
+        return true;
+    }
+    if (!std::exchange(lostFolder_, true))
+        logWarning("Another copy of the game holds the data folder {0}; this copy writes nothing there",
+                   cloudFile_.parent_path().string());
+    return false;
 }
 
 void LocalHost::storeCloudCopy(const std::string& save) const {

@@ -51,6 +51,8 @@ private:
     void upload(const std::string& save);
     void sell(const std::string& productId, const std::string& orderId, const std::string& nonce);
     void reportError(const std::string& report);
+    /// False while another process holds the data folder that this copy once held.
+    bool holdsFolder();
     void tell(const std::string& english, const std::string& chinese) const;
 
     std::filesystem::path cloudFile_;
@@ -59,6 +61,7 @@ private:
     bool pastLogin_ = false;
     bool cloudUnreadable_ = false;  // found so at the login; kept until it can be read
     std::string uploadFailure_;     // why the last upload failed, told once until one succeeds
+    bool lostFolder_ = false;       // told once until the folder is held again
     std::string lastError_;
 };
 

@@ -52,6 +52,7 @@ void ResultScreen::start() {
 void ResultScreen::payAndLeave(ItemID currency, int amount, std::string source) {
     if (!claimPayment()) return;
     PlayerData::curr->AddItem(currency, amount);
+    PlayerData::SettleSpoils();
     PlayerData::curr->Save();
     broadcastGlobal({.name = currency == ItemID::Gold ? Evts::MsgStr_GetG : Evts::MsgStr_GetD,
                      .dataStr = std::move(source),
@@ -148,6 +149,7 @@ void UICtrl_StageFinish::GetAndExit() {
 void UICtrl_StageFinish::GetItem(const std::vector<ItemVo>& lines) {
     if (!claimPayment()) return;
     for (const ItemVo& line : lines) PlayerData::curr->AddItem(line.id, line.count);
+    PlayerData::SettleSpoils();
     PlayerData::curr->Save();
     broadcast({.name = Evts::MsgStr_ItemGetedArray,
                .action = leave,

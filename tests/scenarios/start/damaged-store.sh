@@ -18,7 +18,8 @@ damage() {
 damage garbage 'head -c 5000 /dev/zero | tr "\0" "g" >settings.db'
 damage cut 'truncate -s 50 settings.db'
 damage torn 'truncate -s 4096 settings.db && head -c 8192 /dev/zero | tr "\0" "\377" >>settings.db'
-for name in garbage cut torn; do
+damage empty ': >settings.db'
+for name in garbage cut torn empty; do
     "$playtest" --data-dir "$folder/$name" - <<'PLAY'
 wait 0.5
 expect text was damaged. It is kept as

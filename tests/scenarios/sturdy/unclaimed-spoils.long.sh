@@ -1,0 +1,85 @@
+#!/bin/bash
+# unclaimed-spoils.long.sh PLAYTEST: a war's spoils are kept when the result screen is closed before its
+# claim, by a quit or by a kill, in a mission, a survival war and a battle: the next start grants what the
+# claim would have paid, once, and a start after that grants nothing more. A claim followed by a quit pays
+# once too, and so does a claim that the store could not take before a kill.
+set -euo pipefail
+playtest=$1
+here=tests/scenarios
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+# count FILE ITEM [PLACE]: the count of an item in the last save printed to the file, or in the first.
+count() {
+    python3 - "$1" "$2" "${3:--1}" <<'PY'
+import json, sys
+lines = [line for line in open(sys.argv[1]) if line.startswith('{"playTimeLen"')]
+print(json.loads(lines[int(sys.argv[3])])["items"].get(sys.argv[2], 0))
+PY
+}
+
+# start DATA ITEM: a start that only logs in, and the count of the item then.
+start() {
+    "$playtest" --data-dir "$1" - >"$1/start" <<<$'login\nprint save'
+    count "$1/start" "$2"
+}
+
+# mode NAME ITEM OPTIONS SCENARIO: SCENARIO plays one war from a fresh folder up to its result screen.
+mode() {
+    local name=$1 item=$2 options=$3 scenario=$4
+    # The claim, then a quit: what the war pays.
+    local data="$folder/$name-claim"
+    mkdir "$data"
+    # shellcheck disable=SC2086
+    "$playtest" --data-dir "$data" $options - >"$data/run" <<<"$scenario"$'\nprint save\nleave\nprint save'
+    local before claimed
+    before=$(count "$data/run" "$item" 0)
+    claimed=$(count "$data/run" "$item")
+    ((claimed > before)) || { echo "$name: the claim paid nothing ($before before, $claimed after)"; exit 1; }
+    local again
+    again=$(start "$data" "$item")
+    ((again == claimed)) || { echo "$name: claimed and quit, the next start has $again, not $claimed"; exit 1; }
+
+    # The last: a claim that the store, held by another program, cannot take, and then a kill. The cloud copy
+    # made as the result is left holds the claim; the store holds neither.
+    for ending in quit crash held-claim; do
+        data="$folder/$name-$ending"
+        mkdir "$data"
+        local step="" expected=9
+        case $ending in
+            quit) expected=0 ;;
+            crash) step=$'\ncrash' ;;
+            held-claim) step=$'\nwait 5\nhold-store\nleave\ncrash' ;;
+        esac
+        local status=0
+        # shellcheck disable=SC2086
+        "$playtest" --data-dir "$data" $options - >/dev/null 2>&1 <<<"$scenario$step" || status=$?
+        ((status == expected)) || { echo "$name, $ending: the run ended with status $status"; exit 1; }
+        local first second
+        first=$(start "$data" "$item")
+        second=$(start "$data" "$item")
+        if ((first != claimed || second != claimed)); then
+            echo "$name, $ending: the next starts have $first and $second, not $claimed"
+            exit 1
+        fi
+    done
+    echo "$name: $before before the war and $claimed after it, whether claimed, quit or killed on its result, or killed after a claim the store could not take"
+}
+
+mode mission 1 "--seed 1" 'login
+until state Stage
+until widget Btn_Auto
+tap Btn_Auto
+pilot 300
+expect state StageEstimate'
+
+mode survival 1 "--seed 1 --save $here/saves/middle.json" 'login
+start survival
+idle 900
+expect state SurviveStageEstimate'
+
+mode battle 2 "--seed 1 --save $here/saves/middle.json" 'login
+enter battle 10 500 G2-B-1
+until message MsgStr_BattleLose 12
+pilot 100
+expect state BattleEstimate'
