@@ -149,6 +149,11 @@ TEST_F(HeadUpDisplay, TheLogDropsRepeatsAndVoicesThatComeTooSoon) {
     runFrames(2);
     EXPECT_EQ(log->lastPlayerSoundIdx, 15);
     EXPECT_THAT(log->strList.back(), testing::StartsWith("New skill"));
+
+    // A banner's capitals are not shouted again in the log; a written name keeps its own.
+    for (const char* banner : {"HORDE INBOUND", "Elite"})
+        send({.name = Evts::MsgStr_Warnning_Other, .dataStr = banner});
+    EXPECT_THAT(log->strList, testing::IsSupersetOf({"Warning: horde inbound", "Warning: Elite"}));
 }
 
 TEST_F(HeadUpDisplay, TheLogGivesWayToTheBossUnderIt) {
