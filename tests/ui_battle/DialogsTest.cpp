@@ -69,7 +69,7 @@ TEST_F(Dialogs, SurvivalRanksGoByWholeMinutes) {
     panel->SetLose(false);
     panel->StartLosePanelCD(0, 0, 0);
     runFrames(2);
-    EXPECT_THAT(textOf(panel->txt_Rank), HasSubstr("01:04:59"));
+    EXPECT_THAT(textOf(panel->txt_Rank), HasSubstr("64:59"));
     EXPECT_EQ(panel->img_Rank->sprite->path(), "T/RanksSurvive/badge_50");
 }
 

@@ -149,6 +149,11 @@ TEST_F(HeadUpDisplay, TheLogDropsRepeatsAndVoicesThatComeTooSoon) {
     runFrames(2);
     EXPECT_EQ(log->lastPlayerSoundIdx, 15);
     EXPECT_THAT(log->strList.back(), testing::StartsWith("New skill"));
+
+    // A banner's capitals are not shouted again in the log; a written name keeps its own.
+    for (const char* banner : {"HORDE INBOUND", "Elite"})
+        send({.name = Evts::MsgStr_Warnning_Other, .dataStr = banner});
+    EXPECT_THAT(log->strList, testing::IsSupersetOf({"Warning: horde inbound", "Warning: Elite"}));
 }
 
 TEST_F(HeadUpDisplay, TheLogGivesWayToTheBossUnderIt) {
@@ -336,9 +341,13 @@ TEST_F(HeadUpDisplay, ATipThatTheEdgeWouldCutIsPushedBackInWholeAndClearOfTheCou
     const auto areaOf = [&](const char* name) { return Rect::of(*hud->node().findChild(name)).worldArea(); };
     const Area waves = areaOf("Waves");
     const Area log = areaOf("Log");
-    // Just beyond the left edge, in the top right corner, over the wave bar, at the bottom.
+    Node& killsNode = *hud->node().findChild("oneShotKillCountText");
+    Area kills = Rect::of(killsNode).worldArea();
+    kills.min.y = Rect::of(*killsNode.findChild("Label")).worldArea().min.y;
+    // Just beyond the left edge, in the top right corner, over the wave bar, at the bottom, over the main
+    // gun's kills.
     for (const Vec2& point : {Vec2(screen.min.x - 60, screen.center().y), screen.max - Vec2(4),
-                              waves.center(), Vec2(screen.center().x, screen.min.y + 4)}) {
+                              waves.center(), Vec2(screen.center().x, screen.min.y + 4), kills.center()}) {
         const Area shown = shownOver(point);
         EXPECT_GE(shown.min.x, screen.min.x - 0.5f);
         EXPECT_LE(shown.max.x, screen.max.x + 0.5f);
@@ -346,6 +355,7 @@ TEST_F(HeadUpDisplay, ATipThatTheEdgeWouldCutIsPushedBackInWholeAndClearOfTheCou
         EXPECT_TRUE(shown.intersection(waves).isEmpty())
             << "over the wave bar, from " << point.x << "," << point.y;
         EXPECT_TRUE(shown.intersection(log.intersection(screen)).isEmpty()) << "over the log";
+        EXPECT_TRUE(shown.intersection(kills).isEmpty()) << "over the main gun's kills";
     }
     EXPECT_LT(shownOver({screen.min.x - 1000, screen.center().y}).max.x, screen.min.x) << "far out of view";
 }

@@ -101,7 +101,7 @@ TEST_F(LobbyTest, StartingNeedsEnoughMotherShips) {
     player().AddItem(ItemID::Item_BattleShip_M, 7);
     open();
     EXPECT_FALSE(board->btn_start->interactable);
-    EXPECT_EQ(board->text_BtnTxt->text, "Mother-ships needed:10");
+    EXPECT_EQ(board->text_BtnTxt->text, "Need 10\nmother-ships");
     board->listData.front()->OpenTribute();
     EXPECT_TRUE(board->btn_start->interactable);
 }

@@ -61,6 +61,7 @@ void UICtrl_SubModePanel_InfoMode::describe(Schema<UICtrl_SubModePanel_InfoMode>
     s.field("txt_title", &UICtrl_SubModePanel_InfoMode::txt_title);
     s.field("txt_desc", &UICtrl_SubModePanel_InfoMode::txt_desc);
     s.field("img_icon", &UICtrl_SubModePanel_InfoMode::img_icon);
+    s.field("confirmLabel", &UICtrl_SubModePanel_InfoMode::confirmLabel);
     s.method("OnClick", &UICtrl_SubModePanel_InfoMode::OnClick);
 }
 REGISTER_COMPONENT(UICtrl_SubModePanel_InfoMode);
@@ -70,6 +71,12 @@ void UICtrl_SubModePanel_InfoMode::SetData(const std::string& title, const std::
     txt_title->SetText(title);
     txt_desc->setText(desc);
     img_icon->loadSprite(iconFolder + byIconResPath);
+}
+
+void UICtrl_SubModePanel_InfoMode::SetReading(bool reading) {
+    if (!confirmLabel) return;
+    confirmLabel->key = reading ? "War_Resume" : "War_Engage";
+    confirmLabel->LoadRes();
 }
 
 void UICtrl_SubModePanel_InfoMode::OnClick() {
@@ -124,6 +131,7 @@ void UICtrl_SubModePanel::showDescription() {
     const MssionByCfg& entry = mMssionByCfgList->at(0);
     uiInfoMode->SetData(entry.byName, entry.byFullDesc, entry.byIconResPath);
     uiInfoMode->OnBtnOKEvt = OnBtnOKEvt;
+    uiInfoMode->SetReading(false);
     uiInfoMode->Show(true);
 }
 
@@ -143,6 +151,7 @@ void UICtrl_SubModePanel::ShowInfo() {
     WarDialog::Show(true);
     btn_close->node().setActive(true);
     if (type == SubModePanelType::SelectMode) uiSelectMode->InfoMode();
+    if (type == SubModePanelType::InfoMode) uiInfoMode->SetReading(true);
 }
 
 std::vector<std::string> UICtrl_SubModePanel::GetSelectedItems() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Ui.h"
+#include "framework/localisation/LocalizedWidgets.h"
 #include "framework/ui/UIList.h"
 #include "stage/StagePanels.h"
 #include "ui_battle/PanelSupport.h"
@@ -54,11 +55,14 @@ public:
     Handle<TextTemplate> txt_title;
     Handle<Text> txt_desc;
     Handle<Image> img_icon;
+    Handle<LocalizationText> confirmLabel;  // launches the war, or goes back to it once it is under way
     std::function<void()> OnBtnOKEvt;
 
     static void describe(Schema<UICtrl_SubModePanel_InfoMode>& s);
 
     void SetData(const std::string& title, const std::string& desc, const std::string& byIconResPath);
+    /// Names the confirm button for the first showing, before the war, or for reading during it.
+    void SetReading(bool reading);
     void OnClick();
 };
 

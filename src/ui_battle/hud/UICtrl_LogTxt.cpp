@@ -1,5 +1,7 @@
 #include "ui_battle/hud/UICtrl_LogTxt.h"
 
+#include <cctype>
+
 #include "combat/registry/UnitRegiterMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +21,16 @@ namespace {
 constexpr float quietStartSeconds = 15;  // the skills that a war starts with are not announced
 constexpr int manyMotherShips = 50;
 constexpr std::string_view enemyMainGun = "G1.qijianzhupao.0";
+
+/// A war's banner shouts in capitals; inside a line of the log an English one is written in lower case.
+std::string inLogCase(std::string text) {
+    const auto isLower = [](unsigned char letter) { return std::islower(letter) != 0; };
+    if (LocalizationManager::Instance->CurrLanguage != Language::English ||
+        std::ranges::any_of(text, isLower))
+        return text;
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+}
 
 // Places in the sound arrays
 namespace missionVoice {
@@ -105,7 +117,9 @@ void UICtrl_LogTxt::OnEvt(RvmMsg& msg) {
         case Evts::MsgStr_SkillWarnning:
             if (msg.dataObj_0.text() == enemyMainGun) PlaySoundVoice(missionVoice::enemyGun);
             break;
-        case Evts::MsgStr_Warnning_Other: AddLog(localText(CodeKeys::CodeKey_13, msg.dataStr)); break;
+        case Evts::MsgStr_Warnning_Other:
+            AddLog(localText(CodeKeys::CodeKey_13, inLogCase(msg.dataStr)));
+            break;
         case Evts::MsgStr_Warnning_Boss: PlaySoundVoice(missionVoice::boss); break;
         case Evts::MsgStr_Warnning_B: PlaySoundVoice(missionVoice::bigShip); break;
         case Evts::MsgStr_HandSkillCD_OK: PlaySoundVoice(voiceOf(voicesWhenReady, msg.dataStr)); break;

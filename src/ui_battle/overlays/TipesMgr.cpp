@@ -28,9 +28,21 @@ Handle<Node> hiddenCopy(const Node& original) {
 /// never covers them.
 constexpr float topCountersHeight = 310;
 constexpr float bottomLogHeight = 210;
+/// The columns along the sides, below the top strip, that still hold counters: the records and the main gun's
+/// kills on the right, survival's bonds on the left. Width and depth from the top of the screen, in canvas
+/// units. The buttons below them leave no room underneath, so a tip leaves a column sideways.
+constexpr Vec2 recordsColumn{340, 570};
+constexpr Vec2 bondsColumn{300, 580};
+
+/// How far a tip must move across to leave a column that it overlaps.
+Vec2 outOfColumn(const Area& tip, const Area& column, bool onTheLeft) {
+    if (tip.intersection(column).isEmpty()) return {};
+    return {onTheLeft ? column.max.x - tip.min.x : column.min.x - tip.max.x, 0};
+}
 
 /// A tip over a ship in view, or one that the edge of the screen would cut, is pushed back in whole between
-/// the strips of the counters and the log; one over a ship that is well out of view stays out.
+/// the strips of the counters and the log, and out of the columns beside them; one over a ship that is well
+/// out of view stays out.
 void keepOnScreen(Node& tip, Vec3 shipPoint) {
     const Area screen = Canvas::screenArea();
     const Area shown = Rect::of(tip).worldArea();
@@ -40,7 +52,15 @@ void keepOnScreen(Node& tip, Vec3 shipPoint) {
     Area room = screen;
     room.max.y -= topCountersHeight * Canvas::screenScale();
     room.min.y += bottomLogHeight * Canvas::screenScale();
-    const Vec2 shift = glm::max(room.min - shown.min, Vec2(0)) + glm::min(room.max - shown.max, Vec2(0));
+    Vec2 shift = glm::max(room.min - shown.min, Vec2(0)) + glm::min(room.max - shown.max, Vec2(0));
+    const float scale = Canvas::screenScale();
+    const Area records{{screen.max.x - recordsColumn.x * scale, screen.max.y - recordsColumn.y * scale},
+                       screen.max};
+    const Area bonds{{screen.min.x, screen.max.y - bondsColumn.y * scale},
+                     {screen.min.x + bondsColumn.x * scale, screen.max.y}};
+    const auto placed = [&] { return Area{shown.min + shift, shown.max + shift}; };
+    shift += outOfColumn(placed(), records, false);
+    shift += outOfColumn(placed(), bonds, true);
     tip.setPosition(tip.position() + Vec3(shift, 0));
 }
 

@@ -29,9 +29,9 @@ inline Asset<Sprite> LoadRankIcon(int rank) {
     return Assets::load<Sprite>(path);
 }
 
-/// Hours, minutes and seconds: "00:04:59".
+/// Minutes and seconds, as the war clock and the longest run are written: "04:59", "75:00".
 inline std::string clockText(int seconds) {
-    return formatText("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return formatText("{0:D2}:{1:D2}", seconds / 60, seconds % 60);
 }
 
 }  // namespace starwake::SurviveUtils

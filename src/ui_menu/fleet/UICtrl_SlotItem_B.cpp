@@ -88,7 +88,8 @@ std::vector<std::string> UICtrl_SlotItem_B::GetSkillAddtionItemDesc() const {
     if (!item) return lines;
     for (const SkillInfoPtr& skill : mInStageSkillDomain->GetSkillInfos(item->skillIds)) {
         const std::string line = formatText("<color=#A8FF51>{0}</color>  {1}", skill->Name, skill->Desc);
-        lines.push_back(replaceAll(trimmed(line), "@", ","));
+        // The lines of a skill text run on as the war log writes them.
+        lines.push_back(joinLineMarks(trimmed(line), LocalizationManager::Instance->CurrLanguage));
     }
     return lines;
 }

@@ -112,9 +112,8 @@ void UICtrl_Battle_Bingo::SetPlayerData(int mCount, int bCount, OrderedMap<ItemI
 
     const int needed = settings().MinBattleStartMShipCount;
     btn_start->interactable = mCount >= needed;
-    text_BtnTxt->setText(btn_start->interactable
-                             ? localText(CodeKeys::CodeKey_28)
-                             : formatText("{0}:{1}", localText(CodeKeys::CodeKey_27), needed));
+    text_BtnTxt->setText(btn_start->interactable ? localText(CodeKeys::CodeKey_28)
+                                                 : localText(CodeKeys::CodeKey_27, needed));
 }
 
 void UICtrl_Battle_Bingo::ReflushShipList() {

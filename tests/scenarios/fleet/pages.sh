@@ -5,8 +5,11 @@ set -euo pipefail
 for language in en zh; do
     shot="shot build/shots/$language"
     # The label before a fleet's survival power is joined as each language writes it.
-    power='expect text "[Survival power]: A ring blast"'
+    power='expect text "[Survival power]: Ring Blast sweeps"'
     [[ $language == zh ]] && power='expect text "[生存绝技]:释放环形冲击波"'
+    # A skill's lines run on in the slot as in the war log, with no comma glued between them.
+    lines='expect text "Damage +400 Cooldown -1.4 s"'
+    [[ $language == zh ]] && lines='expect text "可手动瞄准的巨炮摧毁一线之敌"'
     "$1" --seed 1 --lang $language --save tests/scenarios/fleet/admiral.json - <<END
 login
 until widget Tab_Fleet
@@ -16,6 +19,7 @@ $power
 $shot-fleet.png
 tap Slot1/UnlockPanel
 wait 0.5
+$lines
 $shot-slot.png
 tap btnReflush
 wait 0.6

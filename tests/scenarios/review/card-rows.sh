@@ -6,6 +6,10 @@ set -euo pipefail
 playtest=$(realpath "$1")
 cd "$(dirname "$0")/.."
 
+# A daily challenge's rule is read on the card of the day; the others are chosen from a list.
+daily_rules="KEY_Rule(Bank|Mines|Convoy)_Full"
+chosen_rules="KEY_Rule(Volatile|Frenzy|Steady|Silent)_Full"
+
 for variant in en:1280x720 en:2400x1080 zh:1280x720 zh:2400x1080; do
     lang=${variant%:*}
     play() { "$playtest" --seed 1 --lang "$lang" --size "${variant#*:}" "$@" -; }
@@ -30,7 +34,27 @@ tab Tab_Mission
 start mission 8
 until widget Rule
 tap Rule
-review rows txt_desc "KEY_Rule.*_Full"
+review rows txt_desc "$chosen_rules"
+END
+
+    # The war's own cards: the level-up choice and the intel on the enemies met so far.
+    play --save saves/unsinkable.json <<END
+login
+start mission 2
+pilot 120 Card1
+review rows Card1/Description "KEY_Skill_.*_Desc"
+pilot 40
+pilot 10 Btn_EnemyInfo
+tap Btn_EnemyInfo
+review rows Details/desc "KEY_Enemy_.*_Desc"
+END
+
+    # The day's challenge, on the card that opens its war.
+    play --save saves/challenger.json <<END
+login
+start mission 2
+until widget Btn_Confirm
+review rows uiInfoMode/txt_desc "$daily_rules"
 END
 
     play --save saves/commodore.json <<END

@@ -6,7 +6,7 @@ login
 wait 0.5
 host OnAndroidMsg 800111
 wait 30
-expect text 歼星舰，竟属于您
+expect text 专属于你的旗舰
 expect no-widget Tab_Mission
 tap Btn_Visit
 tap UI_ShopAD/Window/Close
