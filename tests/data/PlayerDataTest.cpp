@@ -185,7 +185,11 @@ TEST_F(PlayerDataTest, UnclaimedSpoilsAreGrantedOnceAtTheNextLoadAndOnlyToTheirO
     EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Gold), 890 + 390);
     PlayerData::OweSpoils(ItemID::Gold, 390);
     PlayerData::curr->Save();
-    PlayerData::OverrideSave("ann", saveWithTime(int(PlayerData::curr->playTimeLen) + 5));
+    // The copy holds this save's lasting progress, with the wallet its own claim left.
+    PlayerData newer = *PlayerData::curr;
+    newer.items[static_cast<int>(ItemID::Gold)] = 0;
+    newer.playTimeLen += 5;
+    PlayerData::OverrideSave("ann", EncryptSave(toJson(newer)));
     PlayerData::curr.reset();
     EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Gold), 0) << "the cloud copy's wallet, and no more";
 
