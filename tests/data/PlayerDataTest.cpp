@@ -34,12 +34,25 @@ protected:
     }
 
     /// A player well into the game, with members changed or added by `members` (JSON members without the
-    /// braces); later members of the same name win.
+    /// braces), each in its place.
     static std::string progressed(std::string_view members) {
-        return std::string(
-                   R"({"playTimeLen":900,"items":{"1":7777,"2":55,"101":3},"finishedMission":["m1","m2","m3"],)"
-                   R"("currStageNo":4,"warCount":12,"allKill":400,"killCount4Gift":50,"stageStars":{"1":3,"2":2})") +
-               (members.empty() ? "" : ",") + std::string(members) + "}";
+        const Json base = Json::parse(
+            R"({"playTimeLen":900,"items":{"1":7777,"2":55,"101":3},"finishedMission":["m1","m2","m3"],)"
+            R"("currStageNo":4,"warCount":12,"allKill":400,"killCount4Gift":50,"stageStars":{"1":3,"2":2}})");
+        const Json changes = Json::parse("{" + std::string(members) + "}");
+        JsonWriter writer;
+        writer.beginObject();
+        for (const auto& [name, value] : base.members()) {
+            writer.key(name);
+            writer.raw((changes.has(name) ? changes[name] : value).dump());
+        }
+        for (const auto& [name, value] : changes.members()) {
+            if (base.has(name)) continue;
+            writer.key(name);
+            writer.raw(value.dump());
+        }
+        writer.endObject();
+        return writer.text();
     }
 
     static std::vector<std::string> backups() {
