@@ -37,7 +37,8 @@ protected:
     /// braces), each in its place.
     static std::string progressed(std::string_view members) {
         const Json base = Json::parse(
-            R"({"playTimeLen":900,"items":{"1":7777,"2":55,"101":3},"finishedMission":["m1","m2","m3"],)"
+            R"({"playTimeLen":900,"userId":"ann","items":{"1":7777,"2":55,"101":3},"skillHadByPlayer":[],)"
+            R"("finishedMission":["m1","m2","m3"],)"
             R"("currStageNo":4,"warCount":12,"allKill":400,"killCount4Gift":50,"stageStars":{"1":3,"2":2}})");
         const Json changes = Json::parse("{" + std::string(members) + "}");
         JsonWriter writer;
@@ -265,6 +266,71 @@ TEST_F(PlayerDataTest, ASaveThatBreaksARuleOpensRepairedWithTheRestKept) {
         PlayerData::loadNotice.reset();
         logIn();
         EXPECT_FALSE(PlayerData::loadNotice) << "the player is told once";
+    }
+}
+
+TEST_F(PlayerDataTest, DamagedTextOrTwinKeysCostOnlyTheirMemberOrEntry) {
+    DateTime::setNow(DateTime::of(2026, 3, 4, 15, 6, 7));
+    // Each case changes the text of a progressed save: `from` becomes `to`.
+    const struct {
+        const char* from;
+        const char* to;
+        const char* pointer;  // into the save as it is stored after the login
+        const char* value;
+        const char* part;
+    } cases[] = {
+        {R"("m2")", "\"m\xFF\"", "/finishedMission", R"(["m1","m3"])", "SavePart_Missions"},
+        {R"("m2")", R"("\ud800")", "/finishedMission", R"(["m1","m3"])", "SavePart_Missions"},
+        {R"("killCount4Gift")", R"("douyinGift":{"a\udc00":"a","b":"b"},"killCount4Gift")", "/douyinGift",
+         R"({"b":"b"})", "SavePart_Gifts"},
+        {R"("killCount4Gift")", "\"douyinGift\":{\"a\xC0\":\"a\",\"b\":\"b\"},\"killCount4Gift\"",
+         "/douyinGift", R"({"b":"b"})", "SavePart_Gifts"},
+        {R"("killCount4Gift")", "\"firstLoginDate\":\"2026/01/01\xED\xA0\x80\",\"killCount4Gift\"",
+         "/firstLoginDate", R"("2026/03/04 15:06:07")", "SavePart_Gifts"},
+        {R"("1":7777)", R"("1":7777," 1":5)", "/items", R"({"1":7777,"2":55,"101":3})", "SavePart_Items"},
+        {R"("1":7777)", R"("+1":5,"1":7777)", "/items", R"({"1":7777,"2":55,"101":3})", "SavePart_Items"},
+        {R"("1":7777)", R"("1":7777,"01":5)", "/items", R"({"1":7777,"2":55,"101":3})", "SavePart_Items"},
+        {R"("2":55)", R"("2":55,"2":1)", "/items", R"({"1":7777,"101":3})", "SavePart_Items"},
+        {R"("1":3,)", R"("1":3,"01":1,)", "/stageStars", R"({"1":3,"2":2})", "SavePart_Missions"},
+        {R"("2":2})", R"("2":2," 2":1})", "/stageStars", R"({"1":3,"2":2})", "SavePart_Missions"},
+        {R"({"1":3,"2":2}})", R"({"1":3,"2":2},"warCount":1})", "/warCount", "12", "SavePart_Records"},
+        {R"("playTimeLen")", R"("warCount":1,"playTimeLen")", "/warCount", "12", "SavePart_Records"},
+        {R"("allKill")", R"("WarCount":1,"allKill")", "/warCount", "12", "SavePart_Records"},
+        {R"("items")", "\"it\xE9ms\"", "/items/1", "7777", "SavePart_Items"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(printableText(c.to));
+        Settings::removeAll();
+        PlayerData::curr.reset();
+        PlayerData::loadNotice.reset();
+        std::string text = progressed("");
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), std::string_view(c.from).size(), c.to);
+        const std::string damaged = EncryptSave(text);
+        PlayerData::storeSave("ann", damaged);
+        ASSERT_NO_THROW(logIn());
+
+        const Json stored = Json::parse(DecryptSave(PlayerData::storedSave("ann")));
+        Json value = stored;
+        for (const std::string& key : split(std::string_view(c.pointer).substr(1), '/')) value = value[key];
+        EXPECT_EQ(value.dump(), c.value);
+        EXPECT_EQ(stored["warCount"].asInt(), 12);
+        EXPECT_EQ(stored["stageStars"].dump(), R"({"1":3,"2":2})");
+        if (std::string_view(c.pointer) != "/items") {
+            EXPECT_EQ(stored["items"]["1"].asInt(), 7777);
+        }
+        ASSERT_TRUE(PlayerData::loadNotice);
+        EXPECT_FALSE(PlayerData::loadNotice->startedOver);
+        EXPECT_THAT(PlayerData::loadNotice->parts, ElementsAre(c.part));
+        EXPECT_THAT(backups(), ElementsAre(damaged));
+
+        // The same text as a newer cloud copy is damaged, and the good local save stays.
+        Settings::removeAll();
+        const std::string local = EncryptSave(progressed(R"("playTimeLen":10)"));
+        PlayerData::storeSave("ann", local);
+        PlayerData::OverrideSave("ann", damaged);
+        EXPECT_EQ(PlayerData::storedSave("ann"), local);
+        EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr("The save is damaged")));
     }
 }
 
