@@ -79,6 +79,8 @@ cases=(
     "Cfg/LvInStageSurvive.csv row 302 gives the level 1 again|printf '1,2\\n' >>Cfg/LvInStageSurvive.csv"
     "Cfg/waves/mission-1.csv: row 11 holds the control byte \\x00|sed -i '11s/Mission/Mis\\x00sion/' $m1"
     "/Language/Kit.csv row 6: the row Kit_Note holds a control byte|sed -i '6s/,/,\\x00/2' Language/Kit.csv"
+    "Cfg/Game.json: the key \"initG\" stands twice, in lines 2 and 3|sed -i '2a \"initG\": 7,' Cfg/Game.json"
+    "UI/Locker.json: the key \"LockShip\" stands twice, in lines 3 and 5|sed -i '2a \"LockShip\": {},' UI/Locker.json"
 )
 
 failures=0
@@ -107,6 +109,7 @@ start_cases=(
     "Cfg/GameSurvive.json: malformed JSON|half Cfg/GameSurvive.json"
     "Cfg/SkillProperties_Battle_Player.csv row 3 holds the control byte \\x01|sed -i '3s/,/,\\x01/' Cfg/SkillProperties_Battle_Player.csv"
     "Cfg/uiSkillInfo.csv row 1 holds the control byte|noise Cfg/uiSkillInfo.csv"
+    "Cfg/Game.json: the key \"initG\" stands twice, in lines 2 and 3|sed -i '2a \"initG\": 7,' Cfg/Game.json"
 )
 for entry in "${start_cases[@]}"; do
     named=${entry%%|*}
