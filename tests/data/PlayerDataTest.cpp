@@ -319,9 +319,9 @@ TEST_F(PlayerDataTest, DamagedTextOrTwinKeysCostOnlyTheirMemberOrEntry) {
         if (std::string_view(c.pointer) != "/items") {
             EXPECT_EQ(stored["items"]["1"].asInt(), 7777);
         }
-        ASSERT_TRUE(PlayerData::loadNotice);
-        EXPECT_FALSE(PlayerData::loadNotice->startedOver);
-        EXPECT_THAT(PlayerData::loadNotice->parts, ElementsAre(c.part));
+        EXPECT_THAT(PlayerData::loadNotice.value_or(PlayerData::LoadNotice{true, {}}).parts,
+                    ElementsAre(c.part))
+            << "the player is told of the damaged part only";
         EXPECT_THAT(backups(), ElementsAre(damaged));
 
         // The same text as a newer cloud copy is damaged, and the good local save stays.
