@@ -178,16 +178,18 @@ Json withoutDamagedEntries(const std::string& name, const Json& value, const std
     std::size_t dropped = 0;
     if (value.isObject()) {
         const auto entries = value.members();
-        std::map<std::string, std::vector<std::size_t>> copies;
-        for (std::size_t place = 0; place < entries.size(); ++place)
-            copies[entries[place].first].push_back(place);
+        // For each key, its first copy, and whether every other copy holds the same.
+        std::map<std::string, std::pair<std::size_t, bool>> copies;
+        for (std::size_t place = 0; place < entries.size(); ++place) {
+            const auto [first, isFirst] = copies.try_emplace(entries[place].first, place, true);
+            if (!isFirst && entries[place].second.dump() != entries[first->second.first].second.dump())
+                first->second.second = false;
+        }
         writer.beginObject();
         for (std::size_t place = 0; place < entries.size(); ++place) {
             const auto& [key, entry] = entries[place];
-            const std::vector<std::size_t>& same = copies[key];
-            const bool agree = std::ranges::all_of(
-                same, [&](std::size_t other) { return entries[other].second.dump() == entry.dump(); });
-            if (damaged.contains(place) || !agree || same.front() != place) {
+            const auto [first, agree] = copies.at(key);
+            if (damaged.contains(place) || !agree || first != place) {
                 ++dropped;
                 continue;
             }
@@ -214,6 +216,9 @@ Json withoutDamagedEntries(const std::string& name, const Json& value, const std
         findings.add(name, formatText("{0} held {1} damaged or repeated entries", name, dropped));
     return Json::parse(writer.text());
 }
+
+/// Of a member given more times than this, none can be told to be the one the game wrote.
+constexpr std::size_t mostCopiesToWeigh = 8;
 
 /// How far a member at `at` stands out of the order in which the game writes the members: the number of
 /// others on the wrong side of it.
@@ -254,58 +259,56 @@ std::vector<std::pair<std::string, Json>> soundMembers(const Json& save, const s
         places[at] = declaredPlace(members[at].first, true);
         if (!places[at]) places[at] = declaredPlace(members[at].first, false);
     }
+    std::set<std::size_t> present;
+    for (const std::optional<std::size_t>& place : places) {
+        if (place) present.insert(*place);
+    }
+    // The members named in full on each side: a damaged name stands for one missing between them.
+    std::vector<std::size_t> after(members.size(), 0), before(members.size(), declared.size());
+    for (std::size_t at = 1; at < members.size(); ++at)
+        after[at] = places[at - 1] ? *places[at - 1] + 1 : after[at - 1];
+    for (std::size_t at = members.size() - 1; at-- > 0;)
+        before[at] = places[at + 1] ? *places[at + 1] : before[at + 1];
+    std::set<std::size_t> told;
     for (std::size_t at = 0; at < members.size(); ++at) {
         if (!damage[at].name) continue;
-        std::size_t after = 0, before = declared.size();
-        for (std::size_t other = at; other-- > 0;) {
-            if (places[other]) {
-                after = *places[other] + 1;
-                break;
-            }
-        }
-        for (std::size_t other = at + 1; other < members.size(); ++other) {
-            if (places[other]) {
-                before = *places[other];
-                break;
-            }
-        }
         std::vector<std::size_t> missing;
-        for (std::size_t place = after; place < before; ++place) {
-            if (std::ranges::count(places, std::optional(place)) == 0) missing.push_back(place);
+        for (std::size_t place = after[at]; place < before[at]; ++place) {
+            if (!present.contains(place)) missing.push_back(place);
         }
         for (const std::size_t place : missing) {
             const std::string& name = declared[place].first;
-            findings.add(name, formatText("the name of {0} is damaged", name));
+            if (told.insert(place).second) findings.add(name, formatText("the name of {0} is damaged", name));
         }
         if (missing.size() == 1) places[at] = missing.front();
     }
 
-    std::vector<std::pair<std::string, Json>> sound;
+    std::map<std::size_t, std::vector<std::size_t>> copiesOf;  // by place in the record
     for (std::size_t at = 0; at < members.size(); ++at) {
-        if (!places[at]) continue;  // not a member of the record: ignored, as the reader would
-        const std::size_t place = *places[at];
+        if (places[at]) copiesOf[*places[at]].push_back(at);
+    }
+    std::set<std::size_t> withRepeatedEntries;
+    for (const JsonFlaw& flaw : flaws) {
+        if (flaw.kind == JsonFlaw::RepeatedKey && flaw.at.size() == 2) withRepeatedEntries.insert(flaw.at[0]);
+    }
+    std::vector<std::pair<std::string, Json>> sound;
+    for (const auto& [place, copies] : copiesOf) {
         const std::string& name = declared[place].first;
-        std::vector<std::size_t> copies;
-        for (std::size_t other = 0; other < members.size(); ++other) {
-            if (places[other] == place) copies.push_back(other);
-        }
+        std::size_t at = copies.front();
         if (copies.size() > 1) {
-            if (copies.front() == at)
-                findings.add(name, formatText("{0} is given {1} times", name, copies.size()));
-            // The game writes the name in one letter case only, and every member in its place.
+            findings.add(name, formatText("{0} is given {1} times", name, copies.size()));
+            // The game writes the name in one letter case only, and every member in its place. Beyond a few
+            // copies, none can be told to be the one it wrote.
             std::vector<std::size_t> written;
             std::ranges::copy_if(copies, std::back_inserter(written),
                                  [&](std::size_t copy) { return members[copy].first == name; });
             if (written.empty()) written = copies;
-            std::vector<std::size_t> least;
-            for (const std::size_t copy : written) {
-                const std::size_t wrong = outOfOrder(copy, place, places);
-                if (!least.empty() && wrong > outOfOrder(least.front(), place, places)) continue;
-                if (!least.empty() && wrong < outOfOrder(least.front(), place, places)) least.clear();
-                least.push_back(copy);
-            }
-            // With none in its place, none can be told to be the one the game wrote.
-            if (least.size() != 1 || least.front() != at) continue;
+            if (written.size() > mostCopiesToWeigh) continue;
+            std::vector<std::size_t> wrong;
+            for (const std::size_t copy : written) wrong.push_back(outOfOrder(copy, place, places));
+            const auto least = std::ranges::min_element(wrong);
+            if (std::ranges::count(wrong, *least) > 1) continue;  // it keeps a new player's value
+            at = written[static_cast<std::size_t>(least - wrong.begin())];
         }
         const MemberDamage& its = damage[at];
         const Json& value = members[at].second;
@@ -313,10 +316,7 @@ std::vector<std::pair<std::string, Json>> soundMembers(const Json& save, const s
             findings.add(name, formatText("{0} holds a damaged text", name));
             continue;  // it keeps a new player's value
         }
-        const bool repeatedEntries = std::ranges::any_of(flaws, [at](const JsonFlaw& flaw) {
-            return flaw.kind == JsonFlaw::RepeatedKey && flaw.at.size() == 2 && flaw.at[0] == at;
-        });
-        if (its.entries.empty() && !repeatedEntries) {
+        if (its.entries.empty() && !withRepeatedEntries.contains(at)) {
             sound.emplace_back(name, value);
         } else {
             sound.emplace_back(name, withoutDamagedEntries(name, value, its.entries, findings));
