@@ -50,7 +50,7 @@ TEST(Records, RefuseWhatDoesNotFitAndNameTheKey) {
     }
 }
 
-TEST(Records, ReadAMapKeyOnlyInTheFormThatIsWritten) {
+TEST(Records, ReadAKeyOrNameOnlyInTheFormThatIsWritten) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"1": 5, "01": 7})", "plain digits"},
         {R"({"1": 5, " 1": 7})", "plain digits"},
@@ -67,6 +67,10 @@ TEST(Records, ReadAMapKeyOnlyInTheFormThatIsWritten) {
         testing::ThrowsMessage<std::runtime_error>(HasSubstr("coins: \"6\" names an entry given before")));
     using Counts = OrderedMap<int, int>;
     EXPECT_EQ(toJson(fromJson<Counts>(R"({"-3": 1, "20001": 2})")), R"({"-3":1,"20001":2})");
+    // A member's name in another letter case counts only where the exact name is missing.
+    for (const char* twins : {R"({"ticks": 5, "TICKS": 7})", R"({"Ticks": 7, "ticks": 5})"}) {
+        EXPECT_EQ(fromJson<Purse>(twins).ticks, 5) << twins;
+    }
 }
 
 TEST(JsonText, AKeyThatStandsTwiceIsRefusedByNameAndLines) {
