@@ -298,6 +298,8 @@ TEST_F(PlayerDataTest, DamagedTextOrTwinKeysCostOnlyTheirMemberOrEntry) {
         {R"("allKill")", R"("WarCount":1,"allKill")", "/warCount", "12", "SavePart_Records"},
         {R"("items")", "\"it\xE9ms\"", "/items/1", "7777", "SavePart_Items"},
     };
+    PlayerData::storeSave("ann", EncryptSave("{}"));
+    EXPECT_EQ(logIn().currStageNo, 1) << "a record with no members is a new player's";
     for (const auto& c : cases) {
         SCOPED_TRACE(printableText(c.to));
         Settings::removeAll();

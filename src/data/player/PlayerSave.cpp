@@ -267,8 +267,8 @@ std::vector<std::pair<std::string, Json>> soundMembers(const Json& save, const s
     std::vector<std::size_t> after(members.size(), 0), before(members.size(), declared.size());
     for (std::size_t at = 1; at < members.size(); ++at)
         after[at] = places[at - 1] ? *places[at - 1] + 1 : after[at - 1];
-    for (std::size_t at = members.size() - 1; at-- > 0;)
-        before[at] = places[at + 1] ? *places[at + 1] : before[at + 1];
+    for (std::size_t next = members.size(); next-- > 1;)
+        before[next - 1] = places[next] ? *places[next] : before[next];
     std::set<std::size_t> told;
     for (std::size_t at = 0; at < members.size(); ++at) {
         if (!damage[at].name) continue;
