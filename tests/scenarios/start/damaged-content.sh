@@ -111,6 +111,12 @@ cases=(
     "Cfg/SkillProperties_Mssion_Player.csv row 4: it has no cell in the column \"lv\"|sed -i '4s/,[^,]*\$//' Cfg/SkillProperties_Mssion_Player.csv"
     "Cfg/GameMission.json: maxFleetSize must fit the pool|sed -i 's/\"maxFleetSize\": [0-9]*/\"maxFleetSize\": 0/' Cfg/GameMission.json"
     "Palette.json: the colour accent: \"#FFBE3Q\" is not a colour|sed -i 's/\"accent\": \"#FFBE3D\"/\"accent\": \"#FFBE3Q\"/' Palette.json"
+    # Times that no player waits out: a wiped-out wave is hurried only while its time is at most an hour
+    "Cfg/waves/mission-1.csv: row 13 (\"TTL\"), wave 3: a wave holds the next one back for at most 3600 s, not 2147483647|sed -i 's/^TTL,\([0-9]*\),\([0-9]*\),[0-9]*/TTL,\1,\2,2147483647/' $m1"
+    "Cfg/waves/battle-1.csv: row 12 (\"TTL\"), wave 2: a wave's time cannot be below 0|sed -i 's/^TTL,\([0-9]*\),[0-9]*/TTL,\1,-30/' Cfg/waves/battle-1.csv"
+    "Cfg/waves/survival-1.csv: row 22 (\"TTL\"), wave 80: the last wave's time is at most 9999 s, not 2147483647|sed -i 's/^\(TTL,.*\),[0-9]*\r\?$/\1,2147483647/' $s1"
+    # A file far larger than any content is refused before it is read
+    "Music/Menu.ogg holds 5368709120 bytes, more than the 67108864 that a content file may hold|truncate -s 5G Music/Menu.ogg"
 )
 
 failures=0
@@ -152,6 +158,8 @@ start_cases=(
     "Cfg/GameSurvive.json: malformed JSON|half Cfg/GameSurvive.json"
     "Cfg/SkillProperties_Battle_Player.csv row 3 holds the control byte \\x01|sed -i '3s/,/,\\x01/' Cfg/SkillProperties_Battle_Player.csv"
     "Cfg/uiSkillInfo.csv row 1 holds the control byte|noise Cfg/uiSkillInfo.csv"
+    "Cfg/waves/mission-1.csv: row 13 (\"TTL\"), wave 3: a wave holds the next one back for at most 3600 s|sed -i 's/^TTL,\([0-9]*\),\([0-9]*\),[0-9]*/TTL,\1,\2,2147483647/' $m1"
+    "Cfg/GameMission.json holds 3221225472 bytes, more than the 67108864 that a content file may hold|truncate -s 3G Cfg/GameMission.json"
 )
 for entry in "${start_cases[@]}"; do
     named=${entry%%|*}
