@@ -45,25 +45,12 @@ int mostUpgrades() {
     return static_cast<int>(std::clamp(std::ceil(share), 1.0, std::max(levels, 1.0)));
 }
 
-/// The highest battle rank that play can reach. Each battle won raises the rank by one, and the enemy's
-/// flagship has its life times (bossHpK x rank + 1) in the next. The strongest fleets, every upgrade at its
-/// bound, take little more than five times its life at rank 0 in ten minutes, and six with a revival's ninety
-/// seconds more; ten times leaves room for play far better than theirs. At a rank whose flagship has more no
-/// battle is won, so no save is raised past it, and a save at it still plays its battles to their end.
+/// The highest rank that a save may hold, from the battle settings. The strongest fleets, every upgrade at
+/// its bound, take little more than five times the flagship's life at rank 0 in ten minutes, and six with a
+/// revival's ninety seconds more. A save at the bound still plays its battles to their end.
 int mostRank() {
-    constexpr float mostFlagshipGrowth = 10;
-    const float growth =
-        MainCfg::instance ? MainCfg::instance->battleCfg.warEmeny.bossHpK : WarCfgEmenyBattle().bossHpK;
-    // A flagship that does not grow can be beaten at every rank: one rank for each war, then.
-    if (!(growth > 0)) return mostTimes;
-    // The battle works out the flagship's life in floats: the rank found is the last that they let through.
-    const auto within = [growth](int rank) {
-        return growth * static_cast<float>(rank) + 1 <= mostFlagshipGrowth;
-    };
-    int rank = static_cast<int>(std::clamp((mostFlagshipGrowth - 1.0) / growth, 1.0, double{mostTimes}));
-    while (rank < mostTimes && within(rank + 1)) ++rank;
-    while (rank > 1 && !within(rank)) --rank;
-    return rank;
+    return mostBattleRank(MainCfg::instance ? MainCfg::instance->battleCfg.warEmeny.bossHpK
+                                            : WarCfgEmenyBattle().bossHpK);
 }
 
 /// Ships of one kind in a fleet: never more than a fleet holds.
@@ -253,6 +240,20 @@ const SaveCheck tables(SaveCheck::Scope::Record, repairTables);
 const SaveCheck unfinishedWar(SaveCheck::Scope::UnfinishedWar, checkUnfinishedWar);
 
 }  // namespace
+
+int mostBattleRank(float bossHpK) {
+    constexpr int mostRanks = 100'000'000;  // one for each war
+    // A flagship that does not grow can be beaten at every rank.
+    if (!(bossHpK > 0)) return mostRanks;
+    // The battle works out the flagship's life in floats: the rank found is the last that they let through.
+    const auto within = [bossHpK](int rank) {
+        return bossHpK * static_cast<float>(rank) + 1 <= mostFlagshipGrowth;
+    };
+    int rank = static_cast<int>(std::clamp((mostFlagshipGrowth - 1.0) / bossHpK, 1.0, double{mostRanks}));
+    while (rank < mostRanks && within(rank + 1)) ++rank;
+    while (rank > 1 && !within(rank)) --rank;
+    return rank;
+}
 
 void raiseWarCount(PlayerData& player, int shown, SaveFindings& findings) {
     if (player.warCount >= shown) return;
