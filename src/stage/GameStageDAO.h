@@ -143,6 +143,12 @@ public:
     /// The most ships that a wave sends, all its templates together: more than any screen can hold, and the
     /// most that the pool is asked for at once. A table that counts more is refused as it is read.
     static constexpr int mostShipsInWave = 300;
+    /// The longest that a wave holds the next one back, in seconds. The spawner brings the next wave early
+    /// once a wave is wiped out only while its time is at most this, so a longer one would leave the player
+    /// alone with no enemy for hours. The last wave holds nothing back: the tables give it 9999, the sign of
+    /// a wave that is never hurried, and a time up to that is read.
+    static constexpr int longestWaveTime = 3600;
+    static constexpr int longestLastWaveTime = 9999;
 
     void LoadData(const std::string& verCode, const std::string& channel);
     /// The resource path of the stage's wave table, "cfg/waves/mission-1".

@@ -47,7 +47,19 @@ int wholeNumber(std::string_view key, const Cell& cell, int wave) {
     }
 }
 
-void readVariables(WaveDAO& wave, int column, const OrderedMap<std::string, Cell>& variables) {
+/// Why a wave's time is refused: below 0, or longer than a wave may hold the next one back.
+std::string timeFault(int seconds, bool last) {
+    if (seconds < 0) return "a wave's time cannot be below 0";
+    if (last && seconds > GameStageDAO::longestLastWaveTime)
+        return formatText("the last wave's time is at most {0} s, not {1}", GameStageDAO::longestLastWaveTime,
+                          seconds);
+    if (!last && seconds > GameStageDAO::longestWaveTime)
+        return formatText("a wave holds the next one back for at most {0} s, not {1}",
+                          GameStageDAO::longestWaveTime, seconds);
+    return "";
+}
+
+void readVariables(WaveDAO& wave, int column, bool last, const OrderedMap<std::string, Cell>& variables) {
     const auto cell = [&variables](const std::string& key) -> const Cell& {
         if (!variables.contains(key)) fail("the row \"{0}\" is missing", key);
         return variables.at(key);
@@ -57,6 +69,8 @@ void readVariables(WaveDAO& wave, int column, const OrderedMap<std::string, Cell
     wave.mMusicResName = cell("MusicResName").text;
     wave.loop = number("Loop");
     wave.ttl = number("TTL");
+    if (const std::string fault = timeFault(wave.ttl, last); !fault.empty())
+        fail("row {0} (\"TTL\"), wave {1}: {2}", cell("TTL").line, column, fault);
     const TipesIcons banner{cell("SliderItem.border").text, cell("SliderItem.icon").text,
                             cell("SliderItem.desc").text};
     if (!banner.icon.empty() && !banner.borderIcon.empty()) wave.tipes = banner;
@@ -125,7 +139,8 @@ std::vector<WavePtr> GameStageDAO::LoadWaves(std::string_view text) {
             const int item = wholeNumber(spoil, {spoil, count.line}, column);
             wave.mSpoils.add(static_cast<ItemID>(item), wholeNumber(spoil, count, column));
         }
-        readVariables(wave, column, cellsOf(lines, firstLine, column, variables));
+        const bool last = column + 1 == std::ssize(lines.at(0));
+        readVariables(wave, column, last, cellsOf(lines, firstLine, column, variables));
     }
     return waves;
 }

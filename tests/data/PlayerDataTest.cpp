@@ -284,6 +284,8 @@ TEST_F(PlayerDataTest, ASaveThatBreaksARuleOpensRepairedWithTheRestKept) {
          "SavePart_Gifts"},
         {R"("allKill":9223372036854775807)", "/allKill", "100000000000000000", "SavePart_Records"},
         {R"("allKill":40)", "/killCount4Gift", "40", "SavePart_Gifts"},
+        // No battle is won where the flagship's life is ten times its first: (10 - 1) / 0.15 at the defaults.
+        {R"("battleRankLv":10000)", "/battleRankLv", "60", "SavePart_Battle"},
         {R"("currStageNo":0,"finishedMission":[])", "/currStageNo", "1", "SavePart_Missions"},
         {R"("ctrlMode":7)", "/ctrlMode", "0", "SavePart_Settings"},
         {R"("GzType":{"Ship.HP":99,"G2.daodan.0":1})", "/GzType", R"({"G2.daodan.0":1})", "SavePart_Skills"},

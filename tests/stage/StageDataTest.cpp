@@ -64,8 +64,12 @@ TEST_F(StageData, RefusesFaultyWaveTablesNamingTheRow) {
         // Counts that no war could hold are refused before a slot is made for them.
         {"G1-S-0,4,0", "G1-S-0,2147483647,0", "row 4 (\"G1-S-0\"), wave 1: a count of 2147483647 is more"},
         {"G1-S-0,4,0", "G1-S-0,10000000,0", "wave 1: a count of 10000000 is more than the 300 ships"},
-        {"G1-B,0,3", "G1-B,0,300",
-         "row 6 (\"G1-Boss-{0}\"), wave 2: with 300 ships before it, a count of 1"}};
+        {"G1-B,0,3", "G1-B,0,300", "row 6 (\"G1-Boss-{0}\"), wave 2: with 300 ships before it, a count of 1"},
+        // A wave's time holds the next one back: one that no player would wait out stalls the war.
+        {"TTL,20,", "TTL,3601,", "row 12 (\"TTL\"), wave 1: a wave holds the next one back for at most 3600"},
+        {"TTL,20,", "TTL,2147483647,", "wave 1: a wave holds the next one back for at most 3600 s, not 2147"},
+        {"TTL,20,", "TTL,-1,", "row 12 (\"TTL\"), wave 1: a wave's time cannot be below 0"},
+        {"TTL,20,9999", "TTL,20,10000", "row 12 (\"TTL\"), wave 2: the last wave's time is at most 9999 s"}};
     for (const auto& [sound, faulty, complaint] : faults) {
         EXPECT_THAT([&] { GameStageDAO::LoadWaves(replaceAll(twoWaves, sound, faulty)); },
                     ThrowsMessage<std::exception>(HasSubstr(complaint)))
@@ -94,6 +98,12 @@ TEST_F(StageData, AWaveMaySendAsManyShipsAsTheWarHolds) {
     const std::string full = replaceAll(twoWaves, "G1-B,0,3", "G1-B,0,299");
     EXPECT_THAT(GameStageDAO::WaveTableFaults(full), ElementsAre());
     EXPECT_EQ(GameStageDAO::LoadWaves(full)[1]->mEnemyShip.at("G1-B"), 299);
+}
+
+TEST_F(StageData, AWaveMayHoldTheNextBackForAnHour) {
+    const auto waves = GameStageDAO::LoadWaves(replaceAll(twoWaves, "TTL,20,9999", "TTL,3600,0"));
+    EXPECT_EQ(waves[0]->ttl, 3600);
+    EXPECT_EQ(waves[1]->ttl, 0);
 }
 
 TEST_F(StageData, GenericNamesBecomeVariantsAndOnlyWantedShipsLoad) {

@@ -1,5 +1,6 @@
 #include "data/config/GameConfig.h"
 #include "data/config/MainCfg.h"
+#include "data/player/SaveCheck.h"
 #include "data/services/IapService.h"
 #include "data/services/ShipInfoServices.h"
 #include "engine/ui/Sprite.h"
@@ -13,7 +14,8 @@ namespace {
 constexpr int playerFleets = 6;
 constexpr int pooledEscorts = 200;
 
-constexpr std::string_view mainFile = "Cfg/Game.json", missionFile = "Cfg/GameMission.json";
+constexpr std::string_view mainFile = "Cfg/Game.json", missionFile = "Cfg/GameMission.json",
+                           battleFile = "Cfg/GameBattle.json";
 
 void require(bool holds, std::string_view file, std::string_view rule) {
     if (!holds) logError("{0}: {1}", file, rule);
@@ -78,6 +80,30 @@ void checkAmounts(const MainCfg& cfg) {
             logError("{0}: gift_kill.count must not fall, and entry {1} is below the one before", mainFile,
                      i);
     }
+}
+
+/// The highest rank of the rank table, or 0. Its rows are checked with the lobby.
+int topRank(const std::string& ranks) {
+    int top = 0;
+    const CsvTable rows = CsvHelper::splitTable(replaceAll(ranks, "\r", ""), "\n");
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        top = std::max(top, tryParseInt(rows[row][0]).value_or(0));
+    return top;
+}
+
+/// Every rank of the rank table must be one that a battle can be won at, or those above it are out of reach.
+void checkRankGrowth(const MainCfg& cfg, const std::string& ranks) {
+    const float growth = cfg.battleCfg.warEmeny.bossHpK;
+    const int top = topRank(ranks);
+    if (growth >= 0 && mostBattleRank(growth) >= top) return;
+    const std::string why =
+        growth < 0 ? std::string("below 0 the flagship's life shrinks with the rank, to nothing")
+                   : formatText(
+                         "the flagship at rank {0} would have more than {1} times its first life, and "
+                         "no battle is won there",
+                         top, mostFlagshipGrowth);
+    logError("{0}: warEmeny.bossHpK must be from 0 to {1}, not {2}: {3}", battleFile,
+             (mostFlagshipGrowth - 1) / static_cast<float>(std::max(top, 1)), growth, why);
 }
 
 void checkSettings(const MainCfg& cfg) {
@@ -175,8 +201,10 @@ void checkConfiguration() {
             runLogged("Cfg/" + file.name, [&file] { Json::parse(*file.text); });
     }
     checkRows(texts);
-    checkSettings(MainCfg::Load(texts.Game, texts.GameMission, texts.GameMissionBYCfg, texts.GameSurvive,
-                                texts.GameBattle, texts.SkillClass));
+    const MainCfg& settings = MainCfg::Load(texts.Game, texts.GameMission, texts.GameMissionBYCfg,
+                                            texts.GameSurvive, texts.GameBattle, texts.SkillClass);
+    checkSettings(settings);
+    checkRankGrowth(settings, texts.BattleRanksCfg);
     checkShips(EmenyShipInfoService(texts.EmenyInfo).shipList);
     checkShips(BattleShipService(texts.BattleInfo).ships);
     checkStore(IapService(texts.IAP, texts.LiBao));

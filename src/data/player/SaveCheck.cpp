@@ -20,7 +20,6 @@ constexpr std::int64_t mostKills = 100'000'000'000'000'000;
 constexpr int mostTimes = 100'000'000;       // wars, adverts, slot items placed, gifts claimed
 constexpr int mostOfAnItem = 1'000'000'000;  // of a currency or any other item
 constexpr int mostDay = 100'000;             // days after the first login
-constexpr int mostRank = 10'000;             // battle-mode rank levels
 constexpr float mostSurvival = 1e9f;         // seconds, or damage per second
 
 /// The most levels of one upgrade of a fleet that a save may hold, from the upgrade prices. The three
@@ -44,6 +43,14 @@ int mostUpgrades() {
     levels = std::floor(std::min(levels, gold));
     const double share = levels / 3 + 6 * std::sqrt(levels * 2 / 9);
     return static_cast<int>(std::clamp(std::ceil(share), 1.0, std::max(levels, 1.0)));
+}
+
+/// The highest rank that a save may hold, from the battle settings. The strongest fleets, every upgrade at
+/// its bound, take little more than five times the flagship's life at rank 0 in ten minutes, and six with a
+/// revival's ninety seconds more. A save at the bound still plays its battles to their end.
+int mostRank() {
+    return mostBattleRank(MainCfg::instance ? MainCfg::instance->battleCfg.warEmeny.bossHpK
+                                            : WarCfgEmenyBattle().bossHpK);
 }
 
 /// Ships of one kind in a fleet: never more than a fleet holds.
@@ -131,8 +138,10 @@ void repairCounts(PlayerData& p, SaveFindings& findings) {
     keepWithin(p.Sur_Tmp_CurrTotleTime, 0.0f, mostSurvival, 0.0f, "Sur_Tmp_CurrTotleTime", findings);
     keepWithin(p.currStageNo, 1, mostTimes, 1, "currStageNo", findings);
     keepWithin(p.currStageNo4Gift, 1, p.currStageNo, 1, "currStageNo4Gift", findings);
-    keepWithin(p.battleRankLv, 1, mostRank, 1, "battleRankLv", findings);
-    dropEntries(p.RankGift, "RankGift", findings, [](int rank, bool) { return rank < 1 || rank > mostRank; });
+    const int ranks = mostRank();
+    keepWithin(p.battleRankLv, 1, ranks, 1, "battleRankLv", findings);
+    dropEntries(p.RankGift, "RankGift", findings,
+                [ranks](int rank, bool) { return rank < 1 || rank > ranks; });
     if (p.ctrlMode != 0 && p.ctrlMode != 1) {
         findings.add("ctrlMode", formatText("ctrlMode is {0}", p.ctrlMode));
         p.ctrlMode = 0;
@@ -231,6 +240,20 @@ const SaveCheck tables(SaveCheck::Scope::Record, repairTables);
 const SaveCheck unfinishedWar(SaveCheck::Scope::UnfinishedWar, checkUnfinishedWar);
 
 }  // namespace
+
+int mostBattleRank(float bossHpK) {
+    constexpr int mostRanks = 100'000'000;  // one for each war
+    // A flagship that does not grow can be beaten at every rank.
+    if (!(bossHpK > 0)) return mostRanks;
+    // The battle works out the flagship's life in floats: the rank found is the last that they let through.
+    const auto within = [bossHpK](int rank) {
+        return bossHpK * static_cast<float>(rank) + 1 <= mostFlagshipGrowth;
+    };
+    int rank = static_cast<int>(std::clamp((mostFlagshipGrowth - 1.0) / bossHpK, 1.0, double{mostRanks}));
+    while (rank < mostRanks && within(rank + 1)) ++rank;
+    while (rank > 1 && !within(rank)) --rank;
+    return rank;
+}
 
 void raiseWarCount(PlayerData& player, int shown, SaveFindings& findings) {
     if (player.warCount >= shown) return;

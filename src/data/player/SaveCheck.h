@@ -52,6 +52,13 @@ void keepWithin(T& value, T low, T high, T reset, const char* member, SaveFindin
     value = value >= low ? high : reset;  // a number that is no number is reset too
 }
 
+/// The most times its life at rank 0 that a battle's flagship may have at a rank that play reaches. The
+/// strongest fleets take about six times it in the longest battle; ten leaves room for far better play.
+constexpr float mostFlagshipGrowth = 10;
+/// The highest battle rank that play can reach when the flagship's life grows by `bossHpK` of it a rank:
+/// each battle won raises the rank by one, and no battle is won where the flagship has grown past the most.
+int mostBattleRank(float bossHpK);
+
 /// Raises the count of wars fought to what the rest of the save shows, when it is below.
 void raiseWarCount(PlayerData& player, int shown, SaveFindings& findings);
 

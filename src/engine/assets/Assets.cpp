@@ -44,9 +44,18 @@ void requireInside(std::string_view path) {
 }  // namespace
 
 std::string AssetFile::read() const {
+    if (const std::optional<std::string> fault = Assets::sizeFault(location, path + extension)) fail(*fault);
     std::ifstream stream(location, std::ios::binary);
     if (!stream) fail("cannot read {0}{1}", path, extension);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::optional<std::string> Assets::sizeFault(const fs::path& location, std::string_view name) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(location, error);
+    if (error || size <= largestFile) return std::nullopt;  // a file that cannot be read says so when read
+    return formatText("{0} holds {1} bytes, more than the {2} that a content file may hold",
+                      printableText(name), size, largestFile);
 }
 
 void Assets::setFolder(const fs::path& folder) {
@@ -127,6 +136,11 @@ std::shared_ptr<void> Assets::detail::load(const std::type_info& type, std::stri
         return nullptr;
     }
     std::shared_ptr<void> resource;
+    // Pictures and sounds are read by their own decoders, which would take in the whole of a huge file.
+    if (const std::optional<std::string> fault = sizeFault(file->location, file->path + file->extension)) {
+        logError("{0}", *fault);
+        return library().resources[key] = resource;
+    }
     try {
         const StrictReading strict;
         resource = loader(*file);

@@ -22,6 +22,7 @@ struct AssetFile {
     std::string extension;  // ".svg"
     std::filesystem::path location;
 
+    /// Throws for a file that cannot be read, or that is larger than any content file may be.
     std::string read() const;
 };
 
@@ -50,6 +51,12 @@ void addFolder(const std::filesystem::path& folder);
 std::optional<AssetFile> find(std::string_view path, std::span<const std::string_view> extensions);
 /// The files below a path ("" for all), sorted.
 std::vector<AssetFile> list(std::string_view pathStart = {});
+
+/// The most bytes that a content file may hold. The largest piece of music is under half a megabyte; a file
+/// of gigabytes is damage, and reading it whole would only run the game out of memory.
+constexpr std::uintmax_t largestFile = 64 * 1024 * 1024;
+/// Why the file at `location`, shown as `name`, is too large to be read, or nothing when it is not.
+std::optional<std::string> sizeFault(const std::filesystem::path& location, std::string_view name);
 
 /// A .json, .csv or .txt file as it stands, or nothing.
 std::optional<std::string> text(std::string_view path);

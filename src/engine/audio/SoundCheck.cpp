@@ -2,7 +2,6 @@
 // stretch would only cut a sound short, or leave it silent.
 #include <vorbis/vorbisfile.h>
 
-#include <array>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -61,17 +60,17 @@ void decodeFully(const AssetFile& file) {
     if (ov_open_callbacks(&reading, &stream, nullptr, 0, callbacks) != 0) fail("not an Ogg Vorbis file");
     const auto closing = std::unique_ptr<OggVorbis_File, decltype(&ov_clear)>(&stream, ov_clear);
 
-    constexpr int littleEndian = 0, sixteenBits = 2, signedSamples = 1;
-    const vorbis_info* info = ov_info(&stream, -1);
-    if (!info || expected <= 0) fail("the sound file holds no samples");
-    std::array<char, 16384> buffer;
+    if (!ov_info(&stream, -1) || expected <= 0) fail("the sound file holds no samples");
+    // The samples are taken as the decoder makes them: turning them into 16-bit ones for a device would add
+    // an eighth to the time, and tell nothing more of the file.
+    constexpr int mostSamplesAtOnce = 4096;
     ogg_int64_t decoded = 0;
     for (int section = 0;;) {
-        const long bytes = ov_read(&stream, buffer.data(), buffer.size(), littleEndian, sixteenBits,
-                                   signedSamples, &section);
-        if (bytes == 0) break;
-        if (bytes < 0) fail("the sound file is damaged after {0} of its samples", decoded);
-        decoded += bytes / (sixteenBits * info->channels);
+        float** channels = nullptr;
+        const long samples = ov_read_float(&stream, &channels, mostSamplesAtOnce, &section);
+        if (samples == 0) break;
+        if (samples < 0) fail("the sound file is damaged after {0} of its samples", decoded);
+        decoded += samples;
     }
     if (decoded != expected) fail("the sound file gives {0} of its {1} samples", decoded, expected);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/ui/TextBlock.h"
 #include "framework/config/Csv.h"
 #include "framework/config/GameConfigMgr.h"
@@ -66,7 +67,12 @@ std::vector<std::string> LanguageTables::listedFiles() {
 }
 
 std::string LanguageTables::readPackaged(std::string_view name) {
-    std::ifstream file(StreamingAssetsPathHelper::GetStreamingAssetsFilePath(name), std::ios::binary);
+    const std::string location = StreamingAssetsPathHelper::GetStreamingAssetsFilePath(name);
+    if (const std::optional<std::string> fault = Assets::sizeFault(location, name)) {
+        logWarning("The language file {0}", *fault);
+        return "";
+    }
+    std::ifstream file(location, std::ios::binary);
     if (!file) logWarning("The language file {0} cannot be read", printableText(name));
     std::ostringstream text;
     text << file.rdbuf();

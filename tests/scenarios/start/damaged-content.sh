@@ -113,6 +113,15 @@ cases=(
     "Palette.json: the colour accent: \"#FFBE3Q\" is not a colour|sed -i 's/\"accent\": \"#FFBE3D\"/\"accent\": \"#FFBE3Q\"/' Palette.json"
     "Cfg/Game.json: the key \"initG\" stands twice, in lines 2 and 3|sed -i '2a \"initG\": 7,' Cfg/Game.json"
     "UI/Locker.json: the key \"LockShip\" stands twice, in lines 3 and 5|sed -i '2a \"LockShip\": {},' UI/Locker.json"
+    # Times that no player waits out: a wiped-out wave is hurried only while its time is at most an hour
+    "Cfg/waves/mission-1.csv: row 13 (\"TTL\"), wave 3: a wave holds the next one back for at most 3600 s, not 2147483647|sed -i 's/^TTL,\([0-9]*\),\([0-9]*\),[0-9]*/TTL,\1,\2,2147483647/' $m1"
+    "Cfg/waves/battle-1.csv: row 12 (\"TTL\"), wave 2: a wave's time cannot be below 0|sed -i 's/^TTL,\([0-9]*\),[0-9]*/TTL,\1,-30/' Cfg/waves/battle-1.csv"
+    "Cfg/waves/survival-1.csv: row 22 (\"TTL\"), wave 80: the last wave's time is at most 9999 s, not 2147483647|sed -i 's/^\(TTL,.*\),[0-9]*\r\?$/\1,2147483647/' $s1"
+    # A flagship whose life grows so fast with the rank that no battle is won below the rank table's top
+    "Cfg/GameBattle.json: warEmeny.bossHpK must be from 0 to 0.3, not 5|sed -i 's/\"bossHpK\": [0-9.]*/\"bossHpK\": 5/' Cfg/GameBattle.json"
+    "Cfg/GameBattle.json: warEmeny.bossHpK must be from 0 to 0.3, not -1|sed -i 's/\"bossHpK\": [0-9.]*/\"bossHpK\": -1/' Cfg/GameBattle.json"
+    # A file far larger than any content is refused before it is read
+    "Music/Menu.ogg holds 5368709120 bytes, more than the 67108864 that a content file may hold|truncate -s 5G Music/Menu.ogg"
 )
 
 failures=0
@@ -155,6 +164,8 @@ start_cases=(
     "Cfg/SkillProperties_Battle_Player.csv row 3 holds the control byte \\x01|sed -i '3s/,/,\\x01/' Cfg/SkillProperties_Battle_Player.csv"
     "Cfg/uiSkillInfo.csv row 1 holds the control byte|noise Cfg/uiSkillInfo.csv"
     "Cfg/Game.json: the key \"initG\" stands twice, in lines 2 and 3|sed -i '2a \"initG\": 7,' Cfg/Game.json"
+    "Cfg/waves/mission-1.csv: row 13 (\"TTL\"), wave 3: a wave holds the next one back for at most 3600 s|sed -i 's/^TTL,\([0-9]*\),\([0-9]*\),[0-9]*/TTL,\1,\2,2147483647/' $m1"
+    "Cfg/GameMission.json holds 3221225472 bytes, more than the 67108864 that a content file may hold|truncate -s 3G Cfg/GameMission.json"
 )
 for entry in "${start_cases[@]}"; do
     named=${entry%%|*}

@@ -35,3 +35,27 @@ for item in sys.argv[2].split():
     count = save["items"][item]
     if not 1000 <= count < 10000: sys.exit(f"upgrade {item} was brought to {count}")' "$folder/printed" "$upgrades"
 done
+
+# A battle rank that no battle could have been won at is brought down to the highest that play can reach,
+# which lies beyond the rank table's thirty, and a battle there still plays to its end: the strongest fleet
+# cannot bring the flagship down in time, and the battle is lost by the clock, the rank kept.
+echo "battle rank far beyond any battle won: a long battle with the strongest ships"
+python3 -c 'import json
+save = json.load(open("tests/scenarios/saves/middle.json"))
+for fleet in range(6):
+    for kind in range(3): save["items"][str(101 + 10 * fleet + kind)] = 2147483647
+for ship in range(5): save["items"][str(20100 + ship)], save["items"][str(20200 + ship)] = 10, 1
+save["battleRankLv"] = 2147483647
+print(json.dumps(save))' >"$folder/save.json"
+"$playtest" --seed 2 --save "$folder/save.json" - <<END | tee "$folder/printed"
+login
+start battle 10 G2-B-7 G2-B-6
+wait 1
+pilot 700
+print save
+END
+grep -qE "pilot: battle-1 Lose \(6[0-9]{2} s, boss [0-9]+/" "$folder/printed"
+python3 -c 'import json, sys
+save = json.loads([line for line in open(sys.argv[1]) if line.startswith("{")][-1])
+rank = save["battleRankLv"]
+if not 30 < rank < 1000: sys.exit(f"the rank was brought to {rank}")' "$folder/printed"
