@@ -11,6 +11,7 @@
 #include "ui_battle/battle/BattleRows.h"
 #include "ui_battle/battle/UICtrl_BattleWarUI.h"
 #include "ui_battle/controls/SkillButtons.h"
+#include "ui_battle/hud/UICtrl_LogTxt.h"
 #include "ui_battle/skills/UICtrl_SkillSelector.h"
 #include "weapons/bullets/ZdCtrl_Ship.h"
 #include "weapons/skills/InStageSkillDomain.h"
@@ -180,6 +181,29 @@ TEST_F(BattleState, TheBossFallingUnderTheLosePanelStillWins) {
     EXPECT_FALSE(panel->losePanel->active());
     EXPECT_LT(secondsToLeave(), 3);
     EXPECT_EQ(results().Get<StageResult>("StageResult"), StageResult::Win);
+}
+
+TEST_F(BattleState, OnceTheBattleIsDecidedTheLogNoLongerWarnsOfEnemyFire) {
+    player().AddItem(ItemID::TimeD, 5 - player().GetItemCount(ItemID::TimeD));
+    start();
+    const auto log = Scene::find<UICtrl_LogTxt_Battle>(Inactive::Include);
+    ASSERT_TRUE(log);
+    const std::string warning = localText(CodeKeys::CodeKey_19);
+    // Each volley is asked for before the log is read, as by the enemy's timer in the same frame.
+    const auto warned = [&](const std::function<void()>& meanwhile) {
+        log->strList.clear();
+        meanwhile();
+        broadcast(SkillTiggerMgr::request(SkillIDTemplate::G1_QijianZhuPao, Force::ForceComputer));
+        runFrames(3);
+        return std::ranges::count(log->strList, warning) > 0;
+    };
+    EXPECT_TRUE(warned([] {})) << "while the battle goes on";
+    EXPECT_FALSE(warned([this] { loseBothBigShips(); })) << "lost, with the enemy still firing";
+    EXPECT_TRUE(warned([this] {
+        panel->mRebornBtns.at(1)->Btn_OK();
+        runSeconds(1);
+    })) << "taken up again by a rebirth";
+    EXPECT_FALSE(warned([this] { boss()->tryKill(boss()->Killable_->life, 0); })) << "won";
 }
 
 TEST_F(BattleState, ATimeOutLosesOnceAndAPaidReviveOutlastsIt) {

@@ -80,6 +80,13 @@ bool isBossWithin(const Area& area) {
     return !area.intersection(marks).isEmpty();
 }
 
+/// What the log still says once the war is won or lost: the victory, a rebirth that takes the war up
+/// again, and the salvage of what it left.
+bool speaksOfTheEnd(Evts name) {
+    return name == Evts::MsgStr_StageWin || name == Evts::MsgStr_Player_Reborn ||
+           name == Evts::MsgStr_DropObj_Catch;
+}
+
 bool isPlayerBigShip(Handle<GunShipCtrl> ship) {
     return ship && ship->force == Force::ForcePlayer && ship->shipType == ShipType::B;
 }
@@ -98,6 +105,7 @@ void UICtrl_LogTxt::onCreate() {
 }
 
 void UICtrl_LogTxt::OnEvt(RvmMsg& msg) {
+    if (isWarDecided() && !speaksOfTheEnd(msg.name)) return;
     switch (msg.name) {
         case Evts::MsgStr_Skill_Try2Tigger:
             PlaySoundVoice(voiceOf(voicesOnFiring, SkillRequestPayload::skillId(msg).text()));
@@ -182,6 +190,7 @@ void UICtrl_LogTxt_Battle::Init() {
 }
 
 void UICtrl_LogTxt_Battle::OnEvt(RvmMsg& msg) {
+    if (isWarDecided() && !speaksOfTheEnd(msg.name)) return;
     switch (msg.name) {
         case Evts::MsgStr_Dead:
             if (!isPlayerBigShip(UnitRegiterMgr::unitOf(msg.data))) break;
