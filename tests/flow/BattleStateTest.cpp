@@ -188,22 +188,28 @@ TEST_F(BattleState, OnceTheBattleIsDecidedTheLogNoLongerWarnsOfEnemyFire) {
     start();
     const auto log = Scene::find<UICtrl_LogTxt_Battle>(Inactive::Include);
     ASSERT_TRUE(log);
-    const std::string warning = localText(CodeKeys::CodeKey_19);
-    // Each volley is asked for before the log is read, as by the enemy's timer in the same frame.
-    const auto warned = [&](const std::function<void()>& meanwhile) {
-        log->strList.clear();
-        meanwhile();
+    // A volley asked for as by the enemy's timer, which may come in the frame that decides the battle.
+    const auto fire = [] {
         broadcast(SkillTiggerMgr::request(SkillIDTemplate::G1_QijianZhuPao, Force::ForceComputer));
-        runFrames(3);
-        return std::ranges::count(log->strList, warning) > 0;
     };
-    EXPECT_TRUE(warned([] {})) << "while the battle goes on";
-    EXPECT_FALSE(warned([this] { loseBothBigShips(); })) << "lost, with the enemy still firing";
-    EXPECT_TRUE(warned([this] {
-        panel->mRebornBtns.at(1)->Btn_OK();
-        runSeconds(1);
-    })) << "taken up again by a rebirth";
-    EXPECT_FALSE(warned([this] { boss()->tryKill(boss()->Killable_->life, 0); })) << "won";
+    const auto shows = [&](CodeKeys line) {
+        runFrames(3);
+        return log->text->text.find(localText(line)) != std::string::npos;
+    };
+    fire();
+    EXPECT_TRUE(shows(CodeKeys::CodeKey_19)) << "while the battle goes on";
+    loseBothBigShips();
+    EXPECT_FALSE(shows(CodeKeys::CodeKey_21)) << "no call to guard a flagship that is lost";
+    fire();
+    EXPECT_FALSE(shows(CodeKeys::CodeKey_19)) << "lost, with the enemy still firing";
+    panel->mRebornBtns.at(1)->Btn_OK();
+    runSeconds(1);
+    fire();
+    EXPECT_TRUE(shows(CodeKeys::CodeKey_19)) << "taken up again by a rebirth";
+    boss()->tryKill(boss()->Killable_->life, 0);
+    EXPECT_FALSE(shows(CodeKeys::CodeKey_19)) << "the warning shown goes with the win";
+    fire();
+    EXPECT_FALSE(shows(CodeKeys::CodeKey_19)) << "won, with a volley still on its way";
 }
 
 TEST_F(BattleState, ATimeOutLosesOnceAndAPaidReviveOutlastsIt) {

@@ -12,6 +12,7 @@
 #include "ui_battle/dialogs/UICtrl_EggBox.h"
 #include "ui_battle/dialogs/UICtrl_WinOrLose.h"
 #include "ui_battle/dialogs/WarDialogs.h"
+#include "ui_battle/hud/UICtrl_LogTxt.h"
 #include "ui_battle/overlays/SceneOverlays.h"
 #include "ui_battle/results/ResultScreens.h"
 #include "ui_battle/skills/UICtrl_SkillSelector.h"
@@ -113,6 +114,22 @@ TEST_F(MissionState, TheBossesDeathWinsAndTheResultStoresTheBestStars) {
     runSeconds(static_cast<float>(settings().leaveWarCD_Win));
     T_FsmMgr::instance->SendEvt({FsmEvt::StageExit, T_FsmMgr::instance->GetCurrStatusParam()});
     EXPECT_EQ(heard.count(Evts::Save2Cloud), 2) << "one from the result and one from the menu";
+}
+
+TEST_F(MissionState, TheLogWarnsNoMoreOnceTheWarIsWon) {
+    startMission();
+    const auto log = Scene::find<UICtrl_LogTxt>(Inactive::Include);
+    ASSERT_TRUE(log);
+    const auto shows = [&](const std::string& line) {
+        return log->text->text.find(line) != std::string::npos;
+    };
+    const WavePtr bossWave = skipToWave(stage->GetBossWaveIdx() + 1);
+    ASSERT_TRUE(shows(localText(CodeKeys::CodeKey_12)));
+    kill(bossWave->GetBoss());
+    broadcast({.name = Evts::MsgStr_Warnning_Other, .dataStr = "Elite"});  // a banner still on its way
+    runFrames(3);
+    EXPECT_FALSE(shows(localText(CodeKeys::CodeKey_12)));
+    EXPECT_FALSE(shows("Elite"));
 }
 
 TEST_F(MissionState, StarsGoByTheLifeLeft) {
