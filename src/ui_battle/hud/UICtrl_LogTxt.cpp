@@ -178,8 +178,6 @@ void UICtrl_LogTxt::PlaySoundVoice(int idx) {
 }
 
 void UICtrl_LogTxt::lateUpdate() {
-    // The log gives way to the enemy boss, so that the boss, its bar and its numbers stay readable at the
-    // bottom of the screen.
     if (!text) return;
     // A warning shown while the war went on does not stay over its result.
     const bool decided = isWarDecided();
@@ -191,6 +189,9 @@ void UICtrl_LogTxt::lateUpdate() {
         warnings_.clear();
     }
     decided_ = decided;
+
+    // The log gives way to the enemy boss, so that the boss, its bar and its numbers stay readable at the
+    // bottom of the screen.
     if (shownAlpha_ < 0) shownAlpha_ = text->color.a;
     // Its lines stand at the bottom of its rectangle.
     Area lines = Rect::of(text->node()).worldArea();
