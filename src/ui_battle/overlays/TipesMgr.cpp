@@ -178,6 +178,11 @@ void TipesMgr::removeTip() {
 }
 
 void TipesMgr::lateUpdate() {
+    // A warning of enemy fire does not stay over the war's result.
+    if (warnningObj && warnningObj->node().active() && isWarDecided()) {
+        cancelCall(std::exchange(warningEnd_, {}));
+        warnningObj->Hide();
+    }
     if (!enemyInfo) return;
     if (!Tipes2targetShip) return removeTip();
     if (WarTimer::now() > enemyTipesST) {
