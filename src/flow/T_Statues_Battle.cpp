@@ -410,7 +410,10 @@ void T_Statues_Battle::onStageLost() {
 }
 
 void T_Statues_Battle::onRevived() {
-    if (outcome_ == Outcome::Lost) outcome_ = Outcome::Fighting;
+    if (outcome_ == Outcome::Lost) {
+        outcome_ = Outcome::Fighting;
+        stage->GoOn();
+    }
     revivedAt_ = WarTimer::now();
     currShipSX = 0;
     LetShipAwaken(bShipSXObjs.at(currShipSX));

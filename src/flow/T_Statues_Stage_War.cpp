@@ -249,6 +249,7 @@ void T_Statues_Stage::Reborn() {
     const Handle<T_FsmMgr> driver = T_FsmMgr::instance;
     if (!driver || !playerLeaderShip) return;
     driver->stopRoutine(std::exchange(pendingExit_, {}));
+    stage->GoOn();
 
     playerShip->ResetCtrl();
     for (const Handle<GunShipCtrl>& escort : playerLeaderShip->escorts()) escort->ResetCtrl();

@@ -238,8 +238,18 @@ public:
     // The course of a play
 
     void StartStage();
-    void Success() { OnSuccess(*this); }
-    void Fail() { OnFail(*this); }
+    void Success() {
+        decided_ = true;
+        OnSuccess(*this);
+    }
+    void Fail() {
+        decided_ = true;
+        OnFail(*this);
+    }
+    /// Whether the war is won or lost: from `Success` or `Fail` until a rebirth takes it up again (`GoOn`)
+    /// or the stage is played anew. What speaks of the fighting keeps quiet meanwhile.
+    bool isDecided() const { return decided_; }
+    void GoOn() { decided_ = false; }
     void OnTimePassOneSeconds() { OnStageTimePassOneSeconds(); }
     /// Drops the listeners, and destroys everything that the last play left in the scene.
     void Reset();
@@ -260,6 +270,7 @@ private:
     void destroyOwnedObjects();
 
     std::string listedSubMode_;
+    bool decided_ = false;
 };
 
 using StagePtr = std::shared_ptr<GameStageDAO>;

@@ -187,6 +187,7 @@ Routine GameStageDAO::AfterInit_PlayerShips() {
 }
 
 void GameStageDAO::Reset() {
+    decided_ = false;
     OnStart.clear();
     OnSuccess.clear();
     OnFail.clear();

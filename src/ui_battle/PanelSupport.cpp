@@ -4,6 +4,8 @@
 #include "data/services/ValuePriceService.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "stage/GameStageDAO.h"
+#include "stage/GameStageMgr.h"
 #include "weapons/skills/SkillInfo.h"
 
 namespace starwake {
@@ -48,6 +50,11 @@ void requestAdvert(const Component& owner, std::string reason, std::function<voi
         if (node && !node->isDoomed()) reward();
     };
     broadcastGlobal({.name = Evts::Show_R_AD_Start, .dataStr = std::move(reason), .action = rewardIfPresent});
+}
+
+bool isWarDecided() {
+    const Handle<GameStageMgr> stages = GameStageMgr::curr;
+    return stages && stages->currStage && stages->currStage->isDecided();
 }
 
 }  // namespace starwake

@@ -24,6 +24,10 @@ inline bool isCapitalShip(ShipType type) {
     return type == ShipType::FS || type == ShipType::B || type == ShipType::Boss;
 }
 
+/// Whether the war under way is won or lost and not taken up again by a rebirth: from then on, nothing
+/// warns of enemy fire or speaks of the fighting, whatever was still on its way when the war was decided.
+bool isWarDecided();
+
 /// What `WarDialog::Show` does, for a panel that has another base.
 void showAsDialog(const Component& panel, bool shown);
 

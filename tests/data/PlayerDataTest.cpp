@@ -7,6 +7,7 @@
 
 #include "BuildSettings.h"
 #include "data/player/SaveLoadManager.h"
+#include "data/services/TributeSerivce.h"
 #include "engine/system/Settings.h"
 #include "framework/config/GameProperty.h"
 #include "support/EngineTest.h"
@@ -771,6 +772,13 @@ const DailyGrant dailyGrants[] = {
          if (p.IsBYfinishToday(DateTime::now())) return false;
          p.SetBYMissionIdToday("by1");
          return p.Try2BYFinnish("by1");
+     }},
+    {"tribute draw",
+     [](PlayerData&) {
+         TributeSerivce tributes;
+         if (tributes.IsReflushTributeToday()) return false;
+         tributes.ReflushRanTribute(0);
+         return true;
      }},
 };
 

@@ -11,6 +11,7 @@
 #include "ui_battle/battle/BattleRows.h"
 #include "ui_battle/battle/UICtrl_BattleWarUI.h"
 #include "ui_battle/controls/SkillButtons.h"
+#include "ui_battle/hud/UICtrl_LogTxt.h"
 #include "ui_battle/skills/UICtrl_SkillSelector.h"
 #include "weapons/bullets/ZdCtrl_Ship.h"
 #include "weapons/skills/InStageSkillDomain.h"
@@ -180,6 +181,35 @@ TEST_F(BattleState, TheBossFallingUnderTheLosePanelStillWins) {
     EXPECT_FALSE(panel->losePanel->active());
     EXPECT_LT(secondsToLeave(), 3);
     EXPECT_EQ(results().Get<StageResult>("StageResult"), StageResult::Win);
+}
+
+TEST_F(BattleState, OnceTheBattleIsDecidedTheLogNoLongerWarnsOfEnemyFire) {
+    player().AddItem(ItemID::TimeD, 5 - player().GetItemCount(ItemID::TimeD));
+    start();
+    const auto log = Scene::find<UICtrl_LogTxt_Battle>(Inactive::Include);
+    ASSERT_TRUE(log);
+    // A volley asked for as by the enemy's timer, which may come in the frame that decides the battle.
+    const auto fire = [] {
+        broadcast(SkillTiggerMgr::request(SkillIDTemplate::G1_QijianZhuPao, Force::ForceComputer));
+    };
+    const auto shows = [&](CodeKeys line) {
+        runFrames(3);
+        return log->text->text.find(localText(line)) != std::string::npos;
+    };
+    fire();
+    EXPECT_TRUE(shows(CodeKeys::CodeKey_19)) << "while the battle goes on";
+    loseBothBigShips();
+    EXPECT_FALSE(shows(CodeKeys::CodeKey_21)) << "no call to guard a flagship that is lost";
+    fire();
+    EXPECT_FALSE(shows(CodeKeys::CodeKey_19)) << "lost, with the enemy still firing";
+    panel->mRebornBtns.at(1)->Btn_OK();
+    runSeconds(1);
+    fire();
+    EXPECT_TRUE(shows(CodeKeys::CodeKey_19)) << "taken up again by a rebirth";
+    boss()->tryKill(boss()->Killable_->life, 0);
+    EXPECT_FALSE(shows(CodeKeys::CodeKey_19)) << "the warning shown goes with the win";
+    fire();
+    EXPECT_FALSE(shows(CodeKeys::CodeKey_19)) << "won, with a volley still on its way";
 }
 
 TEST_F(BattleState, ATimeOutLosesOnceAndAPaidReviveOutlastsIt) {

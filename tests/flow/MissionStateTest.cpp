@@ -12,7 +12,9 @@
 #include "ui_battle/dialogs/UICtrl_EggBox.h"
 #include "ui_battle/dialogs/UICtrl_WinOrLose.h"
 #include "ui_battle/dialogs/WarDialogs.h"
+#include "ui_battle/hud/UICtrl_LogTxt.h"
 #include "ui_battle/overlays/SceneOverlays.h"
+#include "ui_battle/overlays/TipesMgr.h"
 #include "ui_battle/results/ResultScreens.h"
 #include "ui_battle/skills/UICtrl_SkillSelector.h"
 #include "ui_menu/start/UICtrl_DamagedSave.h"
@@ -113,6 +115,33 @@ TEST_F(MissionState, TheBossesDeathWinsAndTheResultStoresTheBestStars) {
     runSeconds(static_cast<float>(settings().leaveWarCD_Win));
     T_FsmMgr::instance->SendEvt({FsmEvt::StageExit, T_FsmMgr::instance->GetCurrStatusParam()});
     EXPECT_EQ(heard.count(Evts::Save2Cloud), 2) << "one from the result and one from the menu";
+}
+
+TEST_F(MissionState, NothingWarnsOnceTheWarIsWon) {
+    startMission();
+    const auto log = Scene::find<UICtrl_LogTxt>(Inactive::Include);
+    ASSERT_TRUE(log);
+    const auto shows = [&](const std::string& line) {
+        return log->text->text.find(line) != std::string::npos;
+    };
+    const Handle<TipesMgr> tips = TipesMgr::instacnce;
+    tips->CD_Tipes_Warnning = 0;
+    const auto warnOfFire = [&] {
+        send({.name = Evts::MsgStr_SkillWarnning,
+              .dataObj_0 = "G1.qijianzhupao.0",
+              .dataObj_1 = war->playerLeaderShip});
+        return tips->warnningObj->node().active();
+    };
+    const WavePtr bossWave = skipToWave(stage->GetBossWaveIdx() + 1);
+    ASSERT_TRUE(shows(localText(CodeKeys::CodeKey_12)));
+    ASSERT_TRUE(warnOfFire());
+
+    kill(bossWave->GetBoss());
+    EXPECT_FALSE(shows(localText(CodeKeys::CodeKey_12)));
+    EXPECT_FALSE(tips->warnningObj->node().active()) << "the marker shown goes with the win";
+    send({.name = Evts::MsgStr_Warnning_Other, .dataStr = "Elite"});  // a banner still on its way
+    EXPECT_FALSE(shows("Elite"));
+    EXPECT_FALSE(warnOfFire());
 }
 
 TEST_F(MissionState, StarsGoByTheLifeLeft) {

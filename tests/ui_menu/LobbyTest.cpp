@@ -39,6 +39,12 @@ protected:
         while (!board->listData.empty()) board->listData.front()->OpenTribute();
     }
 
+    /// As the main menu does on entering.
+    void enter() {
+        lobby->SetSerivce(std::make_shared<TributeSerivce>(), lobby->battleShipService);
+        open();
+    }
+
     UICtrl_Battle_ShipItem& ship(int row) {
         return *selection->mUICtrl_Battle_FSList_Ships->listData.at(row);
     }
@@ -177,6 +183,26 @@ TEST_F(LobbyTest, AClockPutBackKeepsTheBoardItsClaimsAndTheAdvertsChanceUntilThe
     EXPECT_FALSE(ids().empty()) << "the next real day draws, not the later date";
     openAllTributes();
     EXPECT_TRUE(board->btn_AdImm->interactable);
+}
+
+TEST_F(LobbyTest, AClockPutADayBackAndForwardAgainNeitherDrawsNorOffersTheAdvertASecondTime) {
+    const DateTime today = DateTime::now();
+    enter();
+    openAllTributes();
+    askForAdvert();
+    const struct {
+        const char* visit;
+        int seconds;  // from the first visit
+    } visits[] = {{"a day back", -86'400}, {"forward again", 600}};
+    for (const auto& [visit, seconds] : visits) {
+        DateTime::setNow(today.plusSeconds(seconds));
+        enter();
+        EXPECT_TRUE(lobby->tributeSerivce->GetTributes().empty()) << visit;
+        EXPECT_FALSE(board->btn_AdImm->interactable) << visit;
+    }
+    DateTime::setNow(today.date().plusDays(1));
+    enter();
+    EXPECT_FALSE(lobby->tributeSerivce->GetTributes().empty()) << "the next day draws";
 }
 
 TEST_F(LobbyTest, AnAdvertConfirmedAfterTheMenuHasClosedStillDraws) {

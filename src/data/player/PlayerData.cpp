@@ -155,6 +155,23 @@ std::optional<DateTime> PlayerData::paidUntil(const std::string& gift, DateTime 
     return until;
 }
 
+void PlayerData::rememberPaidDay(const std::string& gift, DateTime now) {
+    const DateTime day = now.date(), next = day.plusDays(1);
+    if (const std::vector<PaidPeriod>* periods = paidPeriods.find(gift)) {
+        const bool known = std::ranges::any_of(*periods, [&](const PaidPeriod& period) {
+            return DateTime::parse(period.from) == day && DateTime::parse(period.to) == next;
+        });
+        if (known) return;
+    }
+    rememberPaid(gift, day, next);
+}
+
+bool PlayerData::paidToday(const std::string& gift, std::optional<DateTime>& taken, DateTime now,
+                           bool* moved) const {
+    const bool today = Utils::TakenToday(taken, now, moved);
+    return today || paidUntil(gift, now).has_value();
+}
+
 int PlayerData::daysSinceFirstLogin(DateTime now) const {
     return static_cast<int>(now.daysSince(DateTime::parse(firstLoginDate)));
 }
@@ -231,10 +248,9 @@ bool PlayerData::IsBYfinishToday(DateTime now) {
     // A challenge won on a later day than today counts as won today, and only until the next real day.
     std::optional<DateTime> won = lastBYfinishDate ? DateTime::tryParse(*lastBYfinishDate) : std::nullopt;
     bool moved = false;
-    const bool today = Utils::TakenToday(won, now, &moved);
+    const bool today = paidToday(std::string(dailyChallengeName), won, now, &moved);
     if (moved) lastBYfinishDate = won->format(dayPattern);
-    // A clock put back and forward again comes back to a day that was won already.
-    return today || paidUntil(std::string(dailyChallengeName), now).has_value();
+    return today;
 }
 
 bool PlayerData::Try2BYFinnish(const std::string& missionId) {

@@ -224,6 +224,13 @@ public:
     void rememberPaid(const std::string& gift, DateTime from, DateTime to);
     /// The end of the latest stretch that holds `now` and that `gift` was paid for; none when there is none.
     std::optional<DateTime> paidUntil(const std::string& gift, DateTime now) const;
+    /// Remembers the local day that holds `now` as paid for `gift`, once however often it is paid in it.
+    void rememberPaidDay(const std::string& gift, DateTime now);
+    /// Whether a grant of once a day was paid for the day that holds `now`: on the day `taken` names, which
+    /// moves back to today when it is later (the clock has been put back since), or on a day remembered as
+    /// paid, to which a clock put back and forward again comes back. `moved` tells whether `taken` moved.
+    bool paidToday(const std::string& gift, std::optional<DateTime>& taken, DateTime now,
+                   bool* moved = nullptr) const;
 
     // The daily mutation challenge
 

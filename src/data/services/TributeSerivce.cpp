@@ -98,13 +98,20 @@ void TributeSerivce::LoadTributes() {
 void TributeSerivce::SaveTributes() const {
     saveLoadManager.SaveData(tributesKey, toJson(mTributeHad));
     saveLoadManager.SaveData(drawDayKey, DateTime::today().format(PlayerData::dayPattern));
+    // After the board, so that a write that fails between them costs no day's draw.
+    if (PlayerData::curr) {
+        PlayerData::curr->rememberPaidDay(std::string(drawnDaysName), DateTime::now());
+        PlayerData::curr->Save();
+    }
 }
 
 bool TributeSerivce::IsReflushTributeToday() const {
     // A board drawn on a later day than today stays, with what was opened of it, until the next real day.
     std::optional<DateTime> drawn = DateTime::tryParse(saveLoadManager.LoadData(drawDayKey));
     bool moved = false;
-    const bool today = Utils::TakenToday(drawn, DateTime::today(), &moved);
+    const bool today = PlayerData::curr ? PlayerData::curr->paidToday(std::string(drawnDaysName), drawn,
+                                                                      DateTime::now(), &moved)
+                                        : Utils::TakenToday(drawn, DateTime::today(), &moved);
     if (moved) saveLoadManager.SaveData(drawDayKey, drawn->format(PlayerData::dayPattern));
     return today;
 }

@@ -27,8 +27,13 @@ public:
     const std::vector<TributeVo>& ReflushRanTribute(int count);
     const std::vector<TributeVo>& GetTributes() const { return mTributeHad; }
     void LoadTributes();
+    /// Stores the held tributes as today's draw, which the player's record remembers too.
     void SaveTributes() const;
+    /// Whether today's tributes were drawn, also where a clock put back and forward again comes back to a
+    /// day that was drawn already.
     bool IsReflushTributeToday() const;
+    /// The name under which the player's record remembers the days that were drawn.
+    static constexpr std::string_view drawnDaysName = "TributeDraw";
     /// Grants a held tribute, up to what the player may hold, and removes it. Throws for another id.
     void OpenTribute(std::string id);
     /// Seconds to the next local midnight.

@@ -80,6 +80,13 @@ bool isBossWithin(const Area& area) {
     return !area.intersection(marks).isEmpty();
 }
 
+/// What the log still says once the war is won or lost: the victory, a rebirth that takes the war up
+/// again, and the salvage of what it left.
+bool speaksOfTheEnd(Evts name) {
+    return name == Evts::MsgStr_StageWin || name == Evts::MsgStr_Player_Reborn ||
+           name == Evts::MsgStr_DropObj_Catch;
+}
+
 bool isPlayerBigShip(Handle<GunShipCtrl> ship) {
     return ship && ship->force == Force::ForcePlayer && ship->shipType == ShipType::B;
 }
@@ -98,6 +105,7 @@ void UICtrl_LogTxt::onCreate() {
 }
 
 void UICtrl_LogTxt::OnEvt(RvmMsg& msg) {
+    if (isWarDecided() && !speaksOfTheEnd(msg.name)) return;
     switch (msg.name) {
         case Evts::MsgStr_Skill_Try2Tigger:
             PlaySoundVoice(voiceOf(voicesOnFiring, SkillRequestPayload::skillId(msg).text()));
@@ -111,20 +119,20 @@ void UICtrl_LogTxt::OnEvt(RvmMsg& msg) {
             AddLog(localText(CodeKeys::CodeKey_15));
             PlaySoundVoice(missionVoice::arrival);
             break;
-        case Evts::Msg_WaveChange: AddLog(localText(CodeKeys::CodeKey_10)); break;
+        case Evts::Msg_WaveChange: AddLog(localText(CodeKeys::CodeKey_10), true); break;
         case Evts::MsgStr_Levelup: AddLog(localText(CodeKeys::CodeKey_14)); break;
         case Evts::MSgStr_HaveNewSkill2Select: OnSkillGeted(msg); break;
         case Evts::MsgStr_SkillWarnning:
             if (msg.dataObj_0.text() == enemyMainGun) PlaySoundVoice(missionVoice::enemyGun);
             break;
         case Evts::MsgStr_Warnning_Other:
-            AddLog(localText(CodeKeys::CodeKey_13, inLogCase(msg.dataStr)));
+            AddLog(localText(CodeKeys::CodeKey_13, inLogCase(msg.dataStr)), true);
             break;
         case Evts::MsgStr_Warnning_Boss: PlaySoundVoice(missionVoice::boss); break;
         case Evts::MsgStr_Warnning_B: PlaySoundVoice(missionVoice::bigShip); break;
         case Evts::MsgStr_HandSkillCD_OK: PlaySoundVoice(voiceOf(voicesWhenReady, msg.dataStr)); break;
         case Evts::MsgStr_StageWin: PlaySoundVoice(missionVoice::victory); break;
-        case Evts::MsgStr_BossCome: AddLog(localText(CodeKeys::CodeKey_12)); break;
+        case Evts::MsgStr_BossCome: AddLog(localText(CodeKeys::CodeKey_12), true); break;
         default: break;
     }
 }
@@ -146,11 +154,18 @@ void UICtrl_LogTxt::LogSkill(const SkillInfo& skill) {
                            joinLineMarks(skill.Desc, LocalizationManager::Instance->CurrLanguage)));
 }
 
-void UICtrl_LogTxt::AddLog(std::string line) {
+void UICtrl_LogTxt::AddLog(std::string line, bool warns) {
     if (!strList.empty() && strList.back() == line) return;
+    if (warns) warnings_.push_back(line);
     strList.push_back(std::move(line));
     if (std::ssize(strList) > logSize) strList.erase(strList.begin());
-    text->setText(join(strList, "\n") + "\n");
+    std::erase_if(warnings_,
+                  [this](const std::string& shown) { return std::ranges::count(strList, shown) == 0; });
+    showLines();
+}
+
+void UICtrl_LogTxt::showLines() {
+    text->setText(strList.empty() ? std::string() : join(strList, "\n") + "\n");
 }
 
 void UICtrl_LogTxt::PlaySoundVoice(int idx) {
@@ -163,9 +178,20 @@ void UICtrl_LogTxt::PlaySoundVoice(int idx) {
 }
 
 void UICtrl_LogTxt::lateUpdate() {
+    if (!text) return;
+    // A warning shown while the war went on does not stay over its result.
+    const bool decided = isWarDecided();
+    if (decided && !std::exchange(decided_, true)) {
+        const auto warns = [this](const std::string& line) {
+            return std::ranges::count(warnings_, line) > 0;
+        };
+        if (std::erase_if(strList, warns) > 0) showLines();
+        warnings_.clear();
+    }
+    decided_ = decided;
+
     // The log gives way to the enemy boss, so that the boss, its bar and its numbers stay readable at the
     // bottom of the screen.
-    if (!text) return;
     if (shownAlpha_ < 0) shownAlpha_ = text->color.a;
     // Its lines stand at the bottom of its rectangle.
     Area lines = Rect::of(text->node()).worldArea();
@@ -182,11 +208,12 @@ void UICtrl_LogTxt_Battle::Init() {
 }
 
 void UICtrl_LogTxt_Battle::OnEvt(RvmMsg& msg) {
+    if (isWarDecided() && !speaksOfTheEnd(msg.name)) return;
     switch (msg.name) {
         case Evts::MsgStr_Dead:
             if (!isPlayerBigShip(UnitRegiterMgr::unitOf(msg.data))) break;
             AddLog(localText(CodeKeys::CodeKey_20));
-            AddLog(localText(CodeKeys::CodeKey_21));
+            AddLog(localText(CodeKeys::CodeKey_21), true);
             PlaySoundVoice(battleVoice::shipLost);
             break;
         case Evts::MsgStr_ShipReset:
@@ -198,7 +225,7 @@ void UICtrl_LogTxt_Battle::OnEvt(RvmMsg& msg) {
             break;
         case Evts::MsgStr_Skill_Try2Tigger:
             if (SkillRequestPayload::skillId(msg).text() != enemyMainGun) break;
-            AddLog(localText(CodeKeys::CodeKey_19));
+            AddLog(localText(CodeKeys::CodeKey_19), true);
             PlaySoundVoice(battleVoice::enemyGun);
             break;
         case Evts::MsgStr_Player_Reborn: PlaySoundVoice(battleVoice::reborn); break;
@@ -230,12 +257,12 @@ void UICtrl_LogTxt_Battle::OnSkillGeted(const RvmMsg& msg) {
 void UICtrl_LogTxt_Battle::warnOfManyMotherShips() {
     const int count = UnitRegiterMgr::instance->GetLiveShipsCount(Force::ForceComputer, ShipType::M);
     if (count <= manyMotherShips) return;
-    AddLog(localText(CodeKeys::CodeKey_25, count));
+    AddLog(localText(CodeKeys::CodeKey_25, count), true);
     PlaySoundVoice(battleVoice::manyEnemies);
 }
 
 void UICtrl_LogTxt_Battle::announceWave(int wave) {
-    AddLog(localText(wave == 1 ? CodeKeys::CodeKey_22 : CodeKeys::CodeKey_23));
+    AddLog(localText(wave == 1 ? CodeKeys::CodeKey_22 : CodeKeys::CodeKey_23), true);
     PlaySoundVoice(wave == 1 ? battleVoice::firstWave : battleVoice::nextWave);
 }
 

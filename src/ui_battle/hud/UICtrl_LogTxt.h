@@ -24,8 +24,9 @@ public:
     void OnEvt(RvmMsg& msg) override;
     virtual void OnSkillGeted(const RvmMsg& msg);
 
-    /// A line that repeats the newest is dropped.
-    void AddLog(std::string line);
+    /// A line that repeats the newest is dropped. A warning, or a line that calls to action, is taken out
+    /// again when the war is won or lost.
+    void AddLog(std::string line, bool warns = false);
     void LogSkill(const SkillInfo& skill);
     /// A voice that repeats the last one, or comes too soon after it, is dropped.
     void PlaySoundVoice(int idx);
@@ -34,7 +35,11 @@ public:
     void lateUpdate() override;
 
 private:
-    float shownAlpha_ = -1;  // the text's own, before it first gives way
+    void showLines();
+
+    float shownAlpha_ = -1;              // the text's own, before it first gives way
+    std::vector<std::string> warnings_;  // the lines shown that speak of the fighting
+    bool decided_ = false;               // the war's outcome, as last seen
 };
 
 /// The log of a battle, which has events and voices of its own.

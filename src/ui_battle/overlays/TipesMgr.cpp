@@ -6,6 +6,7 @@
 #include "engine/system/Settings.h"
 #include "framework/events/EvtPayloads.h"
 #include "framework/fsm/WarTimer.h"
+#include "ui_battle/PanelSupport.h"
 #include "ui_battle/dialogs/UICtrl_EmenyInfoPanel.h"
 #include "ui_battle/overlays/SceneOverlays.h"
 
@@ -111,6 +112,7 @@ void TipesMgr::OnEvt(RvmMsg& msg) {
             Tipes_NewEnemyInfo(msg.dataObj_2.as<WaveShips>(), tipSeconds);
             break;
         case Evts::MsgStr_SkillWarnning:
+            if (isWarDecided()) break;
             playerLeader = msg.dataObj_1.as<Handle<ShipMover_Leader>>();
             tipeStr = msg.dataObj_0.text();
             Tipes_Warnning(warningSeconds);
@@ -176,6 +178,11 @@ void TipesMgr::removeTip() {
 }
 
 void TipesMgr::lateUpdate() {
+    // A warning of enemy fire does not stay over the war's result.
+    if (warnningObj && warnningObj->node().active() && isWarDecided()) {
+        cancelCall(std::exchange(warningEnd_, {}));
+        warnningObj->Hide();
+    }
     if (!enemyInfo) return;
     if (!Tipes2targetShip) return removeTip();
     if (WarTimer::now() > enemyTipesST) {

@@ -135,13 +135,16 @@ void UICtrl_Battle_Bingo::PlayBingoVoice() {
 bool UICtrl_Battle_Bingo::IsClickAdImmToday() const {
     std::optional<DateTime> clicked = DateTime::tryParse(mSaveLoadManager.LoadData(advertDayKey));
     bool moved = false;
-    const bool today = Utils::TakenToday(clicked, DateTime::today(), &moved);
+    const bool today =
+        PlayerData::curr->paidToday(std::string(advertDaysName), clicked, DateTime::now(), &moved);
     if (moved) mSaveLoadManager.SaveData(advertDayKey, clicked->format(PlayerData::dayPattern));
     return today;
 }
 
 void UICtrl_Battle_Bingo::SaveAdImmClicked() {
     mSaveLoadManager.SaveData(advertDayKey, DateTime::today().format(PlayerData::dayPattern));
+    PlayerData::curr->rememberPaidDay(std::string(advertDaysName), DateTime::now());
+    PlayerData::curr->Save();
 }
 
 void UICtrl_Battle_Bingo::Btn_OnClick_BattleFSList() {

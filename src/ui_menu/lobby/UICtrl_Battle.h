@@ -60,7 +60,11 @@ public:
     void ReflushShipList();
     /// Greets the player's very first visit.
     void PlayBingoVoice();
+    /// Whether the advert's new tributes were asked for today, also where a clock put back and forward again
+    /// comes back to a day that they were asked for.
     bool IsClickAdImmToday() const;
+    /// The name under which the player's record remembers the days that the advert was asked for.
+    static constexpr std::string_view advertDaysName = "TributeAdvert";
     void SaveAdImmClicked();
 
     void Btn_OnClick_BattleFSList();
