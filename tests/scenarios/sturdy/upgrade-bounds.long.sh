@@ -7,16 +7,19 @@ playtest=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
-# upgrades of fleet A (speed 101, hit points 102, experience 103) | the war | what the pilot says at its end
+# items set far beyond their bounds (fleet A's upgrades: speed 101, hit points 102, experience 103; gold 1,
+# diamonds 2) | the war | what the pilot says at its end
 cases=(
     '101|start mission 3|mission-3 Win'
     '102|start battle 5 G2-B-0 G2-B-1|battle-1 Win'
     '103|start mission 3|mission-3 Win'
     '101 102 103|start mission 3|mission-3 Win'
+    # gold and diamonds far beyond their bounds too: the wallet stops at its bound, and the war plays as ever
+    '1 2 101 102 103|start mission 3|mission-3 Win'
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r upgrades war outcome <<<"$case"
-    echo "upgrades $upgrades far beyond the prices: $war"
+    echo "items $upgrades far beyond their bounds: $war"
     python3 -c 'import json, sys
 save = json.load(open("tests/scenarios/saves/middle.json"))
 for item in sys.argv[1].split(): save["items"][item] = 2147483647
@@ -33,7 +36,8 @@ END
 save = json.loads([line for line in open(sys.argv[1]) if line.startswith("{")][-1])
 for item in sys.argv[2].split():
     count = save["items"][item]
-    if not 1000 <= count < 10000: sys.exit(f"upgrade {item} was brought to {count}")' "$folder/printed" "$upgrades"
+    low, high = (1000, 10000) if int(item) > 100 else (1, 1000000001)
+    if not low <= count < high: sys.exit(f"item {item} was brought to {count}")' "$folder/printed" "$upgrades"
 done
 
 # A battle rank that no battle could have been won at is brought down to the highest that play can reach,
