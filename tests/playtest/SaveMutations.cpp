@@ -379,8 +379,11 @@ int asCloudCopy(const Tree& good, const std::string& encrypted) {
     LocalHost::current->storeCloudCopy(encrypted);
     const Outcome outcome = pressLogin();
     if (atLogin()) fail("the login stopped");
-    // The login saves at once, so the stored text is the cloud copy only as it was read.
-    const bool tookOver = PlayerData::storedSave(LocalHost::userId) != goodText;
+    // The login saves at once, and adds what it does of itself (the day's tribute draw, say), so the stored
+    // save is told apart by its play time: a copy that took over brought its own, newer by far.
+    const auto playTime = [](const Tree& save) { return save.value("playTimeLen", 0.0); };
+    const bool tookOver = PlayerData::storedSave(LocalHost::userId) != goodText &&
+                          playTime(storedTree()) >= playTime(good) + newerBy / 2;
     if (tookOver && !storedBackupHolding(goodText)) fail("the local save gave way without a backup");
     if (outcome == Repaired || outcome == StartedOver) fail("a cloud copy that breaks a rule took over");
     if (tookOver != (outcome == CloudTookOver))
