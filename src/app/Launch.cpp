@@ -18,6 +18,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/Settings.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "platform/android/IAPMgr.h"
 #include "platform/local/LocalHost.h"
 
@@ -88,7 +89,7 @@ void takeDataFolder(const fs::path& folder) {
             formatText("Starwake is already running on this computer, keeping its progress "
                        "in\n{0}\n\nClose that copy, then start again.",
                        path),
-            formatText("Starwake 已在本机运行，其进度保存在\n{0}\n\n请先关闭正在运行的游戏，再重新启动。",
+            formatText("Starwake 已在此电脑上运行，其进度保存在\n{0}\n\n请先关闭正在运行的游戏，再重新启动。",
                        path)));
 }
 
@@ -121,11 +122,11 @@ void openSettings(const fs::path& file) {
     startNotice_ = inDeviceLanguage(
         formatText(
             "The save file\n{0}\nwas damaged. It is kept as\n{1}\nand a fresh one is made.\nYour progress "
-            "comes back from the cloud copy when you log in.\nWithout a cloud copy, a new game begins.",
+            "comes back from the cloud save when you log in.\nWithout a cloud save, a new game begins.",
             damaged, kept),
         formatText("存档文件\n{0}\n已损坏，现改名保留为\n{1}"
-                   "\n并已新建一个存档文件。\n登录后，你的进度将从云端存档恢复；"
-                   "\n没有云端存档时，将开始新的游戏。",
+                   "\n并已新建一个存档文件。\n登录后，你的进度将从云存档恢复；"
+                   "\n没有云存档时，将开始新的游戏。",
                    damaged, kept));
 }
 
@@ -377,10 +378,11 @@ void refuseDamagedContent(const std::function<bool(const std::string&)>& allowed
                 "Starwake cannot start: its content in\n{0}\nis damaged.\n\n{1}{2}\n\nInstall the game "
                 "again, or give --assets the game's assets folder.",
                 folder, faults.first, more),
-            formatText("Starwake 无法启动：以下位置的游戏内容已损坏：\n{0}\n\n{1}{2}\n\n"
-                       "请重新安装游戏，或为 --assets 指定游戏的资源文件夹。",
-                       folder, faults.first,
-                       faults.count > 1 ? formatText("（另有 {0} 处）", faults.count - 1) : "")));
+            formatText(
+                "Starwake 无法启动：以下位置的游戏内容已损坏：\n{0}\n\n问题所在（英文原文）：\n{1}{2}\n\n"
+                "请重新安装游戏，或为 --assets 指定游戏的资源文件夹。",
+                folder, faults.first,
+                faults.count > 1 ? formatText("（另有 {0} 处）", faults.count - 1) : "")));
 }
 
 std::string startNotice() {
@@ -399,7 +401,11 @@ std::string endGame(bool tellTerminal) {
         IAPMgr::ConsumeWritten();
     } else {
         if (tellTerminal)
-            std::cerr << "starwake: the latest progress could not be saved: " << Settings::failure() << '\n';
+            std::cerr << inPlayersLanguage(
+                             formatText("starwake: the latest progress could not be saved: {0}",
+                                        Settings::failure()),
+                             formatText("starwake：最近的进度未能保存（{0}）", Settings::failure()))
+                      << '\n';
         const std::string file = (application().dataFolder / "settings.db").string();
         if (Settings::earlierKept()) {
             unsaved = inDeviceLanguage(
@@ -414,11 +420,11 @@ std::string endGame(bool tellTerminal) {
                 formatText(
                     "Your progress could not be saved: the save file {0} was deleted, replaced, emptied "
                     "or damaged while you played, and a new one cannot be written there. Only the cloud "
-                    "copy, if there is one, still holds your progress.",
+                    "save, if there is one, still holds your progress.",
                     file),
                 formatText(
                     "进度未能保存：游戏期间存档文件 {0} 被删除、替换、清空或损坏，且无法在该位置写入新文件。"
-                    "只有云端存档（如有）仍保留你的进度。",
+                    "只有云存档（如有）仍保留你的进度。",
                     file));
         }
     }

@@ -101,7 +101,7 @@ TEST_F(StartUpTest, ACloudCopyThatCannotBeReadLeavesTheLocalSaveAndIsKept) {
     EXPECT_EQ(PlayerData::curr->items.at(1), 77);
     EXPECT_EQ(fromJson<PlayerData>(SaveEncryption::DecryptSave(PlayerData::storedSave("local"))).items.at(1),
               77);
-    EXPECT_THAT(messageBoxes, ElementsAre(HasSubstr("The cloud copy cannot be read")));
+    EXPECT_THAT(messageBoxes, ElementsAre(HasSubstr("The cloud save cannot be read")));
     // The menu's upload leaves the copy alone while it cannot be read, and stores one once it can.
     EXPECT_TRUE(std::filesystem::is_directory(cloud));
     EXPECT_THAT(takeWarnings(), Contains(HasSubstr("the cloud copy stays as it was")));
