@@ -35,12 +35,26 @@ protected:
     }
 
     /// A player well into the game, with members changed or added by `members` (JSON members without the
-    /// braces); later members of the same name win.
+    /// braces), each in its place.
     static std::string progressed(std::string_view members) {
-        return std::string(
-                   R"({"playTimeLen":900,"items":{"1":7777,"2":55,"101":3},"finishedMission":["m1","m2","m3"],)"
-                   R"("currStageNo":4,"warCount":12,"allKill":400,"killCount4Gift":50,"stageStars":{"1":3,"2":2})") +
-               (members.empty() ? "" : ",") + std::string(members) + "}";
+        const Json base = Json::parse(
+            R"({"playTimeLen":900,"userId":"ann","items":{"1":7777,"2":55,"101":3},"skillHadByPlayer":[],)"
+            R"("finishedMission":["m1","m2","m3"],)"
+            R"("currStageNo":4,"warCount":12,"allKill":400,"killCount4Gift":50,"stageStars":{"1":3,"2":2}})");
+        const Json changes = Json::parse("{" + std::string(members) + "}");
+        JsonWriter writer;
+        writer.beginObject();
+        for (const auto& [name, value] : base.members()) {
+            writer.key(name);
+            writer.raw((changes.has(name) ? changes[name] : value).dump());
+        }
+        for (const auto& [name, value] : changes.members()) {
+            if (base.has(name)) continue;
+            writer.key(name);
+            writer.raw(value.dump());
+        }
+        writer.endObject();
+        return writer.text();
     }
 
     static std::vector<std::string> backups() {
@@ -185,7 +199,11 @@ TEST_F(PlayerDataTest, UnclaimedSpoilsAreGrantedOnceAtTheNextLoadAndOnlyToTheirO
     EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Gold), 890 + 390);
     PlayerData::OweSpoils(ItemID::Gold, 390);
     PlayerData::curr->Save();
-    PlayerData::OverrideSave("ann", saveWithTime(int(PlayerData::curr->playTimeLen) + 5));
+    // The copy holds this save's lasting progress, with the wallet its own claim left.
+    PlayerData newer = *PlayerData::curr;
+    newer.items[static_cast<int>(ItemID::Gold)] = 0;
+    newer.playTimeLen += 5;
+    PlayerData::OverrideSave("ann", EncryptSave(toJson(newer)));
     PlayerData::curr.reset();
     EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Gold), 0) << "the cloud copy's wallet, and no more";
 
@@ -306,6 +324,73 @@ TEST_F(PlayerDataTest, ASaveThatBreaksARuleOpensRepairedWithTheRestKept) {
     }
 }
 
+TEST_F(PlayerDataTest, DamagedTextOrTwinKeysCostOnlyTheirMemberOrEntry) {
+    DateTime::setNow(DateTime::of(2026, 3, 4, 15, 6, 7));
+    // Each case changes the text of a progressed save: `from` becomes `to`.
+    const struct {
+        const char* from;
+        const char* to;
+        const char* pointer;  // into the save as it is stored after the login
+        const char* value;
+        const char* part;
+    } cases[] = {
+        {R"("m2")", "\"m\xFF\"", "/finishedMission", R"(["m1","m3"])", "SavePart_Missions"},
+        {R"("m2")", R"("\ud800")", "/finishedMission", R"(["m1","m3"])", "SavePart_Missions"},
+        {R"("killCount4Gift")", R"("douyinGift":{"a\udc00":"a","b":"b"},"killCount4Gift")", "/douyinGift",
+         R"({"b":"b"})", "SavePart_Gifts"},
+        {R"("killCount4Gift")", "\"douyinGift\":{\"a\xC0\":\"a\",\"b\":\"b\"},\"killCount4Gift\"",
+         "/douyinGift", R"({"b":"b"})", "SavePart_Gifts"},
+        {R"("killCount4Gift")", "\"firstLoginDate\":\"2026/01/01\xED\xA0\x80\",\"killCount4Gift\"",
+         "/firstLoginDate", R"("2026/03/04 15:06:07")", "SavePart_Gifts"},
+        {R"("1":7777)", R"("1":7777," 1":5)", "/items", R"({"1":7777,"2":55,"101":3})", "SavePart_Items"},
+        {R"("1":7777)", R"("+1":5,"1":7777)", "/items", R"({"1":7777,"2":55,"101":3})", "SavePart_Items"},
+        {R"("1":7777)", R"("1":7777,"01":5)", "/items", R"({"1":7777,"2":55,"101":3})", "SavePart_Items"},
+        {R"("2":55)", R"("2":55,"2":1)", "/items", R"({"1":7777,"101":3})", "SavePart_Items"},
+        {R"("1":3,)", R"("1":3,"01":1,)", "/stageStars", R"({"1":3,"2":2})", "SavePart_Missions"},
+        {R"("2":2})", R"("2":2," 2":1})", "/stageStars", R"({"1":3,"2":2})", "SavePart_Missions"},
+        {R"({"1":3,"2":2}})", R"({"1":3,"2":2},"warCount":1})", "/warCount", "12", "SavePart_Records"},
+        {R"("playTimeLen")", R"("warCount":1,"playTimeLen")", "/warCount", "12", "SavePart_Records"},
+        {R"("allKill")", R"("WarCount":1,"allKill")", "/warCount", "12", "SavePart_Records"},
+        {R"("items")", "\"it\xE9ms\"", "/items/1", "7777", "SavePart_Items"},
+    };
+    PlayerData::storeSave("ann", EncryptSave("{}"));
+    EXPECT_EQ(logIn().currStageNo, 1) << "a record with no members is a new player's";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(printableText(c.to));
+        Settings::removeAll();
+        PlayerData::curr.reset();
+        PlayerData::loadNotice.reset();
+        std::string text = progressed("");
+        ASSERT_NE(text.find(c.from), std::string::npos);
+        text.replace(text.find(c.from), std::string_view(c.from).size(), c.to);
+        const std::string damaged = EncryptSave(text);
+        PlayerData::storeSave("ann", damaged);
+        ASSERT_NO_THROW(logIn());
+
+        const Json stored = Json::parse(DecryptSave(PlayerData::storedSave("ann")));
+        Json value = stored;
+        for (const std::string& key : split(std::string_view(c.pointer).substr(1), '/')) value = value[key];
+        EXPECT_EQ(value.dump(), c.value);
+        EXPECT_EQ(stored["warCount"].asInt(), 12);
+        EXPECT_EQ(stored["stageStars"].dump(), R"({"1":3,"2":2})");
+        if (std::string_view(c.pointer) != "/items") {
+            EXPECT_EQ(stored["items"]["1"].asInt(), 7777);
+        }
+        EXPECT_THAT(PlayerData::loadNotice.value_or(PlayerData::LoadNotice{true, {}}).parts,
+                    ElementsAre(c.part))
+            << "the player is told of the damaged part only";
+        EXPECT_THAT(backups(), ElementsAre(damaged));
+
+        // The same text as a newer cloud copy is damaged, and the good local save stays.
+        Settings::removeAll();
+        const std::string local = EncryptSave(progressed(R"("playTimeLen":10)"));
+        PlayerData::storeSave("ann", local);
+        PlayerData::OverrideSave("ann", damaged);
+        EXPECT_EQ(PlayerData::storedSave("ann"), local);
+        EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr("The save is damaged")));
+    }
+}
+
 TEST_F(PlayerDataTest, ASaveThatCannotBeReadAtAllGivesWayToANewGameAndIsKept) {
     for (const std::string& unreadable : {std::string("not base64!"), saveWithTime(5).substr(4),
                                           EncryptSave("[1,2]"), EncryptSave("{\"items\":")}) {
@@ -349,17 +434,10 @@ TEST_F(PlayerDataTest, ADamagedOrThinnerCloudCopyDoesNotTakeOver) {
     EXPECT_EQ(PlayerData::storedSave("ann"), newer) << "a whole copy that passes the rules still wins";
 }
 
-/// A veteran's save, with every kind of lasting progress, and members replaced or added by `changes` (a JSON
-/// object); a member given as undefined is left out.
-std::string veteran(std::string_view changes = "{}") {
-    const Json base = Json::parse(
-        R"({"playTimeLen":1000,"items":{"1":7777,"2":55,"101":3,"20200":1},"skillHadByPlayer":["G2.daodan.0"],)"
-        R"("finishedMission":["mission-1","mission-2","mission-3"],"currStageNo":4,"douyinGift":{"GIFT":"GIFT"},)"
-        R"("warCount":40,"ctrlMode":0,"stageStars":{"1":3,"2":2,"3":1},"GzType":{"G2.daodan.0":1,"Ship.HP":110},)"
-        R"("GetedDayGift":[0,1],"GetedDayGifts":{"0":{"1":true}},"RankGift":{"2":true},"killLv":2,)"
-        R"("skillAddtionItem4Ship":{"ShipA":[{"id":1,"lv":1,"skillIds":[]},null,null,null,null,null]},)"
-        R"("BattleUnlocked":true,"battleRankLv":3,"payOrder":{"o1":{"rvmOrderId":"o1","iap_item_id":"pack",)"
-        R"("state":1,"rewardVos":[{"itemId":1,"count":5}],"updateTime":1}}})");
+/// The members of `base` with those of `changes` (JSON objects) in their place, and the rest of `changes`
+/// after them; a member given as undefined is left out.
+std::string overlay(std::string_view base, std::string_view changes) {
+    const Json original = Json::parse(base);
     const Json changed = Json::parse(changes);
     JsonWriter writer;
     writer.beginObject();
@@ -368,12 +446,27 @@ std::string veteran(std::string_view changes = "{}") {
         writer.key(name);
         writer.raw(value.dump());
     };
-    for (const auto& [name, value] : base.members()) write(name, changed.has(name) ? changed[name] : value);
+    for (const auto& [name, value] : original.members())
+        write(name, changed.has(name) ? changed[name] : value);
     for (const auto& [name, value] : changed.members()) {
-        if (!base.has(name)) write(name, value);
+        if (!original.has(name)) write(name, value);
     }
     writer.endObject();
     return writer.text();
+}
+
+/// A veteran's save, with every kind of lasting progress, and members replaced or added by `changes` (a JSON
+/// object); a member given as undefined is left out.
+std::string veteran(std::string_view changes = "{}") {
+    return overlay(
+        R"({"playTimeLen":1000,"items":{"1":7777,"2":55,"101":3,"20200":1},"skillHadByPlayer":["G2.daodan.0"],)"
+        R"("finishedMission":["mission-1","mission-2","mission-3"],"currStageNo":4,"douyinGift":{"GIFT":"GIFT"},)"
+        R"("warCount":40,"ctrlMode":0,"stageStars":{"1":3,"2":2,"3":1},"GzType":{"G2.daodan.0":1,"Ship.HP":110},)"
+        R"("GetedDayGift":[0,1],"GetedDayGifts":{"0":{"1":true}},"RankGift":{"2":true},"killLv":2,)"
+        R"("skillAddtionItem4Ship":{"ShipA":[{"id":1,"lv":1,"skillIds":[]},null,null,null,null,null]},)"
+        R"("BattleUnlocked":true,"battleRankLv":3,"payOrder":{"o1":{"rvmOrderId":"o1","iap_item_id":"pack",)"
+        R"("state":1,"rewardVos":[{"itemId":1,"count":5}],"updateTime":1}}})",
+        changes);
 }
 
 /// The snapshot of a war left in its sixth wave, as the game stores it.
@@ -383,10 +476,9 @@ constexpr std::string_view unfinishedWar =
     R"("wartemp_FleetType":1,"wartemp_FleetFormationType":1,"wartemp_Hp":3000,"wartemp_DropCome":true,)"
     R"("wartemp_MShipCount":12,"wartemp_BShipCount":2)";
 
-/// `changes` (a JSON object) with the snapshot added before its members.
+/// `changes` (a JSON object) with the snapshot before its members, which replace those of the snapshot.
 std::string withWar(std::string_view changes) {
-    const std::string_view members = changes.substr(1, changes.size() - 2);
-    return formatText("{{{0}{1}{2}}}", unfinishedWar, members.empty() ? "" : ",", members);
+    return overlay(formatText("{{{0}}}", unfinishedWar), changes);
 }
 
 TEST_F(PlayerDataTest, ACloudCopyTakesOverOnlyWhenAtLeastAsFarOnWithAllTheLastingProgress) {

@@ -50,6 +50,63 @@ TEST(Records, RefuseWhatDoesNotFitAndNameTheKey) {
     }
 }
 
+TEST(Records, ReadAKeyOrNameOnlyInTheFormThatIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"1": 5, "01": 7})", "plain digits"},
+        {R"({"1": 5, " 1": 7})", "plain digits"},
+        {R"({"+1": 7})", "plain digits"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        using Counts = OrderedMap<int, int>;
+        EXPECT_THAT([json = json] { fromJson<Counts>(json); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(complaint)))
+            << json;
+    }
+    EXPECT_THAT(
+        [] { fromJson<Purse>(R"({"coins": {"Gold": 1, "6": 2}})"); },
+        testing::ThrowsMessage<std::runtime_error>(HasSubstr("coins: \"6\" names an entry given before")));
+    using Counts = OrderedMap<int, int>;
+    EXPECT_EQ(toJson(fromJson<Counts>(R"({"-3": 1, "20001": 2})")), R"({"-3":1,"20001":2})");
+    // A member's name in another letter case counts only where the exact name is missing.
+    for (const char* twins : {R"({"ticks": 5, "TICKS": 7})", R"({"Ticks": 7, "ticks": 5})"}) {
+        EXPECT_EQ(fromJson<Purse>(twins).ticks, 5) << twins;
+    }
+}
+
+TEST(JsonText, AKeyThatStandsTwiceIsRefusedByNameAndLines) {
+    EXPECT_THAT([] { Json::parse("{\"a\": 1,\n \"b\": {\"c\": 1, \"d\": 2},\n // \"a\"\n \"a\": 2}"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr("the key \"a\" stands twice, in lines 1 and 4")));
+    EXPECT_NO_THROW(Json::parse(R"({"a": {"x": 1}, "b": {"x": 1}, "c": [{"x": 1}, {"x": 2}]})"));
+}
+
+TEST(JsonText, ADamagedTextIsReadWithEachFlawInItsPlace) {
+    const std::string text =
+        "{\"a\": \"ok\", \"b\": [\"x\xFF\", \"y\", \"\\ud800\"], \"c\\udc00\": 1,\n"
+        " \"d\": {\"e\": \"\x01\", \"f\": \"\\ud83d\\ude00\"}, \"a\": 3, \"g\": \"\\q\"}";
+    std::vector<JsonFlaw> flaws;
+    const Json json = Json::parseDamaged(text, flaws);
+    const auto members = json.members();
+    ASSERT_EQ(members.size(), 6u);
+    EXPECT_EQ(json.dump(),
+              R"({"a":"ok","b":[null,"y",null],"c\\udc00":1,"d":{"e":null,"f":"😀"},"a":3,"g":null})");
+    const auto placesOf = [&flaws](JsonFlaw::Kind kind) {
+        std::vector<std::vector<std::size_t>> places;
+        for (const JsonFlaw& flaw : flaws) {
+            if (flaw.kind == kind) places.push_back(flaw.at);
+        }
+        return places;
+    };
+    using Places = std::vector<std::vector<std::size_t>>;
+    EXPECT_EQ(placesOf(JsonFlaw::BadText), (Places{{1, 0}, {1, 2}, {3, 0}, {5}}));
+    EXPECT_EQ(placesOf(JsonFlaw::BadKey), (Places{{2}}));
+    EXPECT_EQ(placesOf(JsonFlaw::RepeatedKey), (Places{{4}}));
+    EXPECT_EQ(json["a"].asString(), "ok") << "the first of a repeated key is found";
+    for (const std::string& structure : {std::string("{\"a\": \"\xFF"), std::string("{\"a\xFF\": }")}) {
+        EXPECT_THROW(Json::parseDamaged(structure, flaws), std::runtime_error);
+    }
+}
+
 TEST(Formatting, OutsideTextsArePrintableAndBounded) {
     const std::pair<std::string, std::string> cases[] = {
         {std::string("a\0b", 3), "a\\x00b"},

@@ -1,6 +1,8 @@
 #include "data/player/PlayerData.h"
 
 #include <limits>
+#include <map>
+#include <set>
 
 #include "data/player/LastingProgress.h"
 #include "data/player/SaveCheck.h"
@@ -132,6 +134,17 @@ std::optional<Json> newPlayerValue(std::string_view name) {
     return std::nullopt;
 }
 
+Json asObject(const std::vector<std::pair<std::string, Json>>& members) {
+    JsonWriter writer;
+    writer.beginObject();
+    for (const auto& [name, value] : members) {
+        writer.key(name);
+        writer.raw(value.dump());
+    }
+    writer.endObject();
+    return Json::parse(writer.text());
+}
+
 Json memberObject(std::string_view name, std::string_view valueText) {
     JsonWriter writer;
     writer.beginObject();
@@ -197,6 +210,180 @@ void readMember(PlayerData& player, const std::string& name, const Json& value, 
     if (!sameKind) return;
     if (const std::optional<std::string> readable = readableEntries(name, value, *fresh))
         reads(player, name, *readable);
+}
+
+/// The place of each member in the record, which is also the order in which the game writes them.
+std::optional<std::size_t> declaredPlace(std::string_view name, bool exact) {
+    const auto& members = newPlayerMembers();
+    for (std::size_t place = 0; place < members.size(); ++place) {
+        if (exact ? members[place].first == name : equalIgnoringCase(members[place].first, name))
+            return place;
+    }
+    return std::nullopt;
+}
+
+/// Where a save's text was damaged, by member of the save: its name, its own value, or entries of its map
+/// or list.
+struct MemberDamage {
+    bool name = false;
+    bool value = false;
+    std::set<std::size_t> entries;
+};
+
+/// A map or list without its damaged entries, and without every copy of a key given twice with different
+/// values, as none of them can be told to be the one the game wrote. A place in the fixed array of slots
+/// becomes empty, so that the others keep theirs.
+Json withoutDamagedEntries(const std::string& name, const Json& value, const std::set<std::size_t>& damaged,
+                           SaveFindings& findings) {
+    JsonWriter writer;
+    std::size_t dropped = 0;
+    if (value.isObject()) {
+        const auto entries = value.members();
+        // For each key, its first copy, and whether every other copy holds the same.
+        std::map<std::string, std::pair<std::size_t, bool>> copies;
+        for (std::size_t place = 0; place < entries.size(); ++place) {
+            const auto [first, isFirst] = copies.try_emplace(entries[place].first, place, true);
+            if (!isFirst && entries[place].second.dump() != entries[first->second.first].second.dump())
+                first->second.second = false;
+        }
+        writer.beginObject();
+        for (std::size_t place = 0; place < entries.size(); ++place) {
+            const auto& [key, entry] = entries[place];
+            const auto [first, agree] = copies.at(key);
+            if (damaged.contains(place) || !agree || first != place) {
+                ++dropped;
+                continue;
+            }
+            writer.key(key);
+            writer.raw(entry.dump());
+        }
+        writer.endObject();
+    } else {
+        const std::optional<Json> fresh = newPlayerValue(name);
+        const bool slots = fresh && fresh->isArray() && !fresh->items().empty();
+        const auto entries = value.items();
+        writer.beginArray();
+        for (std::size_t place = 0; place < entries.size(); ++place) {
+            if (!damaged.contains(place)) {
+                writer.raw(entries[place].dump());
+                continue;
+            }
+            ++dropped;
+            if (slots) writer.null();
+        }
+        writer.endArray();
+    }
+    if (dropped > 0)
+        findings.add(name, formatText("{0} held {1} damaged or repeated entries", name, dropped));
+    return Json::parse(writer.text());
+}
+
+/// Of a member given more times than this, none can be told to be the one the game wrote.
+constexpr std::size_t mostCopiesToWeigh = 8;
+
+/// How far a member at `at` stands out of the order in which the game writes the members: the number of
+/// others on the wrong side of it.
+std::size_t outOfOrder(std::size_t at, std::size_t place,
+                       const std::vector<std::optional<std::size_t>>& places) {
+    std::size_t count = 0;
+    for (std::size_t other = 0; other < places.size(); ++other) {
+        if (!places[other] || *places[other] == place) continue;
+        if ((other<at&& * places[other]> place) || (other > at && *places[other] < place)) ++count;
+    }
+    return count;
+}
+
+/// The members of a save read from a text that may be damaged in places: each member of the record once,
+/// under its own name, with damaged texts and what the game never writes left out, and a finding for each.
+/// A member given twice is the one standing where the game writes it; a member whose name is damaged is
+/// the one missing where it stands.
+std::vector<std::pair<std::string, Json>> soundMembers(const Json& save, const std::vector<JsonFlaw>& flaws,
+                                                       SaveFindings& findings) {
+    const auto members = save.members();
+    std::vector<MemberDamage> damage(members.size());
+    for (const JsonFlaw& flaw : flaws) {
+        if (flaw.at.empty() || flaw.at[0] >= members.size()) continue;
+        MemberDamage& member = damage[flaw.at[0]];
+        if (flaw.at.size() == 1) {
+            // A member given twice is sorted out below, with the others of its name.
+            if (flaw.kind == JsonFlaw::BadKey) member.name = true;
+            if (flaw.kind == JsonFlaw::BadText) member.value = true;
+        } else if (flaw.at.size() > 2 || flaw.kind != JsonFlaw::RepeatedKey) {
+            // An entry given twice in the member's own map is sorted out with the other copies.
+            member.entries.insert(flaw.at[1]);
+        }
+    }
+    const auto& declared = newPlayerMembers();
+    std::vector<std::optional<std::size_t>> places(members.size());
+    for (std::size_t at = 0; at < members.size(); ++at) {
+        if (damage[at].name) continue;
+        places[at] = declaredPlace(members[at].first, true);
+        if (!places[at]) places[at] = declaredPlace(members[at].first, false);
+    }
+    std::set<std::size_t> present;
+    for (const std::optional<std::size_t>& place : places) {
+        if (place) present.insert(*place);
+    }
+    // The members named in full on each side: a damaged name stands for one missing between them.
+    std::vector<std::size_t> after(members.size(), 0), before(members.size(), declared.size());
+    for (std::size_t at = 1; at < members.size(); ++at)
+        after[at] = places[at - 1] ? *places[at - 1] + 1 : after[at - 1];
+    for (std::size_t next = members.size(); next-- > 1;)
+        before[next - 1] = places[next] ? *places[next] : before[next];
+    std::set<std::size_t> told;
+    for (std::size_t at = 0; at < members.size(); ++at) {
+        if (!damage[at].name) continue;
+        std::vector<std::size_t> missing;
+        for (std::size_t place = after[at]; place < before[at]; ++place) {
+            if (!present.contains(place)) missing.push_back(place);
+        }
+        for (const std::size_t place : missing) {
+            const std::string& name = declared[place].first;
+            if (told.insert(place).second) findings.add(name, formatText("the name of {0} is damaged", name));
+        }
+        if (missing.size() == 1) places[at] = missing.front();
+    }
+
+    std::map<std::size_t, std::vector<std::size_t>> copiesOf;  // by place in the record
+    for (std::size_t at = 0; at < members.size(); ++at) {
+        if (places[at]) copiesOf[*places[at]].push_back(at);
+    }
+    std::set<std::size_t> withRepeatedEntries;
+    for (const JsonFlaw& flaw : flaws) {
+        if (flaw.kind == JsonFlaw::RepeatedKey && flaw.at.size() == 2) withRepeatedEntries.insert(flaw.at[0]);
+    }
+    std::vector<std::pair<std::string, Json>> sound;
+    for (const auto& [place, copies] : copiesOf) {
+        const std::string& name = declared[place].first;
+        std::size_t at = copies.front();
+        if (copies.size() > 1) {
+            findings.add(name, formatText("{0} is given {1} times", name, copies.size()));
+            // The game writes the name in one letter case only, and every member in its place. Beyond a few
+            // copies, none can be told to be the one it wrote.
+            std::vector<std::size_t> written;
+            std::ranges::copy_if(copies, std::back_inserter(written),
+                                 [&](std::size_t copy) { return members[copy].first == name; });
+            if (written.empty()) written = copies;
+            if (written.size() > mostCopiesToWeigh) continue;
+            std::vector<std::size_t> wrong;
+            for (const std::size_t copy : written) wrong.push_back(outOfOrder(copy, place, places));
+            const auto least = std::ranges::min_element(wrong);
+            if (std::ranges::count(wrong, *least) > 1) continue;  // it keeps a new player's value
+            at = written[static_cast<std::size_t>(least - wrong.begin())];
+        }
+        const MemberDamage& its = damage[at];
+        const Json& value = members[at].second;
+        if (its.value) {
+            findings.add(name, formatText("{0} holds a damaged text", name));
+            continue;  // it keeps a new player's value
+        }
+        if (its.entries.empty() && !withRepeatedEntries.contains(at)) {
+            sound.emplace_back(name, value);
+        } else {
+            sound.emplace_back(name, withoutDamagedEntries(name, value, its.entries, findings));
+        }
+    }
+    return sound;
 }
 
 /// Which part of the game a member belongs to, as the player would name it: the key of its text.
@@ -280,24 +467,31 @@ void readUnfinishedWarWithoutFlag(ReadSave& read, bool flagMissing, SaveFindings
 
 ReadSave readSave(const std::string& encryptedJson) {
     ReadSave read{std::make_shared<PlayerData>(), Json(), {}, {}};
+    std::vector<JsonFlaw> flaws;
     // The reader's own errors quote the text, which must stay out of the log.
     try {
-        read.json = Json::parse(SaveEncryption::DecryptSave(encryptedJson));
+        read.json = Json::parseDamaged(SaveEncryption::DecryptSave(encryptedJson), flaws);
     } catch (const std::exception&) {
         throw Unreadable("it cannot be decrypted, or is not a record");
     }
     if (!read.json.isObject()) throw Unreadable("it is not a player's record");
+    SaveFindings inText;
+    const std::vector<std::pair<std::string, Json>> members = soundMembers(read.json, flaws, inText);
+    read.json = asObject(members);
+    SaveFindings warMembers;  // the snapshot's members, its flag aside
+    for (SaveFindings::Finding& finding : inText.found)
+        (isUnfinishedWarMember(finding.member) ? warMembers : read.record)
+            .found.push_back(std::move(finding));
     PlayerData& player = *read.player;
     std::vector<std::pair<std::string, Json>> war;
-    for (const auto& [name, value] : read.json.members()) {
+    for (const auto& [name, value] : members) {
         if (isUnfinishedWarMember(name)) {
             war.emplace_back(name, value);
         } else {
             readMember(player, name, value, read.record);
         }
     }
-    SaveFindings flag;        // the flag that says whether a war is stored
-    SaveFindings warMembers;  // the snapshot's other members
+    SaveFindings flag;  // the flag that says whether a war is stored
     std::size_t snapshotMembers = 0;
     for (const auto& [name, value] : war) {
         const bool isFlag = equalIgnoringCase(name, "hadNofinishWar");

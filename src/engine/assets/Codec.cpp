@@ -219,7 +219,11 @@ void readRecord(void* record, const ClassInfo& type, const Json& json, ReadConte
         const FieldInfo* field = findField(type, key, true);
         if (!field && (context.node || StrictReading::isActive()))
             fail("{0} has no field \"{1}\"", type.name, key);
-        if (!field) field = findField(type, key, false);
+        if (!field) {
+            field = findField(type, key, false);
+            // A name in another letter case stands for the member only where the exact name does not.
+            if (field && json.has(field->name)) continue;
+        }
         if (field) readAt(key, *field->codec, field->in(record), value, context);
     }
 }

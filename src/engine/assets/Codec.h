@@ -110,7 +110,10 @@ Key readKey(const std::string& text) {
         if (!key) refuse("not a member of the enumeration");
         return *key;
     } else {
-        return static_cast<Key>(parseInt(text));
+        // Only as it is written, so that no two keys of a map ("1" and "01") stand for one entry.
+        const int key = parseInt(text);
+        if (text != std::to_string(key)) refuse("a number as a key is written in plain digits");
+        return static_cast<Key>(key);
     }
 }
 
@@ -173,8 +176,12 @@ public:
             value.clear();
             if (json.isNull()) return;
             for (const auto& [key, item] : json.members()) {
-                auto& entry = value[readKey<typename T::key_type>(key)];
-                readAt(key, codecOf<typename T::mapped_type>(), &entry, item, context);
+                const auto read = readKey<typename T::key_type>(key);
+                // Of two keys that name one entry, such as an enumeration's name and its number, neither
+                // can be told to be the one meant.
+                if (value.contains(read))
+                    refuse(formatText("\"{0}\" names an entry given before", printableText(key)));
+                readAt(key, codecOf<typename T::mapped_type>(), &value[read], item, context);
             }
         } else {
             static_assert(Described<T>, "this type cannot be a field");

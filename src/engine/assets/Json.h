@@ -10,14 +10,32 @@
 
 namespace starwake {
 
+/// What the reading of a damaged text found and left out or kept apart. `at` is the place: the position of
+/// each member or element from the top down, as `members()` and `items()` count them.
+struct JsonFlaw {
+    enum Kind {
+        BadText,      // a text that is not UTF-8, holds a lone surrogate, a raw control byte or an unknown
+                      // escape; it reads as null
+        BadKey,       // a key of that kind; it reads as its bytes made printable
+        RepeatedKey,  // a key that the object holds already; both are kept
+    };
+    Kind kind;
+    std::vector<std::size_t> at;
+};
+
 /// A read-only JSON value that is cheap to copy and to compile. Reading it as the wrong kind throws.
 class Json {
 public:
     /// Null.
     Json();
     explicit Json(std::shared_ptr<const nlohmann::ordered_json> value) : value_(std::move(value)) {}
-    /// Throws for malformed or absurdly deep text. Comments are allowed.
+    /// Throws for malformed or absurdly deep text, and for a key that stands twice in an object, naming it
+    /// and its lines. Comments are allowed.
     static Json parse(std::string_view text);
+    /// Reads a text that may be damaged in places, such as a save after bit rot, listing each place in
+    /// `flaws`. A key given more than once stays each time: `members()` lists every one, `[]` finds the
+    /// first. Damage to the structure still throws.
+    static Json parseDamaged(std::string_view text, std::vector<JsonFlaw>& flaws);
 
     bool isNull() const;
     bool isBool() const;

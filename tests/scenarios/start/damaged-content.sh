@@ -111,6 +111,8 @@ cases=(
     "Cfg/SkillProperties_Mssion_Player.csv row 4: it has no cell in the column \"lv\"|sed -i '4s/,[^,]*\$//' Cfg/SkillProperties_Mssion_Player.csv"
     "Cfg/GameMission.json: maxFleetSize must fit the pool|sed -i 's/\"maxFleetSize\": [0-9]*/\"maxFleetSize\": 0/' Cfg/GameMission.json"
     "Palette.json: the colour accent: \"#FFBE3Q\" is not a colour|sed -i 's/\"accent\": \"#FFBE3D\"/\"accent\": \"#FFBE3Q\"/' Palette.json"
+    "Cfg/Game.json: the key \"initG\" stands twice, in lines 2 and 3|sed -i '2a \"initG\": 7,' Cfg/Game.json"
+    "UI/Locker.json: the key \"LockShip\" stands twice, in lines 3 and 5|sed -i '2a \"LockShip\": {},' UI/Locker.json"
 )
 
 failures=0
@@ -152,6 +154,7 @@ start_cases=(
     "Cfg/GameSurvive.json: malformed JSON|half Cfg/GameSurvive.json"
     "Cfg/SkillProperties_Battle_Player.csv row 3 holds the control byte \\x01|sed -i '3s/,/,\\x01/' Cfg/SkillProperties_Battle_Player.csv"
     "Cfg/uiSkillInfo.csv row 1 holds the control byte|noise Cfg/uiSkillInfo.csv"
+    "Cfg/Game.json: the key \"initG\" stands twice, in lines 2 and 3|sed -i '2a \"initG\": 7,' Cfg/Game.json"
 )
 for entry in "${start_cases[@]}"; do
     named=${entry%%|*}
