@@ -404,7 +404,8 @@ std::string endGame(bool tellTerminal) {
             std::cerr << inPlayersLanguage(
                              formatText("starwake: the latest progress could not be saved: {0}",
                                         Settings::failure()),
-                             formatText("starwake：最近的进度未能保存（{0}）", Settings::failure()))
+                             formatText("starwake：最近的进度未能保存。问题所在（英文原文）：{0}",
+                                        Settings::failure()))
                       << '\n';
         const std::string file = (application().dataFolder / "settings.db").string();
         if (Settings::earlierKept()) {
