@@ -138,6 +138,16 @@ TEST_F(StartUpTest, LogHookReportsEachRunOfExceptionsOnceAndCanReboot) {
     takeErrors();
 }
 
+TEST_F(StartUpTest, AnErrorBeforeTheMenuIsToldInTheDevicesLanguageWithTheLogsDetailMarkedAsEnglish) {
+    application().language = DeviceLanguage::ChineseSimplified;
+    boot();
+    logException("Cfg/waves/mission-1.csv is cut short");
+    runFrames(2);
+    ASSERT_THAT(messageBoxes, ElementsAre(HasSubstr("游戏无法继续，你的文件未被改动。")));
+    EXPECT_THAT(messageBoxes[0], HasSubstr("问题所在（英文原文）：\nCfg/waves/mission-1.csv is cut short"));
+    takeErrors();
+}
+
 TEST_F(StartUpTest, AFailedStepIsReportedByItsStateAndAgainByTheLogHook) {
     PlayerData::storeSave("local", SaveEncryption::EncryptSave(R"({"warCount": 3})"));
     boot();
