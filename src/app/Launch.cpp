@@ -81,10 +81,15 @@ void setDisplaySize(const std::string& size) {
 void takeDataFolder(const fs::path& folder) {
     if (FolderLock::take(folder)) return;
     const std::string path = folder.string();
+    const std::string line = formatText(
+        "another copy of the game is playing on the data folder {0}; close it first, or give another "
+        "--data-dir",
+        path);
     throw StartRefused(
-        formatText("another copy of the game is playing on the data folder {0}; close it first, "
-                   "or give another --data-dir",
-                   path),
+        line,
+        inDeviceLanguage(line, formatText("另一个正在运行的游戏占用了数据文件夹 {0}；请先关闭它，"
+                                          "或用 --data-dir 指定其他文件夹",
+                                          path)),
         inDeviceLanguage(
             formatText("Starwake is already running on this computer, keeping its progress "
                        "in\n{0}\n\nClose that copy, then start again.",
@@ -100,6 +105,7 @@ StartRefused unusable(const fs::path& where, const std::string& line, int status
     const std::string path = printableText(where.string(), std::string::npos);
     return StartRefused(
         line,
+        inDeviceLanguage(line, formatText("无法读取或写入存档 {0}。问题所在（英文原文）：{1}", path, line)),
         inDeviceLanguage(
             formatText("Starwake cannot read or write its save in\n{0}\n\nCheck that the disk is connected "
                        "and not full, and that you may write there, then start again. Nothing was "
@@ -135,9 +141,16 @@ void openSettings(const fs::path& file) {
 void requireContent() {
     if (Assets::text(bootScene) || Assets::text(gameTable)) return;
     const std::string folder = printableText(Assets::folder().string(), std::string::npos);
+    const std::string line = formatText(
+        "{0} is not a content folder: --assets needs a folder with {1}.json or "
+        "{2}.json",
+        folder, bootScene, gameTable);
     throw StartRefused(
-        formatText("{0} is not a content folder: --assets needs a folder with {1}.json or {2}.json", folder,
-                   bootScene, gameTable),
+        line,
+        inDeviceLanguage(line,
+                         formatText("{0} 不是游戏内容文件夹：--assets 需要一个包含 {1}.json 或 {2}.json "
+                                    "的文件夹",
+                                    folder, bootScene, gameTable)),
         inDeviceLanguage(
             formatText("{0} is not a content folder.\n\nGive --assets the game's assets folder, "
                        "or leave the option out.",
@@ -371,8 +384,13 @@ void refuseDamagedContent(const std::function<bool(const std::string&)>& allowed
     if (faults.count == 0) return;
     const std::string folder = printableText(Assets::folder().string(), std::string::npos);
     const std::string more = faults.count > 1 ? formatText(" (and {0} more)", faults.count - 1) : "";
+    const std::string moreInChinese = faults.count > 1 ? formatText("（另有 {0} 处）", faults.count - 1) : "";
+    const std::string line =
+        formatText("the content in {0} cannot be played: {1}{2}", folder, faults.first, more);
     throw StartRefused(
-        formatText("the content in {0} cannot be played: {1}{2}", folder, faults.first, more),
+        line,
+        inDeviceLanguage(line, formatText("{0} 中的游戏内容无法使用。问题所在（英文原文）：{1}{2}", folder,
+                                          faults.first, moreInChinese)),
         inDeviceLanguage(
             formatText(
                 "Starwake cannot start: its content in\n{0}\nis damaged.\n\n{1}{2}\n\nInstall the game "
@@ -381,8 +399,7 @@ void refuseDamagedContent(const std::function<bool(const std::string&)>& allowed
             formatText(
                 "Starwake 无法启动：以下位置的游戏内容已损坏：\n{0}\n\n问题所在（英文原文）：\n{1}{2}\n\n"
                 "请重新安装游戏，或为 --assets 指定游戏的资源文件夹。",
-                folder, faults.first,
-                faults.count > 1 ? formatText("（另有 {0} 处）", faults.count - 1) : "")));
+                folder, faults.first, moreInChinese)));
 }
 
 std::string startNotice() {

@@ -78,7 +78,7 @@ int main(int argumentCount, char** arguments) {
         std::cerr << "starwake: " << error.what() << '\n';
         return starwake::badOptionStatus;
     } catch (const starwake::StartRefused& error) {
-        std::cerr << "starwake: " << error.what() << '\n';
+        std::cerr << starwake::inDeviceLanguage("starwake: ", "starwake：") << error.line << '\n';
         starwake::Window::showAlone(starwake::title, error.forPlayer);
         return error.status;
     } catch (const std::exception& error) {
