@@ -18,6 +18,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/Settings.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "platform/android/IAPMgr.h"
 #include "platform/local/LocalHost.h"
 
@@ -80,15 +81,20 @@ void setDisplaySize(const std::string& size) {
 void takeDataFolder(const fs::path& folder) {
     if (FolderLock::take(folder)) return;
     const std::string path = folder.string();
+    const std::string line = formatText(
+        "another copy of the game is playing on the data folder {0}; close it first, or give another "
+        "--data-dir",
+        path);
     throw StartRefused(
-        formatText("another copy of the game is playing on the data folder {0}; close it first, "
-                   "or give another --data-dir",
-                   path),
+        line,
+        inDeviceLanguage(line, formatText("另一个正在运行的游戏占用了数据文件夹 {0}；请先关闭它，"
+                                          "或用 --data-dir 指定其他文件夹",
+                                          path)),
         inDeviceLanguage(
             formatText("Starwake is already running on this computer, keeping its progress "
                        "in\n{0}\n\nClose that copy, then start again.",
                        path),
-            formatText("Starwake 已在本机运行，其进度保存在\n{0}\n\n请先关闭正在运行的游戏，再重新启动。",
+            formatText("Starwake 已在此电脑上运行，其进度保存在\n{0}\n\n请先关闭正在运行的游戏，再重新启动。",
                        path)));
 }
 
@@ -99,6 +105,7 @@ StartRefused unusable(const fs::path& where, const std::string& line, int status
     const std::string path = printableText(where.string(), std::string::npos);
     return StartRefused(
         line,
+        inDeviceLanguage(line, formatText("无法读取或写入存档 {0}。问题所在（英文原文）：{1}", path, line)),
         inDeviceLanguage(
             formatText("Starwake cannot read or write its save in\n{0}\n\nCheck that the disk is connected "
                        "and not full, and that you may write there, then start again. Nothing was "
@@ -121,11 +128,11 @@ void openSettings(const fs::path& file) {
     startNotice_ = inDeviceLanguage(
         formatText(
             "The save file\n{0}\nwas damaged. It is kept as\n{1}\nand a fresh one is made.\nYour progress "
-            "comes back from the cloud copy when you log in.\nWithout a cloud copy, a new game begins.",
+            "comes back from the cloud save when you log in.\nWithout a cloud save, a new game begins.",
             damaged, kept),
         formatText("存档文件\n{0}\n已损坏，现改名保留为\n{1}"
-                   "\n并已新建一个存档文件。\n登录后，你的进度将从云端存档恢复；"
-                   "\n没有云端存档时，将开始新的游戏。",
+                   "\n并已新建一个存档文件。\n登录后，你的进度将从云存档恢复；"
+                   "\n没有云存档时，将开始新的游戏。",
                    damaged, kept));
 }
 
@@ -134,9 +141,16 @@ void openSettings(const fs::path& file) {
 void requireContent() {
     if (Assets::text(bootScene) || Assets::text(gameTable)) return;
     const std::string folder = printableText(Assets::folder().string(), std::string::npos);
+    const std::string line = formatText(
+        "{0} is not a content folder: --assets needs a folder with {1}.json or "
+        "{2}.json",
+        folder, bootScene, gameTable);
     throw StartRefused(
-        formatText("{0} is not a content folder: --assets needs a folder with {1}.json or {2}.json", folder,
-                   bootScene, gameTable),
+        line,
+        inDeviceLanguage(line,
+                         formatText("{0} 不是游戏内容文件夹：--assets 需要一个包含 {1}.json 或 {2}.json "
+                                    "的文件夹",
+                                    folder, bootScene, gameTable)),
         inDeviceLanguage(
             formatText("{0} is not a content folder.\n\nGive --assets the game's assets folder, "
                        "or leave the option out.",
@@ -370,17 +384,22 @@ void refuseDamagedContent(const std::function<bool(const std::string&)>& allowed
     if (faults.count == 0) return;
     const std::string folder = printableText(Assets::folder().string(), std::string::npos);
     const std::string more = faults.count > 1 ? formatText(" (and {0} more)", faults.count - 1) : "";
+    const std::string moreInChinese = faults.count > 1 ? formatText("（另有 {0} 处）", faults.count - 1) : "";
+    const std::string line =
+        formatText("the content in {0} cannot be played: {1}{2}", folder, faults.first, more);
     throw StartRefused(
-        formatText("the content in {0} cannot be played: {1}{2}", folder, faults.first, more),
+        line,
+        inDeviceLanguage(line, formatText("{0} 中的游戏内容无法使用。问题所在（英文原文）：{1}{2}", folder,
+                                          faults.first, moreInChinese)),
         inDeviceLanguage(
             formatText(
                 "Starwake cannot start: its content in\n{0}\nis damaged.\n\n{1}{2}\n\nInstall the game "
                 "again, or give --assets the game's assets folder.",
                 folder, faults.first, more),
-            formatText("Starwake 无法启动：以下位置的游戏内容已损坏：\n{0}\n\n{1}{2}\n\n"
-                       "请重新安装游戏，或为 --assets 指定游戏的资源文件夹。",
-                       folder, faults.first,
-                       faults.count > 1 ? formatText("（另有 {0} 处）", faults.count - 1) : "")));
+            formatText(
+                "Starwake 无法启动：以下位置的游戏内容已损坏：\n{0}\n\n问题所在（英文原文）：\n{1}{2}\n\n"
+                "请重新安装游戏，或为 --assets 指定游戏的资源文件夹。",
+                folder, faults.first, moreInChinese)));
 }
 
 std::string startNotice() {
@@ -399,7 +418,12 @@ std::string endGame(bool tellTerminal) {
         IAPMgr::ConsumeWritten();
     } else {
         if (tellTerminal)
-            std::cerr << "starwake: the latest progress could not be saved: " << Settings::failure() << '\n';
+            std::cerr << inPlayersLanguage(
+                             formatText("starwake: the latest progress could not be saved: {0}",
+                                        Settings::failure()),
+                             formatText("starwake：最近的进度未能保存。问题所在（英文原文）：{0}",
+                                        Settings::failure()))
+                      << '\n';
         const std::string file = (application().dataFolder / "settings.db").string();
         if (Settings::earlierKept()) {
             unsaved = inDeviceLanguage(
@@ -414,11 +438,11 @@ std::string endGame(bool tellTerminal) {
                 formatText(
                     "Your progress could not be saved: the save file {0} was deleted, replaced, emptied "
                     "or damaged while you played, and a new one cannot be written there. Only the cloud "
-                    "copy, if there is one, still holds your progress.",
+                    "save, if there is one, still holds your progress.",
                     file),
                 formatText(
                     "进度未能保存：游戏期间存档文件 {0} 被删除、替换、清空或损坏，且无法在该位置写入新文件。"
-                    "只有云端存档（如有）仍保留你的进度。",
+                    "只有云存档（如有）仍保留你的进度。",
                     file));
         }
     }

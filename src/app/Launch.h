@@ -37,10 +37,16 @@ struct OptionRefused : std::runtime_error {
 
 /// A start that cannot go on: an assets folder that holds no content or damaged content, another copy
 /// playing on the data folder, or a settings store that cannot be read or written. `what` is the line for the
-/// terminal; `forPlayer` says the same in the device's language.
+/// log, in English; `line` is the terminal's, and `forPlayer` the message box's, both in the device's
+/// language.
 struct StartRefused : std::runtime_error {
-    StartRefused(const std::string& line, std::string forPlayer, int status = EXIT_FAILURE)
-        : std::runtime_error(line), forPlayer(std::move(forPlayer)), status(status) {}
+    StartRefused(const std::string& logLine, std::string line, std::string forPlayer,
+                 int status = EXIT_FAILURE)
+        : std::runtime_error(logLine),
+          line(std::move(line)),
+          forPlayer(std::move(forPlayer)),
+          status(status) {}
+    std::string line;
     std::string forPlayer;
     int status;  // to exit with
 };

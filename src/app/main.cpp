@@ -16,6 +16,13 @@ namespace {
 
 constexpr const char* title = "Starwake";
 
+/// The display's loss as the Chinese line says it; a reason this list lacks is given as it stands.
+std::string displayLossInChinese(const std::string& what) {
+    if (what == DisplayLoss::connectionClosed) return "与显示器的连接已断开";
+    if (what == DisplayLoss::windowClosed) return "窗口被其他程序关闭";
+    return what;
+}
+
 void play(const LaunchOptions& options) {
     Log::setPrintLevel(LogLevel::Warning);
     // The terminal is the player's too: what is written in another language stays in the log.
@@ -32,11 +39,17 @@ void play(const LaunchOptions& options) {
             window.showMessage(text);  // the message may well be about the assets
         }
     };
-    // As a quit, except that no message box can be shown any more, and all is said in one line.
+    // As a quit, except that no message box can be shown any more, and all is said in one line, which the
+    // player reads.
     DisplayLoss::setLeave([](const std::string& what) {
         const bool saved = endGame(false).empty();
-        std::cerr << "starwake: the display went away (" << what << "), so the game has closed; "
-                  << (saved ? "your progress is saved." : "your latest progress could not be saved.")
+        std::cerr << inPlayersLanguage(
+                         formatText(
+                             "starwake: the display went away ({0}), so the game has closed; {1}", what,
+                             saved ? "your progress is saved." : "your latest progress could not be saved."),
+                         formatText("starwake：显示已中断（{0}），游戏已关闭；{1}",
+                                    displayLossInChinese(what),
+                                    saved ? "进度已保存。" : "最近的进度未能保存。"))
                   << std::endl;
     });
     startGame();
@@ -65,7 +78,7 @@ int main(int argumentCount, char** arguments) {
         std::cerr << "starwake: " << error.what() << '\n';
         return starwake::badOptionStatus;
     } catch (const starwake::StartRefused& error) {
-        std::cerr << "starwake: " << error.what() << '\n';
+        std::cerr << starwake::inDeviceLanguage("starwake: ", "starwake：") << error.line << '\n';
         starwake::Window::showAlone(starwake::title, error.forPlayer);
         return error.status;
     } catch (const std::exception& error) {

@@ -101,7 +101,7 @@ TEST_F(StartUpTest, ACloudCopyThatCannotBeReadLeavesTheLocalSaveAndIsKept) {
     EXPECT_EQ(PlayerData::curr->items.at(1), 77);
     EXPECT_EQ(fromJson<PlayerData>(SaveEncryption::DecryptSave(PlayerData::storedSave("local"))).items.at(1),
               77);
-    EXPECT_THAT(messageBoxes, ElementsAre(HasSubstr("The cloud copy cannot be read")));
+    EXPECT_THAT(messageBoxes, ElementsAre(HasSubstr("The cloud save cannot be read")));
     // The menu's upload leaves the copy alone while it cannot be read, and stores one once it can.
     EXPECT_TRUE(std::filesystem::is_directory(cloud));
     EXPECT_THAT(takeWarnings(), Contains(HasSubstr("the cloud copy stays as it was")));
@@ -135,6 +135,16 @@ TEST_F(StartUpTest, LogHookReportsEachRunOfExceptionsOnceAndCanReboot) {
     logException("after the restart");
     EXPECT_EQ(broadcasts[Evts::MsgStr_PlayerDataSaved], 1);
     EXPECT_EQ(broadcasts[Evts::ErrReport], 1);
+    takeErrors();
+}
+
+TEST_F(StartUpTest, AnErrorBeforeTheMenuIsToldInTheDevicesLanguageWithTheLogsDetailMarkedAsEnglish) {
+    application().language = DeviceLanguage::ChineseSimplified;
+    boot();
+    logException("Cfg/waves/mission-1.csv is cut short");
+    runFrames(2);
+    ASSERT_THAT(messageBoxes, ElementsAre(HasSubstr("游戏无法继续，你的文件未被改动。")));
+    EXPECT_THAT(messageBoxes[0], HasSubstr("问题所在（英文原文）：\nCfg/waves/mission-1.csv is cut short"));
     takeErrors();
 }
 

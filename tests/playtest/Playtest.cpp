@@ -333,7 +333,7 @@ int run(int argumentCount, char** arguments) {
         std::cerr << "playtest: " << error.what() << '\n';
         return badOptionStatus;
     } catch (const StartRefused& error) {
-        std::cerr << "playtest: " << error.what() << '\n';
+        std::cerr << "playtest: " << error.line << '\n';  // in the device's language, as the game says it
         return error.status;
     } catch (const std::exception& error) {
         std::cerr << "playtest: " << printableText(error.what(), std::string::npos) << '\n';

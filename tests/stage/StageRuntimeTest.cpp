@@ -66,7 +66,7 @@ TEST_F(Waves, TheLastComesAtTheOriginAndARingWaveSurroundsThePlayer) {
     for (const auto& [id, ship] : skipToWaveThat(&WaveDAO::isSwarm)->shipsInWave) {
         EXPECT_NEAR(distance(ship->node().position(), home()), settings().cirRanPosR, 30);
     }
-    EXPECT_EQ(heard.named(Evts::MsgStr_Warnning_Other).at(0).dataStr, "HORDE INBOUND");
+    EXPECT_EQ(heard.named(Evts::MsgStr_Warnning_Other).at(0).dataStr, "Horde inbound");
 }
 
 TEST_F(Waves, AurasAndHazardsOpenWithThePlayersProgress) {

@@ -100,6 +100,7 @@ TEST_F(HeadUpDisplay, TheBannerGoesFiveSecondsAfterTheFirstWarningAndLeavesLater
         return isShown(hud->warnning);
     };
     EXPECT_TRUE(warnAndWait(3));
+    EXPECT_EQ(hud->warnning->commText->text, "SWARM");  // shouted as the written banners are
     EXPECT_FALSE(warnAndWait(2.1f));
     runSeconds(4);
     EXPECT_TRUE(warnAndWait(4.8f));
@@ -150,10 +151,11 @@ TEST_F(HeadUpDisplay, TheLogDropsRepeatsAndVoicesThatComeTooSoon) {
     EXPECT_EQ(log->lastPlayerSoundIdx, 15);
     EXPECT_THAT(log->strList.back(), testing::StartsWith("New skill"));
 
-    // A banner's capitals are not shouted again in the log; a written name keeps its own.
-    for (const char* banner : {"HORDE INBOUND", "Elite"})
+    // A wave's tag runs on in the log's sentence; a name keeps its capitals.
+    for (const char* banner : {"Horde inbound", "Sower", "Void Queen"})
         send({.name = Evts::MsgStr_Warnning_Other, .dataStr = banner});
-    EXPECT_THAT(log->strList, testing::IsSupersetOf({"Warning: horde inbound", "Warning: Elite"}));
+    EXPECT_THAT(log->strList,
+                testing::IsSupersetOf({"Warning: horde inbound", "Warning: Sower", "Warning: Void Queen"}));
 }
 
 TEST_F(HeadUpDisplay, TheLogGivesWayToTheBossUnderIt) {

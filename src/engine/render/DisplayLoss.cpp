@@ -31,12 +31,12 @@ bool watching = false;
 }
 
 int onConnectionLost(Display*) {
-    leave("the connection to the display was closed");
+    leave(DisplayLoss::connectionClosed);
 }
 
 int onError(Display* display, XErrorEvent* error) {
     const bool windowGone = error->error_code == BadWindow || error->error_code == BadDrawable;
-    if (windowGone && error->resourceid == watchedWindow) leave("another program closed the window");
+    if (windowGone && error->resourceid == watchedWindow) leave(DisplayLoss::windowClosed);
     return earlierErrorHandler ? earlierErrorHandler(display, error) : 0;
 }
 

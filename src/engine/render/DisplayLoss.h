@@ -18,6 +18,10 @@ public:
     static void watch(SDL_Window* window);
     static void forget();
     static void setLeave(Leave leave);
+
+    /// What happened, as `leave` is told it.
+    static constexpr const char* connectionClosed = "the connection to the display was closed";
+    static constexpr const char* windowClosed = "another program closed the window";
 };
 
 }  // namespace starwake

@@ -196,13 +196,20 @@ bool isChineseCharacter(char32_t character) {
            (character >= firstFullWidth && character <= lastFullWidth);
 }
 
+bool readsChinese() {
+    const Handle<LocalizationManager> manager = LocalizationManager::Instance;
+    const Language reader = manager && manager->inited ? manager->CurrLanguage : application().language;
+    return reader == Language::Chinese || reader == Language::ChineseSimplified;
+}
+
 }  // namespace
 
 bool isInPlayersLanguage(std::string_view text) {
-    const Handle<LocalizationManager> manager = LocalizationManager::Instance;
-    const Language reader = manager && manager->inited ? manager->CurrLanguage : application().language;
-    const bool readsChinese = reader == Language::Chinese || reader == Language::ChineseSimplified;
-    return std::ranges::any_of(decodeUtf8(text), isChineseCharacter) == readsChinese;
+    return std::ranges::any_of(decodeUtf8(text), isChineseCharacter) == readsChinese();
+}
+
+std::string inPlayersLanguage(const std::string& english, const std::string& chinese) {
+    return readsChinese() ? chinese : english;
 }
 
 std::string joinLineMarks(std::string_view text, Language language) {

@@ -77,6 +77,10 @@ std::string joinLineMarks(std::string_view text, Language language);
 /// character, in English otherwise. Before the language is chosen, that of the device counts.
 bool isInPlayersLanguage(std::string_view text);
 
+/// One of two texts by the language that the player reads, for a line that no language table holds (the
+/// terminal's last words, as the game closes).
+std::string inPlayersLanguage(const std::string& english, const std::string& chinese);
+
 /// A "[label]:text" join: Chinese runs on after the colon, English puts a space after it.
 std::string labelled(std::string_view label, std::string_view text, Language language);
 

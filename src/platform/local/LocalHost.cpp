@@ -112,11 +112,10 @@ void LocalHost::logIn() {
         logWarning("{0}; logging in with the save on this computer", error.what());
         const std::string details = formatText("\n\n{0}", cloudFile_.string());
         tell(
-            "The cloud copy cannot be read, so you play on with the progress saved on this computer. "
-            "Nothing is lost, and the cloud copy is left as it is." +
+            "The cloud save cannot be read, so you play on with the progress saved on this computer. "
+            "Nothing is lost, and the cloud save is left as it is." +
                 details,
-            "无法读取云端存档，你将继续使用此电脑上保存的进度。没有任何进度丢失，云端存档也保持原样。" +
-                details);
+            "无法读取云存档，你将继续使用此电脑上保存的进度。没有任何进度丢失，云存档也保持原样。" + details);
     }
     if (save) {
         answer("LoginOKWithGameSave_AndroidFunc", textPair(userId, *save));
@@ -139,9 +138,10 @@ void LocalHost::sell(const std::string& productId, const std::string& orderId, c
 void LocalHost::reportError(const std::string& report) {
     const std::string error = split(report, '\n').front();
     if (pastLogin_ || std::exchange(lastError_, error) == error) return;
-    const std::string details = formatText("\n\n{0}\n\n{1}", error, cloudFile_.parent_path().string());
-    tell("The game cannot go on. Your files are left as they are." + details,
-         "游戏无法继续，你的文件未被改动。" + details);
+    const std::string folder = cloudFile_.parent_path().string();
+    // The error is the log's, in English; the Chinese text says so rather than pass it off as its own.
+    tell(formatText("The game cannot go on. Your files are left as they are.\n\n{0}\n\n{1}", error, folder),
+         formatText("游戏无法继续，你的文件未被改动。\n\n问题所在（英文原文）：\n{0}\n\n{1}", error, folder));
 }
 
 void LocalHost::tell(const std::string& english, const std::string& chinese) const {

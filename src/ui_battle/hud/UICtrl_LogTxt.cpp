@@ -1,9 +1,11 @@
 #include "ui_battle/hud/UICtrl_LogTxt.h"
 
 #include <cctype>
+#include <ranges>
 
 #include "combat/registry/UnitRegiterMgr.h"
 #include "engine/render/Camera.h"
+#include "engine/system/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -22,13 +24,16 @@ constexpr float quietStartSeconds = 15;  // the skills that a war starts with ar
 constexpr int manyMotherShips = 50;
 constexpr std::string_view enemyMainGun = "G1.qijianzhupao.0";
 
-/// A war's banner shouts in capitals; inside a line of the log an English one is written in lower case.
+/// A wave's tag is written in sentence case ("Horde inbound"); inside a line of the log an English one runs
+/// on in lower case. A name, a boss's "Sower", keeps its capital.
 std::string inLogCase(std::string text) {
-    const auto isLower = [](unsigned char letter) { return std::islower(letter) != 0; };
-    if (LocalizationManager::Instance->CurrLanguage != Language::English ||
-        std::ranges::any_of(text, isLower))
-        return text;
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (LocalizationManager::Instance->CurrLanguage != Language::English) return text;
+    const std::vector<std::string> words = split(text, ' ');
+    const auto startsLower = [](const std::string& word) {
+        return !word.empty() && std::islower(static_cast<unsigned char>(word.front())) != 0;
+    };
+    if (words.size() > 1 && std::ranges::all_of(words | std::views::drop(1), startsLower))
+        text.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
     return text;
 }
 

@@ -1,10 +1,13 @@
 #include "ui_battle/hud/UICtrl_Stage.h"
 
+#include <cctype>
+
 #include "combat/movement/ShipMover_Leader.h"
 #include "combat/units/GunShipCtrl.h"
 #include "data/player/PlayerData.h"
 #include "framework/config/GameProperty.h"
 #include "framework/events/EvtPayloads.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/Sliders.h"
 #include "stage/AnalysisMgr.h"
 #include "stage/GameStageDAO.h"
@@ -90,6 +93,11 @@ void UICtrl_Warnning::describe(Schema<UICtrl_Warnning>& s) {
 REGISTER_COMPONENT(UICtrl_Warnning);
 
 void UICtrl_Warnning::SetData(std::string text) {
+    // A banner shouts in capitals, as the written ones beside it do; a wave's tag and a boss's name do not.
+    if (LocalizationManager::Instance && LocalizationManager::Instance->CurrLanguage == Language::English) {
+        for (char& letter : text)
+            letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    }
     commText->setText(std::move(text));
     showOnly(commText);
 }

@@ -29,7 +29,7 @@ both=(
     "--nosuch is not an option|--nosuch"
     "--lang needs a value|--lang"
     "/tmp is not a content folder|--assets /tmp"
-    "$work/empty is not a content folder|--assets $work/empty --lang zh"
+    "$work/empty 不是游戏内容文件夹|--assets $work/empty --lang zh"
     "--data-dir /proc/none: the folder cannot be made|--data-dir /proc/none"
     "--host: give a file, not an empty text|--host ''"
     "--assets: there is no assets folder at /dev/null|--assets /dev/null"

@@ -197,6 +197,15 @@ if ((status != 1)) || (($(wc -l <"$work/log") != 1)) || ! grep -qF "cannot be pl
     echo "the game answered the damaged copy with $status and: $(head -c 2000 "$work/log" | cat -v)"
     failures=$((failures + 1))
 fi
+# In a Chinese game the line is Chinese, with the check's English fault marked as such.
+status=0
+SDL_VIDEODRIVER=offscreen timeout 60 "$starwake" --lang zh --data-dir "$work/data" --assets "$copy" >"$work/log" 2>&1 ||
+    status=$?
+if ((status != 1)) || (($(wc -l <"$work/log") != 1)) ||
+    ! grep -qF "中的游戏内容无法使用。问题所在（英文原文）：Cfg/waves/mission-1.csv: row 3" "$work/log"; then
+    echo "the Chinese game answered the damaged copy with $status and: $(head -c 2000 "$work/log" | cat -v)"
+    failures=$((failures + 1))
+fi
 "$playtest" --check-content --assets "$assets" || { echo "the real content was refused"; failures=$((failures + 1)); }
-echo "$((${#cases[@]} + ${#start_cases[@]} + 2 - failures)) passed, $failures failed"
+echo "$((${#cases[@]} + ${#start_cases[@]} + 3 - failures)) passed, $failures failed"
 ((failures == 0))

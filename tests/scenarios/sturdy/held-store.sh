@@ -124,6 +124,20 @@ expect save /items/1 12500
 PLAY
 echo "quit: reported, and the save from before the store was held is kept"
 
+# The same quit in a Chinese game says so in Chinese.
+mkdir "$folder/quit-zh"
+"$playtest" --lang zh --data-dir "$folder/quit-zh" --save $here/saves/middle.json - >/dev/null \
+    2>"$folder/quit-zh/errors" <<'PLAY'
+login
+tab Tab_Fleet
+hold-store
+tap Btn_Upgrade
+wait 0.5
+expect owed
+PLAY
+grep -q 'starwake：最近的进度未能保存。' "$folder/quit-zh/errors" ||
+    { echo "quit, in Chinese: the failed write was not reported so"; cat "$folder/quit-zh/errors"; exit 1; }
+
 # The same quit with the held file emptied or cut short under the game: the quit says that the earlier
 # progress is not kept.
 for change in empty-store cut-store; do

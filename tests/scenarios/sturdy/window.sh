@@ -48,9 +48,9 @@ if row:
 PYTHON
 }
 
-# Starts the game on a data folder and logs in, which stores the save.
+# Starts the game on a data folder, in a language if one is given, and logs in, which stores the save.
 start_game() {
-    "$programs/starwake" --data-dir "$1" 2>"$folder/errors" &
+    "$programs/starwake" --data-dir "$1" ${2:+--lang "$2"} 2>"$folder/errors" &
     game=$!
     "$programs/take-window" Starwake wait
     # The title screen's button, in a window of the usual 1280x720.
@@ -88,11 +88,12 @@ most=500000
 if grep -q __asan_init "$programs/starwake"; then most=1000000; fi
 [ "$large" -lt $((usual + most)) ] || { echo "the game took too much memory"; exit 1; }
 
-while IFS='|' read -r how reason; do
-    echo "$how"
+# The line is in the player's language.
+while IFS='|' read -r how language said; do
+    echo "$how ($language)"
     start_display
-    data="$folder/$how"
-    start_game "$data"
+    data="$folder/$how-$language"
+    start_game "$data" "$language"
     before=$(play_time "$data")
     # The play time counts the game's own seconds, which a busy machine runs slower than the clock's.
     sleep 10
@@ -107,13 +108,14 @@ while IFS='|' read -r how reason; do
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
     cat "$folder/errors"
-    grep -qF "the display went away ($reason), so the game has closed; your progress is saved." "$folder/errors"
+    grep -qF "$said" "$folder/errors" || { echo "the line at the display's loss is missing"; exit 1; }
     [ "$status" -eq 1 ] || { echo "the game ended with $status"; exit 1; }
     [ "$after" -gt "$before" ] || { echo "the play time stayed at $before"; exit 1; }
 done <<TABLE
-destroy|another program closed the window
-kill|the connection to the display was closed
-server|the connection to the display was closed
+destroy|en|the display went away (another program closed the window), so the game has closed; your progress is saved.
+kill|en|the display went away (the connection to the display was closed), so the game has closed; your progress is saved.
+server|en|the display went away (the connection to the display was closed), so the game has closed; your progress is saved.
+destroy|zh|starwake：显示已中断（窗口被其他程序关闭），游戏已关闭；进度已保存。
 TABLE
 
 # With the store held by another program through the quit, the one line says that the progress is not saved,
