@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/system/Log.h"
+#include "engine/system/Strings.h"
 
 namespace starwake {
 
@@ -51,26 +52,6 @@ std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
     return unit;
 }
 
-/// The length of the UTF-8 character at the start of `text`, or 0 for a byte that starts none: overlong
-/// forms, surrogates and code points past U+10FFFF included.
-std::size_t characterLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xC2 && lead < 0xE0 ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    if (length == 0 || length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-    }
-    if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0) ||
-        (lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
-        return 0;
-    return length;
-}
-
 /// The text in quotes that starts at `begin`, and whether the reader would take it.
 Literal literalAt(std::string_view text, std::size_t begin) {
     Literal literal{begin, begin + 1, true};
@@ -100,7 +81,7 @@ Literal literalAt(std::string_view text, std::size_t begin) {
         } else if (byte < 0x20) {
             literal.sound = false;
             ++at;
-        } else if (const std::size_t length = characterLength(text.substr(at))) {
+        } else if (const std::size_t length = utf8Length(text.substr(at))) {
             at += length;
         } else {
             literal.sound = false;

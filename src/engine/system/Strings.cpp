@@ -172,9 +172,6 @@ std::optional<float> tryParseFloat(std::string_view text) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
-namespace {
-
-/// The length of the UTF-8 sequence at the start of `text`, or 0 when it is not one.
 std::size_t utf8Length(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
@@ -193,8 +190,6 @@ std::size_t utf8Length(std::string_view text) {
         return 0;
     return length;
 }
-
-}  // namespace
 
 std::string printableText(std::string_view text, std::size_t most) {
     std::string shown;

@@ -69,6 +69,10 @@ std::optional<float> tryParseFloat(std::string_view text);
 /// cut, saying how long it was.
 std::string printableText(std::string_view text, std::size_t most = 120);
 
+/// The length of the UTF-8 character at the start of `text`, or 0 for a byte that starts none: overlong
+/// forms, surrogates and code points past U+10FFFF included.
+std::size_t utf8Length(std::string_view text);
+
 int parseInt(std::string_view text);
 float parseFloat(std::string_view text);
 
