@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The lobby is unlocked late one evening; the tributes last through a restart and are new after midnight. A
-# clock set ahead and put right again pays no day twice.
+# clock set ahead and put right again pays no day twice, nor does one put a day back and forward again.
 set -euo pipefail
 playtest=$1
 folder=$(mktemp -d)
@@ -96,4 +96,42 @@ play --seed 5 --now "2026-03-11 00:00:01" <<END
 login
 tab Tab_Battle
 expect widget Tribute:5
+END
+
+# The day's tributes and the advert's new ones taken, the clock put a day back and then forward again: the day
+# that was drawn stays drawn, and its advert spent, until the real next day.
+data=$folder/twice
+echo '{"warCount": 5, "currStageNo": 2, "stageStars": {"1": 3, "2": 1}, "BattleUnlocked": true}' >"$folder/unlocked.json"
+
+echo "the day's five and the advert's five, all opened"
+play --seed 1 --now "2026-03-10 12:00:00" --save "$folder/unlocked.json" <<END
+login
+tab Tab_Battle
+expect widget Tribute:5
+$(open_tributes 5)
+tap btn_AdImm
+until widget Tribute:5
+$(open_tributes 5)
+expect text Every tribute is open
+expect no-widget btn_AdImm
+END
+
+for now in "2026-03-09 12:00:00" "2026-03-10 12:05:00" "2026-03-10 23:59:00"; do
+    echo "nothing new at $now"
+    play --seed 2 --now "$now" <<END
+login
+tab Tab_Battle
+expect text Every tribute is open
+expect no-widget Tribute
+expect no-widget btn_AdImm
+END
+done
+
+echo "the real next day draws, and its advert is offered"
+play --seed 3 --now "2026-03-11 00:00:01" <<END
+login
+tab Tab_Battle
+expect widget Tribute:5
+$(open_tributes 5)
+expect widget btn_AdImm
 END
