@@ -96,7 +96,8 @@ TEST_F(PlayerDataTest, NewPlayerIsStoredInTheAgreedFormat) {
         R"("skillAddtionItems":[null,null,null,null,null,null],"skillAddtionItem4Ship":{},"FsupCount":0,)"
         R"("adCount":0,"BattleUnlocked":false,"battleRankLv":1,"Sur_TimePassMax":0.0,"Sur_DpsMax":0.0,)"
         R"("Sur_clickedSkip":false,"Sur_Tmp_CurrTotleTime":0.0,"lastBYfinishDate":null,)"
-        R"("todayBYMissionId":null,"payOrder":{},"paidPeriods":{},"hadNofinishWar":false,"wartemp_stageNo":0,)"
+        R"("todayBYMissionId":null,"payOrder":{},"paidPeriods":{},"claimedSpoils":[],"hadNofinishWar":false,)"
+        R"("wartemp_stageNo":0,)"
         R"("wartemp_currWaveIdx":0,"wartemp_lv":0,"wartemp_exp":0,"wartemp_hadSkillId":null,)"
         R"("wartemp_SpoilsByWar":null,"wartemp_FleetType":0,"wartemp_FleetFormationType":1,"wartemp_Hp":0,)"
         R"("wartemp_DropCome":false,"wartemp_MShipCount":0,"wartemp_BShipCount":0})");
@@ -190,23 +191,13 @@ TEST_F(PlayerDataTest, UnclaimedSpoilsAreGrantedOnceAtTheNextLoadAndOnlyToTheirO
     PlayerData::curr.reset();
     EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Diamond), 40);
 
-    // A cloud copy made after the result was entered was made by its claim, and holds the spoils already;
-    // one from before it does not take the place of the newer local save.
+    // A cloud copy older than the local save does not take its place, and the spoils go to the local save.
     PlayerData::curr->playTimeLen = 100;
     PlayerData::OweSpoils(ItemID::Gold, 390);
     PlayerData::curr->Save();
     PlayerData::OverrideSave("ann", saveWithTime(90));
     PlayerData::curr.reset();
     EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Gold), 890 + 390);
-    PlayerData::OweSpoils(ItemID::Gold, 390);
-    PlayerData::curr->Save();
-    // The copy holds this save's lasting progress, with the wallet its own claim left.
-    PlayerData newer = *PlayerData::curr;
-    newer.items[static_cast<int>(ItemID::Gold)] = 0;
-    newer.playTimeLen += 5;
-    PlayerData::OverrideSave("ann", EncryptSave(toJson(newer)));
-    PlayerData::curr.reset();
-    EXPECT_EQ(logIn("ann").GetItemCount(ItemID::Gold), 0) << "the cloud copy's wallet, and no more";
 
     // A record that cannot be read, or one for what no result pays, grants nothing and is dropped.
     for (const std::string& record :
@@ -214,7 +205,7 @@ TEST_F(PlayerDataTest, UnclaimedSpoilsAreGrantedOnceAtTheNextLoadAndOnlyToTheirO
         Settings::setText("PlayerData_Spoils_ann", record);
         PlayerData::curr.reset();
         PlayerData& player = logIn("ann");
-        EXPECT_EQ(player.GetItemCount(ItemID::Gold), 0);
+        EXPECT_EQ(player.GetItemCount(ItemID::Gold), 890 + 390);
         EXPECT_EQ(player.GetItemCount(101), 0);
         EXPECT_FALSE(Settings::has("PlayerData_Spoils_ann"));
     }
@@ -484,12 +475,88 @@ std::string withWar(std::string_view changes) {
     return overlay(formatText("{{{0}}}", unfinishedWar), changes);
 }
 
+TEST_F(PlayerDataTest, OwedSpoilsGoOntoANewerCloudCopyOnceUnlessItWasUploadedWithTheirClaim) {
+    logIn("ann").playTimeLen = 100;
+    PlayerData::curr->AddItem(ItemID::Gold, -500);
+    PlayerData::curr->Save();
+    // The copy holds this save's lasting progress, and a wallet of its own.
+    const auto newerCopy = [](int gold) {
+        PlayerData copy = *PlayerData::curr;
+        copy.items[static_cast<int>(ItemID::Gold)] = gold;
+        copy.playTimeLen += 50;
+        return EncryptSave(toJson(copy));
+    };
+    const auto startWith = [](const std::string& copy) {
+        PlayerData::curr.reset();
+        PlayerData::OverrideSave("ann", copy);
+        return logIn("ann").GetItemCount(ItemID::Gold);
+    };
+
+    // Played on another device while this one owed the spoils: they are granted onto it, once, also when the
+    // game is killed after the copy is stored and before the load's write, and the host sends it again.
+    PlayerData::OweSpoils(ItemID::Gold, 390);
+    PlayerData::curr->Save();
+    const std::string owedHere = PlayerData::storedSave("ann");
+    const std::string owed = Settings::getText("PlayerData_Spoils_ann");
+    const std::string elsewhere = newerCopy(1000);
+    PlayerData::OverrideSave("ann", elsewhere);
+    EXPECT_EQ(PlayerData::storedSave("ann"), elsewhere);
+    EXPECT_TRUE(Settings::has("PlayerData_Spoils_ann")) << "the debt is stored with the copy";
+    EXPECT_EQ(startWith(elsewhere), 1000 + 390);
+    EXPECT_EQ(startWith(elsewhere), 1000 + 390) << "granted twice";
+    EXPECT_FALSE(Settings::has("PlayerData_Spoils_ann"));
+    // The grant uploaded by the menu, and its own write lost: the upload holds the spoils.
+    const std::string grantUploaded = newerCopy(1000 + 390);
+    PlayerData::storeSave("ann", owedHere);
+    Settings::setText("PlayerData_Spoils_ann", owed);
+    EXPECT_EQ(startWith(grantUploaded), 1000 + 390);
+    EXPECT_FALSE(Settings::has("PlayerData_Spoils_ann"));
+
+    // The copy uploaded by the claim, whose own save the store never took before a kill: it holds the spoils.
+    PlayerData::OweSpoils(ItemID::Gold, 390);
+    PlayerData::curr->Save();
+    const std::string unclaimed = PlayerData::storedSave("ann");
+    const std::string debt = Settings::getText("PlayerData_Spoils_ann");
+    PlayerData::curr->AddItem(ItemID::Gold, 390);
+    PlayerData::SettleSpoils();
+    const std::string uploaded = newerCopy(PlayerData::curr->GetItemCount(ItemID::Gold));
+    PlayerData::storeSave("ann", unclaimed);  // nothing of the claim reached the store
+    Settings::setText("PlayerData_Spoils_ann", debt);
+    EXPECT_EQ(startWith(uploaded), 1000 + 390 + 390);
+    EXPECT_FALSE(Settings::has("PlayerData_Spoils_ann"));
+
+    // A copy played on elsewhere after that upload still holds the claim, beside claims of its own.
+    PlayerData::OweSpoils(ItemID::Gold, 390);
+    PlayerData::curr->Save();
+    const std::string unclaimedAgain = PlayerData::storedSave("ann");
+    const std::string debtAgain = Settings::getText("PlayerData_Spoils_ann");
+    PlayerData::SettleSpoils();
+    PlayerData::curr->claimedSpoils.push_back("a claim made elsewhere");
+    const std::string playedOn = newerCopy(7);
+    PlayerData::storeSave("ann", unclaimedAgain);
+    Settings::setText("PlayerData_Spoils_ann", debtAgain);
+    EXPECT_EQ(startWith(playedOn), 7);
+    EXPECT_EQ(PlayerData::curr->claimedSpoils.size(), 4)
+        << "the grant, two claims, and the one made elsewhere";
+
+    // A debt kept by an earlier version names no claim: a copy played on after the result holds it.
+    Settings::setText("PlayerData_Spoils_ann",
+                      EncryptSave(formatText(R"({{"items":{{"1":390}},"playTimeLen":{0}}})",
+                                             PlayerData::curr->playTimeLen)));
+    EXPECT_EQ(startWith(newerCopy(5)), 5);
+    Settings::setText("PlayerData_Spoils_ann",
+                      EncryptSave(formatText(R"({{"items":{{"1":390}},"playTimeLen":{0}}})",
+                                             PlayerData::curr->playTimeLen + 100)));
+    EXPECT_EQ(startWith(newerCopy(5)), 5 + 390);
+}
+
 TEST_F(PlayerDataTest, ACloudCopyTakesOverOnlyWhenAtLeastAsFarOnWithAllTheLastingProgress) {
-    enum Outcome { localStays, copyWins, copyIsDamaged };
+    enum Outcome { localStays, copyWins, copyIsDamaged, copyLacks };
     const struct {
         const char* name;
         std::string local, cloud;
         Outcome outcome;
+        std::vector<std::string> lacking = {};  // the parts that the player is told a copy lacks
     } cases[] = {
         {"a repaired save and an older sound copy", veteran(R"({"ctrlMode":7})"),
          veteran(R"({"playTimeLen":10,"warCount":1,"finishedMission":["mission-1"],"currStageNo":2})"),
@@ -501,38 +568,82 @@ TEST_F(PlayerDataTest, ACloudCopyTakesOverOnlyWhenAtLeastAsFarOnWithAllTheLastin
          veteran(R"({"playTimeLen":10,"finishedMission":["mission-1"]})"), localStays},
         {"a newer sound copy", veteran(),
          veteran(R"({"playTimeLen":2000,"items":{"1":5,"2":0,"101":3,"20200":1}})"), copyWins},
-        {"a newer copy without the items", veteran(), veteran(R"({"playTimeLen":2000,"items":{}})"),
-         copyIsDamaged},
-        {"a newer copy with an upgrade undone", veteran(),
-         veteran(R"({"playTimeLen":2000,"items":{"1":7777,"2":55,"101":2,"20200":1}})"), copyIsDamaged},
-        {"a newer copy without the missions", veteran(),
-         veteran(R"({"playTimeLen":2000,"finishedMission":[]})"), copyIsDamaged},
-        {"a newer copy with a null mission", veteran(),
-         veteran(R"({"playTimeLen":2000,"finishedMission":[null]})"), copyIsDamaged},
-        {"a newer copy without the stars", veteran(), veteran(R"({"playTimeLen":2000,"stageStars":{}})"),
-         copyIsDamaged},
-        {"a newer copy with null refits", veteran(), veteran(R"({"playTimeLen":2000,"GzType":null})"),
-         copyIsDamaged},
-        {"a newer copy without the refits", veteran(), veteran(R"({"playTimeLen":2000,"GzType":{}})"),
-         copyIsDamaged},
-        {"a newer copy without the slots", veteran(),
-         veteran(R"({"playTimeLen":2000,"skillAddtionItem4Ship":{}})"), copyIsDamaged},
-        {"a newer copy with short slots", veteran(),
-         veteran(R"({"playTimeLen":2000,"skillAddtionItem4Ship":{"ShipA":[]}})"), copyIsDamaged},
-        {"a newer copy without the orders", veteran(), veteran(R"({"playTimeLen":2000,"payOrder":{}})"),
-         copyIsDamaged},
-        {"a newer copy with a paid order open again", veteran(),
+        {"a newer copy without the items",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"items":{}})"),
+         copyLacks,
+         {"SavePart_Items"}},
+        {"a newer copy with an upgrade undone",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"items":{"1":7777,"2":55,"101":2,"20200":1}})"),
+         copyLacks,
+         {"SavePart_Items"}},
+        {"a newer copy without the missions",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"finishedMission":[]})"),
+         copyLacks,
+         {"SavePart_Missions"}},
+        {"a newer copy with a null mission",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"finishedMission":[null]})"),
+         copyLacks,
+         {"SavePart_Missions"}},
+        {"a newer copy without the stars",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"stageStars":{}})"),
+         copyLacks,
+         {"SavePart_Missions"}},
+        {"a newer copy with null refits",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"GzType":null})"),
+         copyLacks,
+         {"SavePart_Skills"}},
+        {"a newer copy without the refits",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"GzType":{}})"),
+         copyLacks,
+         {"SavePart_Skills"}},
+        {"a newer copy without the slots",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"skillAddtionItem4Ship":{}})"),
+         copyLacks,
+         {"SavePart_Skills"}},
+        {"a newer copy with short slots",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"skillAddtionItem4Ship":{"ShipA":[]}})"),
+         copyLacks,
+         {"SavePart_Skills"}},
+        {"a newer copy without the orders",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"payOrder":{}})"),
+         copyLacks,
+         {"SavePart_Orders"}},
+        {"a newer copy with a paid order open again",
+         veteran(),
          veteran(
              R"({"playTimeLen":2000,"payOrder":{"o1":{"rvmOrderId":"o1","iap_item_id":"pack","state":0}}})"),
-         copyIsDamaged},
-        {"a newer copy without the rank gifts", veteran(), veteran(R"({"playTimeLen":2000,"RankGift":{}})"),
-         copyIsDamaged},
-        {"a newer copy without the day gifts", veteran(),
-         veteran(R"({"playTimeLen":2000,"GetedDayGifts":{}})"), copyIsDamaged},
-        {"a newer copy without the gift codes", veteran(), veteran(R"({"playTimeLen":2000,"douyinGift":{}})"),
-         copyIsDamaged},
-        {"a newer copy at a lower rank", veteran(), veteran(R"({"playTimeLen":2000,"battleRankLv":1})"),
-         copyIsDamaged},
+         copyLacks,
+         {"SavePart_Orders"}},
+        {"a newer copy without the rank gifts",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"RankGift":{}})"),
+         copyLacks,
+         {"SavePart_Gifts"}},
+        {"a newer copy without the day gifts",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"GetedDayGifts":{}})"),
+         copyLacks,
+         {"SavePart_Gifts"}},
+        {"a newer copy without the gift codes",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"douyinGift":{}})"),
+         copyLacks,
+         {"SavePart_Gifts"}},
+        {"a newer copy at a lower rank",
+         veteran(),
+         veteran(R"({"playTimeLen":2000,"battleRankLv":1})"),
+         copyLacks,
+         {"SavePart_Battle"}},
         {"a newer copy whose war has a flag of another kind", veteran(withWar("{}")),
          veteran(withWar(R"({"playTimeLen":2000,"hadNofinishWar":1})")), copyIsDamaged},
     };
@@ -548,8 +659,14 @@ TEST_F(PlayerDataTest, ACloudCopyTakesOverOnlyWhenAtLeastAsFarOnWithAllTheLastin
         EXPECT_EQ(PlayerData::storedSave("ann"), c.outcome == copyWins ? cloud : local);
         EXPECT_EQ(PlayerData::loadNotice && PlayerData::loadNotice->copyTookOver, c.outcome == copyWins)
             << "the player is told when a copy takes the place of the save";
-        EXPECT_EQ(!takeErrors().empty(), c.outcome == copyIsDamaged);
-        EXPECT_EQ(backups(), c.outcome == copyWins ? std::vector{local} : std::vector<std::string>());
+        EXPECT_EQ(PlayerData::loadNotice ? PlayerData::loadNotice->copyLacks : std::vector<std::string>(),
+                  c.lacking)
+            << "and which parts of the progress kept a copy played longer out";
+        EXPECT_EQ(!takeErrors().empty(), c.outcome == copyIsDamaged) << "a copy that lacks progress is sound";
+        const std::vector<std::string> kept = c.outcome == copyWins    ? std::vector{local}
+                                              : c.outcome == copyLacks ? std::vector{cloud}
+                                                                       : std::vector<std::string>();
+        EXPECT_EQ(backups(), kept);
     }
 }
 

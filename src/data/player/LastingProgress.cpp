@@ -133,11 +133,31 @@ std::optional<std::string> lostRank(const PlayerData& earlier, const PlayerData&
 
 }  // namespace
 
-std::optional<std::string> firstLoss(const PlayerData& earlier, const PlayerData& later) {
-    for (const auto part : {lostItem, lostMission, lostSkill, lostGift, lostOrder, lostRank}) {
-        if (std::optional<std::string> loss = part(earlier, later)) return loss;
+std::vector<Loss> losses(const PlayerData& earlier, const PlayerData& later) {
+    using Check = std::optional<std::string> (*)(const PlayerData&, const PlayerData&);
+    // The same parts as those that a repair of the save names.
+    static const std::pair<const char*, Check> parts[] = {
+        {"SavePart_Items", lostItem}, {"SavePart_Missions", lostMission}, {"SavePart_Skills", lostSkill},
+        {"SavePart_Gifts", lostGift}, {"SavePart_Orders", lostOrder},     {"SavePart_Battle", lostRank},
+    };
+    std::vector<Loss> found;
+    for (const auto& [part, check] : parts) {
+        if (std::optional<std::string> words = check(earlier, later))
+            found.push_back({.part = part, .words = std::move(*words)});
     }
-    return std::nullopt;
+    return found;
+}
+
+std::optional<std::string> firstLoss(const PlayerData& earlier, const PlayerData& later) {
+    const std::vector<Loss> found = losses(earlier, later);
+    if (found.empty()) return std::nullopt;
+    return found.front().words;
+}
+
+std::string describe(const std::vector<Loss>& found) {
+    std::string text;
+    for (const Loss& loss : found) text += (text.empty() ? "" : "; ") + loss.words;
+    return text;
 }
 
 }  // namespace starwake::LastingProgress

@@ -52,6 +52,9 @@ public:
         bool startedOver = false;        // it could not be read at all, and a new game began
         std::vector<std::string> parts;  // otherwise, the texts' keys of the parts that were reset
         bool copyTookOver = false;       // the cloud copy took the place of a save played on this device
+        /// A cloud copy played longer stayed out, as it lacks progress that this save holds: the texts' keys
+        /// of the parts it lacks.
+        std::vector<std::string> copyLacks;
     };
     /// Set by a load that repaired the save or began anew, or by a cloud copy that took the place of the
     /// local save; whoever tells the player clears it.
@@ -102,6 +105,10 @@ public:
     /// By gift (a cooldown's name, a calendar gift, the daily challenge), the latest stretches it was paid
     /// for.
     OrderedMap<std::string, std::vector<PaidPeriod>> paidPeriods;
+    /// The latest claims of spoils that a war left owed, by the name of each debt, so that a cloud copy
+    /// uploaded after a claim is known to hold what it paid.
+    std::vector<std::string> claimedSpoils;
+    static constexpr std::size_t claimedSpoilsKept = 32;
 
     // The snapshot of an unfinished mission
     bool hadNofinishWar = false;

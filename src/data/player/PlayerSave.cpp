@@ -33,10 +33,14 @@ std::string archiveKey(const std::string& userId) {
 struct UnclaimedSpoils {
     OrderedMap<int, int> items;    // counts by item number
     std::int64_t playTimeLen = 0;  // of the save when the war's result was entered
+    /// Names this debt. The save that pays the claim remembers it, so that a cloud copy uploaded after the
+    /// claim can be told from one made elsewhere; empty in a record kept by an earlier version.
+    std::string claim;
 
     static void describe(Schema<UnclaimedSpoils>& s) {
         s.field("items", &UnclaimedSpoils::items);
         s.field("playTimeLen", &UnclaimedSpoils::playTimeLen);
+        s.field("claim", &UnclaimedSpoils::claim);
     }
 };
 
@@ -51,6 +55,16 @@ std::optional<UnclaimedSpoils> unclaimedSpoils(const std::string& userId) {
     return fromJson<UnclaimedSpoils>(SaveEncryption::DecryptSave(stored));
 }
 
+/// The save that pays a debt remembers it, so that a cloud copy uploaded after that save is known to hold it,
+/// also when the save itself never reached the store.
+void rememberClaim(PlayerData& player, const UnclaimedSpoils& spoils) {
+    if (spoils.claim.empty()) return;
+    std::vector<std::string>& claimed = player.claimedSpoils;
+    if (std::ranges::count(claimed, spoils.claim) == 0) claimed.push_back(spoils.claim);
+    if (claimed.size() > PlayerData::claimedSpoilsKept)
+        claimed.erase(claimed.begin(), claimed.end() - PlayerData::claimedSpoilsKept);
+}
+
 /// Pays what a war left owed, in the save that follows; a record that cannot be read is dropped.
 void grantUnclaimedSpoils(PlayerData& player) {
     if (saveLoadManager.LoadData(spoilsKey(player.userId)).empty()) return;
@@ -62,6 +76,7 @@ void grantUnclaimedSpoils(PlayerData& player) {
     }
     saveLoadManager.removeWithNext(spoilsKey(player.userId));
     if (!spoils) return;
+    rememberClaim(player, *spoils);
     for (const auto& [item, count] : spoils->items) {
         if (item != static_cast<int>(ItemID::Gold) && item != static_cast<int>(ItemID::Diamond)) continue;
         if (count <= 0) continue;
@@ -70,12 +85,25 @@ void grantUnclaimedSpoils(PlayerData& player) {
     }
 }
 
-/// A cloud copy stored after the war's result was entered was uploaded as that result was left, which only
-/// its claim does: the spoils are in it already.
-void dropSpoilsPaidIn(const std::string& userId, std::int64_t cloudPlayTime) {
+/// Whether a cloud copy that takes the place of the local save was uploaded after the spoils' claim, and so
+/// holds them already. The claim's save may have been uploaded and then lost on this device (the store held,
+/// and the game killed); a copy played on another device holds no claim of this one, and the spoils are
+/// granted onto it at the load.
+bool holdsSpoils(const UnclaimedSpoils& spoils, const PlayerData& cloud) {
+    if (!spoils.claim.empty()) return std::ranges::count(cloud.claimedSpoils, spoils.claim) > 0;
+    // A debt that names no claim: only a copy uploaded by its claim was played on after the result.
+    return cloud.playTimeLen > spoils.playTimeLen;
+}
+
+/// Drops the debt, with the next write, when the cloud copy taking over holds it already.
+void dropSpoilsPaidIn(const std::string& userId, const PlayerData& cloud) {
     try {
         const std::optional<UnclaimedSpoils> spoils = unclaimedSpoils(userId);
-        if (!spoils || cloudPlayTime <= spoils->playTimeLen) return;
+        if (!spoils) return;
+        if (!holdsSpoils(*spoils, cloud)) {
+            logInfo("The cloud copy does not hold the last war's spoils; they are granted onto it");
+            return;
+        }
     } catch (const std::exception&) {
         return;  // dropped at the load
     }
@@ -83,15 +111,20 @@ void dropSpoilsPaidIn(const std::string& userId, std::int64_t cloudPlayTime) {
     saveLoadManager.removeWithNext(spoilsKey(userId));
 }
 
-/// Keeps a local save before another text takes its place (a cloud copy, a repaired record or a new game),
-/// without pushing out one that was kept earlier.
-void keepBackup(const std::string& userId, const std::string& text, std::string_view why) {
+/// Keeps a save's text under the first backup key that is free or holds it already, without pushing out
+/// one that was kept earlier, and answers that key.
+std::string keepAside(const std::string& userId, const std::string& text) {
     std::string key = "Backup_" + userId;
     for (int copy = 2; saveLoadManager.LoadData(key, text) != text; ++copy) {
         key = formatText("Backup{0}_{1}", copy, userId);
     }
     saveLoadManager.SaveData(key, text);
-    logWarning("The local save {0}; it is kept as {1}", why, key);
+    return key;
+}
+
+/// Keeps a local save before another text takes its place (a cloud copy, a repaired record or a new game).
+void keepBackup(const std::string& userId, const std::string& text, std::string_view why) {
+    logWarning("The local save {0}; it is kept as {1}", why, keepAside(userId, text));
 }
 
 /// The members of the unfinished war, which are read apart: a snapshot that cannot be resumed is dropped,
@@ -112,7 +145,7 @@ bool mayBeNull(std::string_view name) {
 
 /// Members that saves of earlier versions do not have: a copy without them lacks nothing of the game.
 bool addedLater(std::string_view name) {
-    return equalIgnoringCase(name, "paidPeriods");
+    return equalIgnoringCase(name, "paidPeriods") || equalIgnoringCase(name, "claimedSpoils");
 }
 
 /// A new player's record, as the save holds it.
@@ -533,24 +566,30 @@ std::optional<std::string> firstMemberLacking(const Json& local, const Json& clo
     return std::nullopt;
 }
 
-/// Whether a cloud copy that passes the rules takes the place of a local save that can be read. The longer
-/// play wins, and a tie goes to the copy only when the local save had to be put right. Where the local play
-/// time is itself damaged, the copy wins when it is at least as far on. Either way a copy that would take
-/// away lasting progress is damaged, and the local save stays.
-bool cloudCopyWins(const ReadSave& local, const ReadSave& cloud) {
+/// What the merge makes of a cloud copy that passes the rules, beside a local save that can be read.
+struct Merge {
+    bool copyWins = false;
+    /// What a newer copy lacks of the local save's lasting progress, which keeps it out.
+    std::vector<LastingProgress::Loss> lacking;
+};
+
+/// The longer play wins, and a tie goes to the copy only when the local save had to be put right. Where the
+/// local play time is itself damaged, the copy wins when it is at least as far on. Either way a copy that
+/// would take away lasting progress stays out, and the local save stays: saves are never merged, so progress
+/// won on this device while the copy was played elsewhere keeps that copy out as a whole.
+Merge cloudCopyWins(const ReadSave& local, const ReadSave& cloud) {
     const std::int64_t localTime = local.player->playTimeLen;
     const std::int64_t cloudTime = cloud.player->playTimeLen;
     if (!local.repaired("playTimeLen")) {
-        if (cloudTime < localTime || (cloudTime == localTime && !local.damaged())) return false;
-        if (const std::optional<std::string> loss = LastingProgress::firstLoss(*local.player, *cloud.player))
-            fail("The save is damaged: the cloud copy {0}", *loss);
-        return true;
+        if (cloudTime < localTime || (cloudTime == localTime && !local.damaged())) return {};
+        std::vector<LastingProgress::Loss> lacking = LastingProgress::losses(*local.player, *cloud.player);
+        return {.copyWins = lacking.empty(), .lacking = std::move(lacking)};
     }
     if (const std::optional<std::string> loss = LastingProgress::firstLoss(*local.player, *cloud.player)) {
         logInfo("The local play time cannot be used, and the cloud copy is not as far on: it {0}", *loss);
-        return false;
+        return {};
     }
-    return true;
+    return {.copyWins = true};
 }
 
 /// Whether a player has played on a record, as opposed to one made at a first login that took no war.
@@ -648,6 +687,7 @@ void PlayerData::describe(Schema<PlayerData>& s) {
     s.field("todayBYMissionId", &PlayerData::todayBYMissionId);
     s.field("payOrder", &PlayerData::payOrder);
     s.field("paidPeriods", &PlayerData::paidPeriods);
+    s.field("claimedSpoils", &PlayerData::claimedSpoils);
     s.field("hadNofinishWar", &PlayerData::hadNofinishWar);
     s.field("wartemp_stageNo", &PlayerData::wartemp_stageNo);
     s.field("wartemp_currWaveIdx", &PlayerData::wartemp_currWaveIdx);
@@ -703,14 +743,15 @@ std::shared_ptr<PlayerData> PlayerData::LoadOrCreateNew(const std::string& userI
                 if (!read.war.empty())
                     logWarning("The unfinished war in the save cannot be resumed: {0}", read.war.summary());
                 if (!read.kept.empty()) logWarning("The save was put right: {0}", read.kept.summary());
+                // Beside what the login's merge may have to say of the cloud copy.
                 if (std::vector<std::string> parts = partsOf(read); !parts.empty())
-                    loadNotice = LoadNotice{.parts = std::move(parts)};
+                    (loadNotice ? *loadNotice : loadNotice.emplace()).parts = std::move(parts);
             }
             return read.player;
         } catch (const Unreadable& error) {
             keepBackup(userId, encryptedJson,
                        formatText("cannot be read ({0}), so a new game begins", error.what()));
-            loadNotice = LoadNotice{.startedOver = true};
+            (loadNotice ? *loadNotice : loadNotice.emplace()).startedOver = true;
         }
     }
     logInfo("PlayerData create new.....");
@@ -749,7 +790,20 @@ void PlayerData::OverrideSave(const std::string& userId, const std::string& json
         if (local) {
             if (const std::optional<std::string> lacking = firstMemberLacking(local->json, cloud.json))
                 fail("The save is damaged: the cloud copy lacks {0}", *lacking);
-            if (!cloudCopyWins(*local, cloud)) {
+            const Merge merge = cloudCopyWins(*local, cloud);
+            if (!merge.lacking.empty()) {
+                // Sound, and played longer, but without progress won here: the player hears why their play
+                // elsewhere is not here, and that copy is kept on this device.
+                logWarning(
+                    "The cloud copy is played longer ({0} s, not {1} s), but lacks progress that this save "
+                    "holds, so this save stays: the copy {2}; the copy is kept as {3}",
+                    cloud.player->playTimeLen, local->player->playTimeLen,
+                    LastingProgress::describe(merge.lacking), keepAside(userId, json));
+                LoadNotice& notice = loadNotice ? *loadNotice : loadNotice.emplace();
+                notice.copyLacks.clear();
+                for (const LastingProgress::Loss& loss : merge.lacking) notice.copyLacks.push_back(loss.part);
+            }
+            if (!merge.copyWins) {
                 logInfo("PlayerData.OverrideSave Cannel. Use local");
                 return;
             }
@@ -761,7 +815,7 @@ void PlayerData::OverrideSave(const std::string& userId, const std::string& json
         }
         logInfo("PlayerData.OverrideSave OK");
         if (curr && curr->userId == userId) curr->detach();
-        dropSpoilsPaidIn(userId, cloud.player->playTimeLen);
+        dropSpoilsPaidIn(userId, *cloud.player);
         storeSave(userId, json);
         if (localUnreadable || (local && hasBeenPlayed(*local->player)))
             loadNotice = LoadNotice{.copyTookOver = true};
@@ -790,13 +844,20 @@ void PlayerData::Save() {
 
 void PlayerData::OweSpoils(ItemID currency, int amount) {
     if (!curr || amount <= 0) return;
-    UnclaimedSpoils spoils{.playTimeLen = curr->playTimeLen};
+    UnclaimedSpoils spoils{.playTimeLen = curr->playTimeLen, .claim = Random::guid()};
     spoils.items[static_cast<int>(currency)] = amount;
     saveLoadManager.saveWithNext(spoilsKey(curr->userId), SaveEncryption::EncryptSave(toJson(spoils)));
 }
 
 void PlayerData::SettleSpoils() {
-    if (curr) saveLoadManager.removeWithNext(spoilsKey(curr->userId));
+    if (!curr) return;
+    try {
+        if (const std::optional<UnclaimedSpoils> spoils = unclaimedSpoils(curr->userId))
+            rememberClaim(*curr, *spoils);
+    } catch (const std::exception&) {
+        // A record that cannot be read pays nothing at the next load either.
+    }
+    saveLoadManager.removeWithNext(spoilsKey(curr->userId));
 }
 
 bool PlayerData::SpoilsOwed() {

@@ -24,12 +24,25 @@ Handle<UICtrl_DamagedSave> UICtrl_DamagedSave::Open(const std::string& text, std
     return dialog;
 }
 
+namespace {
+
+/// The parts as a list, a line each, ready for a text's "{0}".
+std::string listOf(const std::vector<std::string>& parts) {
+    std::string list;
+    for (const std::string& part : parts) list += "\n· " + localText(part);
+    return list + "\n";
+}
+
+}  // namespace
+
 std::string UICtrl_DamagedSave::textOf(const PlayerData::LoadNotice& notice) {
     if (notice.startedOver) return localText("Save_StartOver");
     if (notice.copyTookOver) return localText("Save_CloudCopyUsed");
-    std::string parts;
-    for (const std::string& part : notice.parts) parts += "\n· " + localText(part);
-    return localText("Save_Repaired", parts + "\n");
+    std::string text;
+    if (!notice.copyLacks.empty()) text = localText("Save_CloudCopyKeptOut", listOf(notice.copyLacks));
+    if (!notice.parts.empty())
+        text += (text.empty() ? "" : "\n\n") + localText("Save_Repaired", listOf(notice.parts));
+    return text;
 }
 
 void UICtrl_DamagedSave::OnBtn_Ok() {

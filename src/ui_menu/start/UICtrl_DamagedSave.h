@@ -10,8 +10,9 @@ namespace starwake {
 class Text;
 
 /// Tells the player, once, after the login, what became of a save that could not be read as it was: which
-/// parts were reset, that a new game begins, or that the cloud copy took its place. The login goes on when
-/// the player closes it. The menu uses it too, for an unfinished war that could not be resumed.
+/// parts were reset, that a new game begins, that the cloud copy took its place, or which parts of this
+/// save's progress kept a cloud copy played longer out. The login goes on when the player closes it. The menu
+/// uses it too, for an unfinished war that could not be resumed.
 class UICtrl_DamagedSave : public Component {
 public:
     Handle<Text> message;
