@@ -58,24 +58,57 @@ done
 edit commodore veteran 'save.update(GzType={"G2.daodan.0": 1}, payOrder={"o1": {"rvmOrderId": "o1",
     "iap_item_id": "pack", "state": 1, "rewardVos": [{"itemId": 2, "count": 60}], "updateTime": 1}},
     skillAddtionItem4Ship={"ShipA": [{"id": 10000, "lv": 1, "skillIds": ["G2.daodan.0"]}] + [None] * 5})'
-while IFS='|' read -r member pointer value; do
-    echo "a newer copy with $member leaves the save alone"
+# A copy played longer elsewhere that lacks progress won here stays out as a whole, with no error: it is not
+# damaged. The player is told which parts it lacks, once, and plays on with the save as it was.
+while IFS='|' read -r member pointer value part; do
+    echo "a newer copy with $member leaves the save alone, and the player hears that it lacks $part"
     edit veteran thinner "save.update(playTimeLen=99999, $member)"
-    "$playtest" --save "$folder/veteran.json" --cloud "$folder/thinner.json" - <<END
-allow The save is damaged
-allow PlayerData.OverrideSave Error..
-login
-expect state MainMenu
+    "$playtest" --data-dir "$folder/thinner" --save "$folder/veteran.json" --cloud "$folder/thinner.json" - <<END
+until state Login
+wait 1
+tap UI_Login/Screen/Actions
+until widget Btn_Ok 10
+expect text "Your cloud save was not used"
+expect text "$part"
+tap Btn_Ok
+until state MainMenu
 expect save $pointer $value
 expect save /warCount 30
+expect save /items/1 40000
 END
+    # The menu has uploaded the save kept: the next start has nothing to say.
+    "$playtest" --data-dir "$folder/thinner" - <<END
+login
+expect state MainMenu
+expect no-text "Your cloud save was not used"
+expect save $pointer $value
+END
+    rm -rf "$folder/thinner"
 done <<'TABLE'
-finishedMission=[]|/finishedMission/3|"mission-4"
-stageStars={}|/stageStars/4|3
-GzType=None|/GzType/G2.daodan.0|1
-payOrder={}|/payOrder/o1/state|1
-skillAddtionItem4Ship={}|/skillAddtionItem4Ship/ShipA/0/id|10000
+finishedMission=[]|/finishedMission/3|"mission-4"|Mission progress, stars and the daily challenge
+stageStars={}|/stageStars/4|3|Mission progress, stars and the daily challenge
+GzType=None|/GzType/G2.daodan.0|1|Skills, skill slots and refits
+payOrder={}|/payOrder/o1/state|1|Purchase records
+skillAddtionItem4Ship={}|/skillAddtionItem4Ship/ShipA/0/id|10000|Skills, skill slots and refits
+battleRankLv=1, finishedMission=[]|/battleRankLv|24|Battles and your rank
 TABLE
+
+edit veteran thinner 'save.update(playTimeLen=99999, battleRankLv=1, finishedMission=[])'
+for lang in "en|Your cloud save was not used|Battles and your rank" "zh|云存档未被使用|会战与军衔"; do
+    IFS='|' read -r code opening part <<<"$lang"
+    echo "the copy kept out, told in $code"
+    "$playtest" --lang "$code" --save "$folder/veteran.json" --cloud "$folder/thinner.json" - <<END
+until state Login
+wait 1
+tap UI_Login/Screen/Actions
+until widget Btn_Ok 10
+expect text "$opening"
+expect text "$part"
+review copy-kept-out
+tap Btn_Ok
+until state MainMenu
+END
+done
 
 for flag in 1 '"true"' None DELETE; do
     echo "the war's flag as $flag, with the whole snapshot: the war is offered and goes on from its wave"

@@ -2,7 +2,8 @@
 # unclaimed-spoils.long.sh PLAYTEST: a war's spoils are kept when the result screen is closed before its
 # claim, by a quit or by a kill, in a mission, a survival war and a battle: the next start grants what the
 # claim would have paid, once, and a start after that grants nothing more. A claim followed by a quit pays
-# once too, and so does a claim that the store could not take before a kill.
+# once too, and so does a claim that the store could not take before a kill. Spoils owed here are granted
+# once onto a newer cloud copy from another device that takes the save's place.
 set -euo pipefail
 playtest=$1
 here=tests/scenarios
@@ -66,12 +67,66 @@ mode() {
     echo "$name: $before before the war and $claimed after it, whether claimed, quit or killed on its result, or killed after a claim the store could not take"
 }
 
-mode mission 1 "--seed 1" 'login
+mission='login
 until state Stage
 until widget Btn_Auto
 tap Btn_Auto
 pilot 300
 expect state StageEstimate'
+mode mission 1 "--seed 1" "$mission"
+
+# Spoils owed on this computer, and a cloud copy played longer on another device, which holds this save's
+# lasting progress and a wallet of its own, takes the save's place at the next start: the spoils are granted
+# onto the copy, once. A kill may end that start after the menu has uploaded the copy with the spoils and
+# before the store, held by another program, has taken any write: the start after it grants nothing more.
+# The starts after that, and one to which the host sends the old copy again, grant nothing either.
+owed="$folder/owed"
+mkdir "$owed"
+status=0
+"$playtest" --seed 1 --data-dir "$owed" - >"$owed/run" 2>&1 <<<"$mission"$'\nprint save\ncrash' || status=$?
+((status == 9)) || { echo "takeover: the war ended with status $status"; exit 1; }
+spoils=$(($(count "$folder/mission-claim/run" 1) - $(count "$folder/mission-claim/run" 1 0)))
+python3 - "$owed/run" "$folder/elsewhere.json" <<'PY'
+import json, sys
+save = json.loads([line for line in open(sys.argv[1]) if line.startswith('{"playTimeLen"')][-1])
+save.update(playTimeLen=save["playTimeLen"] + 3600, warCount=save["warCount"] + 7)
+save["items"]["1"] = 4242
+json.dump(save, open(sys.argv[2], "w"))
+PY
+wars=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["warCount"])' "$folder/elsewhere.json")
+granted=$((4242 + spoils))
+for ending in whole held-kill; do
+    data="$folder/takeover-$ending"
+    cp -r "$owed" "$data"
+    hold="" kill="" expected=0
+    if [[ $ending == held-kill ]]; then
+        hold=hold-store kill=crash expected=9
+    fi
+    status=0
+    "$playtest" --data-dir "$data" --cloud "$folder/elsewhere.json" - >"$data/takeover" 2>&1 <<END || status=$?
+$hold
+until state Login
+wait 1
+tap UI_Login/Screen/Actions
+until widget Btn_Ok 10
+expect text "Your cloud save now takes the place"
+tap Btn_Ok
+until state MainMenu
+expect save /items/1 $granted
+expect save /warCount $wars
+$kill
+END
+    ((status == expected)) || { echo "takeover, $ending: the start ended with status $status"; cat "$data/takeover"; exit 1; }
+    first=$(start "$data" 1)
+    second=$(start "$data" 1)
+    "$playtest" --data-dir "$data" --cloud "$folder/elsewhere.json" - >"$data/again" <<<$'login\nprint save'
+    again=$(count "$data/again" 1)
+    if ((first != granted || second != granted || again != granted)); then
+        echo "takeover, $ending: the starts after it have $first, $second and $again gold, not $granted"
+        exit 1
+    fi
+done
+echo "takeover: $spoils gold owed here and a copy from elsewhere with 4242 give $granted, once, also across a kill"
 
 mode survival 1 "--seed 1 --save $here/saves/middle.json" 'login
 start survival
