@@ -41,7 +41,14 @@ constexpr const char* pages[] = {"Tab_Fleet", "Tab_Refit",  "Tab_Handbook",
                                  "Tab_Store", "Tab_Battle", "Tab_Mission"};
 
 /// How a copy of the game ended; anything else is a failure.
-enum Outcome { Loaded = 0, Repaired = 10, StartedOver = 13, CloudRefused = 11, CloudTookOver = 12 };
+enum Outcome {
+    Loaded = 0,
+    Repaired = 10,
+    StartedOver = 13,
+    CloudRefused = 11,
+    CloudTookOver = 12,
+    CloudKeptOut = 14,  // refused as lacking progress, and the player told which
+};
 
 /// The members that hold a player's progress, which a save must keep unless they are the damaged ones.
 constexpr const char* progressMembers[] = {"/items/1",    "/items/2",      "/currStageNo",     "/warCount",
@@ -312,8 +319,8 @@ bool atLogin() {
     return T_FsmMgr::instance->GetCurrStatus() == FsmEnumStatus::Login;
 }
 
-/// Answers what the player was told of the save: nothing, that parts were reset, that a new game begins, or
-/// that the cloud copy took its place.
+/// Answers what the player was told of the save: nothing, that parts were reset, that a new game begins,
+/// that the cloud copy took its place, or that a cloud copy stays out for lacking progress.
 Outcome pressLogin() {
     runLine("until state Login");
     stepFrame();
@@ -324,6 +331,7 @@ Outcome pressLogin() {
     if (told()) {
         outcome = isTextVisible("a new game begins")                            ? StartedOver
                   : isTextVisible("takes the place of the save on this device") ? CloudTookOver
+                  : isTextVisible("Your cloud save was not used")               ? CloudKeptOut
                                                                                 : Repaired;
         tap(damagedSaveOk);
         runUntil([] { return !atLogin(); }, loginSeconds);
@@ -386,6 +394,7 @@ int asCloudCopy(const Tree& good, const std::string& encrypted) {
                           playTime(storedTree()) >= playTime(good) + newerBy / 2;
     if (tookOver && !storedBackupHolding(goodText)) fail("the local save gave way without a backup");
     if (outcome == Repaired || outcome == StartedOver) fail("a cloud copy that breaks a rule took over");
+    if (outcome == CloudKeptOut && tookOver) fail("a copy that the player was told stays out took over");
     if (tookOver != (outcome == CloudTookOver))
         fail("the player was not told whether the cloud copy took over");
     if (!tookOver) requireProgressKept(good, "");
