@@ -77,9 +77,10 @@ mode mission 1 "--seed 1" "$mission"
 
 # Spoils owed on this computer, and a cloud copy played longer on another device, which holds this save's
 # lasting progress and a wallet of its own, takes the save's place at the next start: the spoils are granted
-# onto the copy, once. A kill may end that start after the menu has uploaded the copy with the spoils and
-# before the store, held by another program, has taken any write: the start after it grants nothing more.
-# The starts after that, and one to which the host sends the old copy again, grant nothing either.
+# onto the copy, once. A kill may end that start on the notice that the copy took over, before the menu's
+# upload, with the store taking writes or held by another program; or after the menu has uploaded the copy
+# with the spoils, with the store held: no start after it grants them again, nor one to which the host sends
+# the old copy again. (The copy comes only as the answer to a login, and the load follows it at once.)
 owed="$folder/owed"
 mkdir "$owed"
 status=0
@@ -95,13 +96,16 @@ json.dump(save, open(sys.argv[2], "w"))
 PY
 wars=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["warCount"])' "$folder/elsewhere.json")
 granted=$((4242 + spoils))
-for ending in whole held-kill; do
+for ending in whole kill-at-notice held-kill-at-notice held-kill-in-menu; do
     data="$folder/takeover-$ending"
     cp -r "$owed" "$data"
-    hold="" kill="" expected=0
-    if [[ $ending == held-kill ]]; then
-        hold=hold-store kill=crash expected=9
-    fi
+    hold="" menu="" kill="" expected=9
+    [[ $ending == held-* ]] && hold=hold-store
+    case $ending in
+        whole) menu=$'tap Btn_Ok\nuntil state MainMenu' expected=0 ;;
+        *-at-notice) kill=crash ;;
+        *-in-menu) menu=$'tap Btn_Ok\nuntil state MainMenu' kill=crash ;;
+    esac
     status=0
     "$playtest" --data-dir "$data" --cloud "$folder/elsewhere.json" - >"$data/takeover" 2>&1 <<END || status=$?
 $hold
@@ -110,8 +114,7 @@ wait 1
 tap UI_Login/Screen/Actions
 until widget Btn_Ok 10
 expect text "Your cloud save now takes the place"
-tap Btn_Ok
-until state MainMenu
+$menu
 expect save /items/1 $granted
 expect save /warCount $wars
 $kill
@@ -126,7 +129,8 @@ END
         exit 1
     fi
 done
-echo "takeover: $spoils gold owed here and a copy from elsewhere with 4242 give $granted, once, also across a kill"
+
+echo "takeover: $spoils gold owed here and a copy from elsewhere with 4242 give $granted, once, also across a kill on the notice or in the menu, the store held or not"
 
 mode survival 1 "--seed 1 --save $here/saves/middle.json" 'login
 start survival
