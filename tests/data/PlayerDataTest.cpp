@@ -663,10 +663,9 @@ TEST_F(PlayerDataTest, ACloudCopyTakesOverOnlyWhenAtLeastAsFarOnWithAllTheLastin
                   c.lacking)
             << "and which parts of the progress kept a copy played longer out";
         EXPECT_EQ(!takeErrors().empty(), c.outcome == copyIsDamaged) << "a copy that lacks progress is sound";
-        const std::vector<std::string> kept = c.outcome == copyWins    ? std::vector{local}
-                                              : c.outcome == copyLacks ? std::vector{cloud}
-                                                                       : std::vector<std::string>();
-        EXPECT_EQ(backups(), kept);
+        EXPECT_EQ(backups(), c.outcome == copyWins ? std::vector{local} : std::vector<std::string>());
+        EXPECT_EQ(Settings::getText("PlayerData_CloudBackup_ann"), c.outcome == copyLacks ? cloud : "")
+            << "a copy kept out for what it lacks stays on the device";
     }
 }
 

@@ -111,12 +111,12 @@ void dropSpoilsPaidIn(const std::string& userId, const PlayerData& cloud) {
     saveLoadManager.removeWithNext(spoilsKey(userId));
 }
 
-/// Keeps a save's text under the first backup key that is free or holds it already, without pushing out
-/// one that was kept earlier, and answers that key.
-std::string keepAside(const std::string& userId, const std::string& text) {
-    std::string key = "Backup_" + userId;
+/// Keeps a save's text under the first key of its kind ("Backup" for the local save's) that is free or holds
+/// it already, without pushing out one that was kept earlier, and answers that key.
+std::string keepAside(const std::string& userId, const std::string& text, std::string_view kind = "Backup") {
+    std::string key = formatText("{0}_{1}", kind, userId);
     for (int copy = 2; saveLoadManager.LoadData(key, text) != text; ++copy) {
-        key = formatText("Backup{0}_{1}", copy, userId);
+        key = formatText("{0}{1}_{2}", kind, copy, userId);
     }
     saveLoadManager.SaveData(key, text);
     return key;
@@ -798,7 +798,7 @@ void PlayerData::OverrideSave(const std::string& userId, const std::string& json
                     "The cloud copy is played longer ({0} s, not {1} s), but lacks progress that this save "
                     "holds, so this save stays: the copy {2}; the copy is kept as {3}",
                     cloud.player->playTimeLen, local->player->playTimeLen,
-                    LastingProgress::describe(merge.lacking), keepAside(userId, json));
+                    LastingProgress::describe(merge.lacking), keepAside(userId, json, "CloudBackup"));
                 LoadNotice& notice = loadNotice ? *loadNotice : loadNotice.emplace();
                 notice.copyLacks.clear();
                 for (const LastingProgress::Loss& loss : merge.lacking) notice.copyLacks.push_back(loss.part);
