@@ -669,6 +669,25 @@ TEST_F(PlayerDataTest, ACloudCopyTakesOverOnlyWhenAtLeastAsFarOnWithAllTheLastin
     }
 }
 
+TEST_F(PlayerDataTest, CopiesKeptOutForWhatTheyLackAreKeptOnceEachAndNoMoreThanFour) {
+    PlayerData::storeSave("ann", EncryptSave(veteran()));
+    std::vector<std::string> copies;
+    for (int copy = 0; copy < 6; ++copy) {
+        copies.push_back(
+            EncryptSave(veteran(formatText(R"({{"playTimeLen":{0},"finishedMission":[]}})", 2000 + copy))));
+        PlayerData::OverrideSave("ann", copies.back());
+        PlayerData::OverrideSave("ann", copies.back());  // sent again: no second key
+    }
+    std::vector<std::string> kept;
+    for (const char* key :
+         {"PlayerData_CloudBackup_ann", "PlayerData_CloudBackup2_ann", "PlayerData_CloudBackup3_ann",
+          "PlayerData_CloudBackup4_ann", "PlayerData_CloudBackup5_ann"})
+        kept.push_back(Settings::getText(key));
+    EXPECT_EQ(kept, (std::vector{copies[0], copies[1], copies[2], copies[5], std::string()}));
+    EXPECT_EQ(PlayerData::storedSave("ann"), EncryptSave(veteran()));
+    takeWarnings();
+}
+
 TEST_F(PlayerDataTest, AnUnfinishedWarIsReadFromItsSnapshotAndNeverCostsTheWarCount) {
     const struct {
         std::string save;

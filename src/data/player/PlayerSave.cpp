@@ -112,15 +112,22 @@ void dropSpoilsPaidIn(const std::string& userId, const PlayerData& cloud) {
 }
 
 /// Keeps a save's text under the first key of its kind ("Backup" for the local save's) that is free or holds
-/// it already, without pushing out one that was kept earlier, and answers that key.
-std::string keepAside(const std::string& userId, const std::string& text, std::string_view kind = "Backup") {
+/// it already, without pushing out one that was kept earlier, and answers that key. Of a kind kept at most
+/// `most` times, the last is replaced once all are taken.
+std::string keepAside(const std::string& userId, const std::string& text, std::string_view kind = "Backup",
+                      int most = std::numeric_limits<int>::max()) {
     std::string key = formatText("{0}_{1}", kind, userId);
-    for (int copy = 2; saveLoadManager.LoadData(key, text) != text; ++copy) {
+    for (int copy = 2; copy <= most && saveLoadManager.LoadData(key, text) != text; ++copy) {
         key = formatText("{0}{1}_{2}", kind, copy, userId);
     }
     saveLoadManager.SaveData(key, text);
     return key;
 }
+
+/// Cloud copies kept out for what they lack that are kept on the device. The game uploads the save it keeps
+/// as the menu opens, so a host sends such a copy once as a rule; this bounds what a host that sends a new
+/// one at every login leaves in the store.
+constexpr int cloudCopiesKept = 4;
 
 /// Keeps a local save before another text takes its place (a cloud copy, a repaired record or a new game).
 void keepBackup(const std::string& userId, const std::string& text, std::string_view why) {
@@ -795,10 +802,11 @@ void PlayerData::OverrideSave(const std::string& userId, const std::string& json
                 // Sound, and played longer, but without progress won here: the player hears why their play
                 // elsewhere is not here, and that copy is kept on this device.
                 logWarning(
-                    "The cloud copy is played longer ({0} s, not {1} s), but lacks progress that this save "
-                    "holds, so this save stays: the copy {2}; the copy is kept as {3}",
+                    "The cloud copy ({0} s of play, this save {1} s) lacks progress that this save holds, so "
+                    "this save stays: the copy {2}. The copy is kept as {3}",
                     cloud.player->playTimeLen, local->player->playTimeLen,
-                    LastingProgress::describe(merge.lacking), keepAside(userId, json, "CloudBackup"));
+                    LastingProgress::describe(merge.lacking),
+                    keepAside(userId, json, "CloudBackup", cloudCopiesKept));
                 LoadNotice& notice = loadNotice ? *loadNotice : loadNotice.emplace();
                 notice.copyLacks.clear();
                 for (const LastingProgress::Loss& loss : merge.lacking) notice.copyLacks.push_back(loss.part);
