@@ -257,8 +257,10 @@ std::optional<std::string> contentDigest() {
     if (error) return std::nullopt;
     const auto programTime = fs::last_write_time(program, error);
     if (error) return std::nullopt;
-    std::string summary =
-        formatText("{0}\n{1}\n{2}\n", program.string(), programSize, programTime.time_since_epoch().count());
+    // The platform and the language too, in case a check reads them.
+    std::string summary = formatText(
+        "{0}\n{1}\n{2}\n{3}\n{4}\n", program.string(), programSize, programTime.time_since_epoch().count(),
+        static_cast<int>(application().platform), static_cast<int>(application().language));
 
     std::vector<std::pair<std::string, fs::path>> files;
     const fs::path& folder = Assets::folder();
