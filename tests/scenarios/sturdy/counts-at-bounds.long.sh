@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# A save whose counts stand at the most that a save may hold plays on without passing them: the war, its
+# spoils, the advert that triples them, a slot item and a survival run stop every count at its bound, the
+# player is told that the gold is full, and the next start opens the save as it was stored, with no repair.
+set -euo pipefail
+playtest=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+python3 - "$folder/save.json" <<'SAVE'
+import json, sys
+save = json.load(open("tests/scenarios/saves/middle.json"))
+save.update(playTimeLen=100 * 365 * 24 * 3600, allKill=10**17, MaxKillsOnShot=10**17, warCount=10**8,
+            adCount=10**8, FsupCount=10**8, Sur_TimePassMax=1e9, Sur_DpsMax=1e9)
+for item in ("1", "2", "3"): save["items"][item] = 10**9
+json.dump(save, open(sys.argv[1], "w"))
+SAVE
+
+echo "a war, its tripled spoils, a slot item and a survival run at the bounds"
+"$playtest" --seed 2 --data-dir "$folder/data" --save "$folder/save.json" - <<'END'
+login
+expect state MainMenu
+expect no-text "could not be used"
+start mission 1
+wait 1
+pilot 600
+until widget Bth3X 30
+tap Bth3X
+until widget UI_ItemGet/Btn_OK 10
+tap UI_ItemGet/Btn_OK
+until state MainMenu
+wait 1
+expect text "Your Gold reached the most that can be held, 1,000,000,000."
+tap UI_Dig_Common/Window/Body/Btn_Ok
+tab Tab_Fleet
+tap Slot1/EmptyPanel/BtnEmptyReflush
+wait 1
+tap Card1
+tap Card2
+tap Card3
+tap Card4
+tap okBtn
+wait 1
+start survival
+wait 1
+pilot 90
+END
+
+echo "the next start"
+"$playtest" --seed 2 --data-dir "$folder/data" - <<'END' | tee "$folder/printed"
+login
+expect state MainMenu
+expect no-text "could not be used"
+print save
+END
+python3 - "$folder/printed" <<'CHECK'
+import json, sys
+save = json.loads([line for line in open(sys.argv[1]) if line.startswith("{")][-1])
+bounds = {"playTimeLen": 100 * 365 * 24 * 3600, "allKill": 10**17, "MaxKillsOnShot": 10**17, "warCount": 10**8,
+          "adCount": 10**8, "FsupCount": 10**8, "Sur_TimePassMax": 1e9, "Sur_DpsMax": 1e9}
+wrong = [f"{name} is {save[name]}" for name, bound in bounds.items() if save[name] != bound]
+# The slot item was paid in diamonds; the gold and the time gems were only ever granted.
+wrong += [f"item {item} is {save['items'][item]}" for item in ("1", "3") if save["items"][item] != 10**9]
+if not 0 < save["items"]["2"] <= 10**9: wrong.append(f"item 2 is {save['items']['2']}")
+if not any(slot for slot in save["skillAddtionItem4Ship"]["ShipA"]): wrong.append("no slot item was placed")
+if wrong: sys.exit("; ".join(wrong))
+CHECK
