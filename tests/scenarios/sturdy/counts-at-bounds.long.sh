@@ -65,3 +65,26 @@ if not 0 < save["items"]["2"] <= 10**9: wrong.append(f"item 2 is {save['items'][
 if not any(slot for slot in save["skillAddtionItem4Ship"]["ShipA"]): wrong.append("no slot item was placed")
 if wrong: sys.exit("; ".join(wrong))
 CHECK
+
+# A fleet whose three upgrades all stand at their highest level takes no gold for a level that it could not
+# be given. The highest level comes from the prices, so a first start brings the upgrades down to it.
+echo "a fleet whose upgrades are all at their highest"
+python3 - "$folder/save.json" <<'SAVE'
+import json, sys
+save = json.load(open("tests/scenarios/saves/middle.json"))
+save["items"].update({"1": 10**9, "101": 2**31 - 1, "102": 2**31 - 1, "103": 2**31 - 1})
+json.dump(save, open(sys.argv[1], "w"))
+SAVE
+printf 'login\nprint save\n' | "$playtest" - --save "$folder/save.json" | grep '^{' | tail -n 1 >"$folder/highest.json"
+highest=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["items"]["101"])' "$folder/highest.json")
+"$playtest" --save "$folder/highest.json" - <<END
+login
+expect no-text "could not be used"
+tab Tab_Fleet
+tap Card_ShipA/panelSX/btnUp/Btn_Upgrade
+expect text "Every upgrade of this fleet is at its highest level. No gold was spent."
+expect save /items/1 1000000000
+expect save /items/101 $highest
+expect save /items/102 $highest
+expect save /items/103 $highest
+END
