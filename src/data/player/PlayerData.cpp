@@ -1,10 +1,9 @@
 #include "data/player/PlayerData.h"
 
-#include "data/player/SaveBounds.h"
-
 #include <algorithm>
 #include <limits>
 
+#include "data/player/SaveBounds.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "framework/util/Utils.h"

@@ -10,7 +10,8 @@ namespace starwake {
 
 /// The largest counts that a save may hold. The save's reader keeps every count within them, and play
 /// stops at them, so that a save that only ever played never opens as repaired. Each is far beyond what a
-/// player reaches, and small enough that a price worked out from one stays within an int.
+/// player reaches, and small enough that a price worked out from one stays within an int; where several are
+/// summed, the sum saturates.
 namespace SaveBounds {
 
 constexpr std::int64_t mostPlayTime = 100LL * 365 * 24 * 3600;  // seconds
