@@ -66,6 +66,34 @@ if not any(slot for slot in save["skillAddtionItem4Ship"]["ShipA"]): wrong.appen
 if wrong: sys.exit("; ".join(wrong))
 CHECK
 
+# A purchase whose diamonds the wallet cannot hold is paid out once, up to the bound, and the order is kept
+# as paid: the next start grants nothing more, and a second tap buys nothing.
+echo "diamonds bought with a full wallet"
+"$playtest" --data-dir "$folder/data" --host tests/scenarios/store/selling-host.json - <<'END' | tee "$folder/printed"
+login
+tab Tab_Store
+tap Tab_Offers
+double-tap Btn_Order:3
+until widget UI_ItemGet/Btn_OK 10
+tap UI_ItemGet/Btn_OK
+wait 0.5
+expect text "Your Diamonds reached the most that can be held, 1,000,000,000."
+print save
+END
+"$playtest" --data-dir "$folder/data" --host tests/scenarios/store/selling-host.json - <<'END' | tee -a "$folder/printed"
+login
+expect no-text "could not be used"
+expect save /items/2 1000000000
+print save
+END
+python3 - "$folder/printed" <<'CHECK'
+import json, sys
+saves = [json.loads(line) for line in open(sys.argv[1]) if line.startswith("{")]
+for save in saves:
+    orders = [order for order in save["payOrder"].values() if order["rewardVos"]]
+    if len(orders) != 1 or orders[0]["state"] != 1: sys.exit(f"the orders are {orders}")
+CHECK
+
 # A fleet whose three upgrades all stand at their highest level takes no gold for a level that it could not
 # be given. The highest level comes from the prices, so a first start brings the upgrades down to it.
 echo "a fleet whose upgrades are all at their highest"
