@@ -53,13 +53,17 @@ const char* nameKeyOf(ItemID item) {
 /// be. The dialog lies under the pop-up of what was received, and is read once that is closed.
 void tellFilledItems() {
     if (!PlayerData::curr) return;
-    std::string names;
+    std::vector<std::string> filled;
     for (const ItemID item : PlayerData::curr->takeFilledItems()) {
-        const char* key = nameKeyOf(item);
-        if (!key) continue;
-        names = names.empty() ? localText(key) : localText("Store_ItemsJoined", names, localText(key));
+        if (const char* key = nameKeyOf(item)) filled.push_back(localText(key));
     }
-    if (names.empty()) return;
+    if (filled.empty()) return;
+    // "Gold", "Gold and Diamonds", "Gold, Diamonds and Time Gems"
+    std::string names = filled.front();
+    for (std::size_t i = 1; i < filled.size(); ++i) {
+        const bool last = i + 1 == filled.size();
+        names = localText(last ? "Store_ItemsJoined" : "Store_ItemsListed", names, filled[i]);
+    }
     broadcast({.name = Evts::UI_Dig_Common_Show,
                .dataStr = localText("Store_ItemsFull", names, SaveBounds::mostOfAnItem)});
 }

@@ -36,9 +36,6 @@ tab Tab_Fleet
 tap Slot1/EmptyPanel/BtnEmptyReflush
 wait 1
 tap Card1
-tap Card2
-tap Card3
-tap Card4
 tap okBtn
 wait 1
 start survival
