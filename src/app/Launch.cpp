@@ -15,6 +15,7 @@
 #include "data/player/SaveLoadManager.h"
 #include "engine/Core.h"
 #include "engine/render/Display.h"
+#include "engine/system/Crypto.h"
 #include "engine/system/Files.h"
 #include "engine/system/FolderLock.h"
 #include "engine/system/Settings.h"
@@ -242,6 +243,71 @@ ContentFaults checkApart(const std::function<bool(const std::string&)>& allowed)
     return {*count, report.substr(end + 1)};
 }
 
+/// Where the data folder keeps the digest of the last content that passed the check.
+constexpr std::string_view checkedContentFile = "content-checked";
+
+/// The content's files, names and bytes, and the program that checks them, in one digest: the same digest
+/// gets the same verdict. None when a file cannot be read or is beyond what the check reads; the check
+/// then runs and says why.
+std::optional<std::string> contentDigest() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    const auto programSize = fs::file_size(program, error);
+    if (error) return std::nullopt;
+    const auto programTime = fs::last_write_time(program, error);
+    if (error) return std::nullopt;
+    // The platform and the language too, in case a check reads them.
+    std::string summary = formatText(
+        "{0}\n{1}\n{2}\n{3}\n{4}\n", program.string(), programSize, programTime.time_since_epoch().count(),
+        static_cast<int>(application().platform), static_cast<int>(application().language));
+
+    std::vector<std::pair<std::string, fs::path>> files;
+    const fs::path& folder = Assets::folder();
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error) && !error)
+            files.emplace_back(fs::relative(entry->path(), folder, error).generic_string(), entry->path());
+        if (error) return std::nullopt;
+    }
+    if (error) return std::nullopt;
+    std::ranges::sort(files);
+    for (const auto& [name, path] : files) {
+        try {
+            summary +=
+                formatText("{0}\n{1}\n", name, crypto::md5Hex(readFileWithin(path, Assets::largestFile)));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return crypto::md5Hex(summary);
+}
+
+std::string lastPassedDigest(const fs::path& file) {
+    try {
+        return std::string(trimmed(readFileWithin(file, 64)));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+/// A failed write only costs the next start a full check.
+void rememberPassedDigest(const fs::path& file, const std::string& digest) {
+    const fs::path written = fs::path(file).concat(".new");
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << digest << '\n';
+        if (!out.flush()) {
+            std::error_code ignored;
+            fs::remove(written, ignored);
+            return;
+        }
+    }
+    std::error_code error;
+    fs::rename(written, file, error);
+    if (error) fs::remove(written, error);
+}
+
 // The game starts from the boot scene, which it finds by name.
 const ContentCheck scenes("the scenes", [] {
     if (!Assets::findTemplate(bootScene)) logError("{0} is missing, and the game starts from it", bootScene);
@@ -380,8 +446,17 @@ void prepareEngine(const LaunchOptions& options) {
 }
 
 void refuseDamagedContent(const std::function<bool(const std::string&)>& allowed) {
+    // Content that passed stays passed while neither a byte of it nor the program changes, so a start
+    // after a start skips the check's half second. A check that allows faults leaves no verdict.
+    const fs::path& data = application().dataFolder;
+    const fs::path verdict = data.empty() || allowed ? fs::path() : data / checkedContentFile;
+    const std::optional<std::string> digest = verdict.empty() ? std::nullopt : contentDigest();
+    if (digest && lastPassedDigest(verdict) == *digest) return;
     const ContentFaults faults = checkApart(allowed);
-    if (faults.count == 0) return;
+    if (faults.count == 0) {
+        if (digest) rememberPassedDigest(verdict, *digest);
+        return;
+    }
     const std::string folder = printableText(Assets::folder().string(), std::string::npos);
     const std::string more = faults.count > 1 ? formatText(" (and {0} more)", faults.count - 1) : "";
     const std::string moreInChinese = faults.count > 1 ? formatText("（另有 {0} 处）", faults.count - 1) : "";

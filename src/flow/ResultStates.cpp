@@ -2,6 +2,7 @@
 
 #include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
+#include "data/player/SaveBounds.h"
 #include "driver/GameCtrl.h"
 #include "driver/T_FsmMgr.h"
 #include "flow/StateSteps.h"
@@ -38,7 +39,7 @@ void ResultState::recordKills() const {
     PlayerData& player = *PlayerData::curr;
     const auto kills = evtParams->Get<std::int64_t>("killCount");
     player.SetMaxKillsOnShot(evtParams->Get<int>("maxKillsOnShot"));
-    player.allKill = addSaturating(player.allKill, kills);
+    player.allKill = addUpTo(player.allKill, kills, SaveBounds::mostKills);
     player.Save();
 }
 

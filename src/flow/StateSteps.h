@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/player/PlayerData.h"
+#include "data/player/SaveBounds.h"
 #include "framework/ui/UIIniter.h"
 #include "ui_menu/start/UICtrl_Waiting.h"
 
@@ -25,7 +26,7 @@ inline constexpr const char* unfinishedWarDroppedKey = "unfinishedWarDropped";
 
 /// Counts a rewarded advert that the host has confirmed.
 inline void countAdvert() {
-    PlayerData::curr->adCount = addSaturating(PlayerData::curr->adCount, 1);
+    PlayerData::curr->adCount = addUpTo(PlayerData::curr->adCount, 1, SaveBounds::mostTimes);
     PlayerData::curr->Save();
 }
 

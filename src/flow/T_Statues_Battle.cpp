@@ -5,6 +5,7 @@
 #include "combat/registry/UnitRegiterMgr.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MainCfg.h"
+#include "data/player/SaveBounds.h"
 #include "data/services/ShipInfoServices.h"
 #include "driver/T_FsmMgr.h"
 #include "engine/audio/Audio.h"
@@ -392,7 +393,7 @@ void T_Statues_Battle::Try2Win(Handle<GunShipCtrl> ship) const {
 // A win also overrules a loss that is still on screen: after a revive there would be no boss left to kill.
 void T_Statues_Battle::onStageWon() {
     if (std::exchange(outcome_, Outcome::Won) == Outcome::Won) return;
-    PlayerData::curr->battleRankLv = addSaturating(PlayerData::curr->battleRankLv, 1);
+    PlayerData::curr->battleRankLv = addUpTo(PlayerData::curr->battleRankLv, 1, SaveBounds::mostRank());
     PlayerData::curr->Save();
     uICtrl_BattleWarUI->LeaveWar(UICtrl_BattleWarUI::leaveSeconds, StageResult::Win);
     ForceAllEmenyDead();

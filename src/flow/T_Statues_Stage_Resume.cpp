@@ -3,6 +3,7 @@
 #include "combat/movement/ShipMover_Leader.h"
 #include "combat/units/GunShipCtrl.h"
 #include "data/player/PlayerData.h"
+#include "data/player/SaveBounds.h"
 #include "driver/T_FsmMgr.h"
 #include "flow/StateSteps.h"
 #include "flow/T_Statues_Stage.h"
@@ -19,7 +20,7 @@ void T_Statues_Stage::SaveStageData() {
     player.wartemp_stageNo = stage->stageNo;
     player.wartemp_currWaveIdx = stage->tempData.CurrWaveIdx - 1;
     player.wartemp_lv = stage->tempDataPlayer.CurrLv;
-    player.wartemp_exp = stage->tempDataPlayer.CurrExp;
+    player.wartemp_exp = std::min(stage->tempDataPlayer.CurrExp, SaveBounds::mostOfAnItem);
     if (!player.wartemp_hadSkillId) player.wartemp_hadSkillId.emplace();
     std::ranges::copy(skillDomainP->GetHadIdsList(), std::back_inserter(*player.wartemp_hadSkillId));
     player.wartemp_MShipCount = playerLeaderShip->GetLiveShipCount(ShipType::M);
@@ -27,7 +28,7 @@ void T_Statues_Stage::SaveStageData() {
     player.wartemp_SpoilsByWar = stage->tempDataPlayer.mSpoilsByWar;
     player.wartemp_FleetType = player.mFleetType;
     player.wartemp_FleetFormationType = player.mFleetFormationType;
-    player.wartemp_Hp = playerShip->Killable_->life;
+    player.wartemp_Hp = std::min(playerShip->Killable_->life, SaveBounds::mostOfAnItem);
     player.Save();
     logInfo("保存战斗:{0}", player.wartemp_currWaveIdx);
 }

@@ -4,6 +4,7 @@
 #include "combat/units/GunShipCtrl.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerData.h"
+#include "data/player/SaveBounds.h"
 #include "driver/T_FsmMgr.h"
 #include "flow/StateSteps.h"
 #include "framework/audio/SoundMgr.h"
@@ -159,7 +160,7 @@ void WarState::closeWar() {
     Time::setScale(1);
 
     PlayerData& player = *PlayerData::curr;
-    player.warCount = addSaturating(player.warCount, 1);
+    player.warCount = addUpTo(player.warCount, 1, SaveBounds::mostTimes);
     player.ClearTemp();
     player.ClearWarTemp();
     player.Save();

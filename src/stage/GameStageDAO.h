@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/player/SaveBounds.h"
 #include "framework/config/Csv.h"
 #include "stage/WaveDAO.h"
 
@@ -230,7 +231,7 @@ public:
     /// Answers the new total.
     int AddItem(ItemID itemId, int count) {
         int& held = tempDataPlayer.mSpoilsByWar[itemId];
-        return held = addSaturating(held, count);
+        return held = addUpTo(held, count, SaveBounds::mostOfAnItem);
     }
     int CountTotalItem(ItemID itemId) { return tempDataPlayer.mSpoilsByWar[itemId]; }
     void ClearItem();

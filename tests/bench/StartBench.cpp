@@ -32,10 +32,17 @@ void StartToTitleScreen(benchmark::State& state) {
             Window::offscreen().draw();
         }
     });
+    // A start after one that passed finds the same content and skips the check.
+    std::filesystem::create_directories(application().dataFolder);
+    refuseDamagedContent();
+    const auto before = std::chrono::steady_clock::now();
+    refuseDamagedContent();
+    const double checkingAgain =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
     state.SetLabel(
-        formatText("{0:F2} s of frames and {1:F2} s of work, {2:F2} s of it the content check "
-                   "(target: under {3} s)",
-                   Time::real(), work / 1000, checking, longestStart));
+        formatText("{0:F2} s of frames and {1:F2} s of work, {2:F2} s of it the content check, which takes "
+                   "{3:F2} s on a start after one that passed (target: under {4} s)",
+                   Time::real(), work / 1000, checking, checkingAgain, longestStart));
 }
 BENCHMARK(StartToTitleScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,14 @@
 #include "data/player/PlayerData.h"
 
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <locale>
 
 #include "BuildSettings.h"
+#include "data/player/SaveBounds.h"
+#include "data/player/SaveCheck.h"
 #include "data/player/SaveLoadManager.h"
 #include "data/services/TributeSerivce.h"
 #include "engine/system/Settings.h"
@@ -758,6 +761,75 @@ TEST_F(PlayerDataTest, CountersStopAtTheirLimits) {
     EXPECT_EQ(addSaturating(-3, 5), 2);
 }
 
+TEST(SaveBoundsTest, AddsStopAtTheirBound) {
+    constexpr int most = SaveBounds::mostTimes;
+    struct Case {
+        int count, amount, sum;
+    };
+    for (const Case& add : std::initializer_list<Case>{
+             {most - 1, 1, most},
+             {most, 1, most},
+             {most - 1, 5, most},
+             {0, INT_MAX, most},
+             {INT_MAX, INT_MAX, INT_MAX},  // a count beyond the bound is never lowered by adding
+             {most + 10, 1, most + 10},
+             {5, 0, 5},
+             {5, -3, 2},  // taking away is not bounded here
+             {most, -most, 0},
+         }) {
+        SCOPED_TRACE(formatText("{0} + {1}", add.count, add.amount));
+        EXPECT_EQ(addUpTo(add.count, add.amount, most), add.sum);
+    }
+    constexpr std::int64_t kills = SaveBounds::mostKills;
+    EXPECT_EQ(addUpTo(kills - 1, std::int64_t{2}, kills), kills);
+    EXPECT_EQ(addUpTo(kills, std::int64_t{LLONG_MAX}, kills), kills);
+    EXPECT_EQ(addUpTo(std::int64_t{7}, std::int64_t{8}, kills), 15);
+
+    constexpr float longest = SaveBounds::mostSurvival;
+    EXPECT_EQ(recordUpTo(longest, 5, longest), longest);
+    EXPECT_EQ(recordUpTo(10, 2e9f, longest), longest);
+    EXPECT_EQ(recordUpTo(10, 20, longest), 20);
+    EXPECT_EQ(recordUpTo(10, std::nanf(""), longest), 10);
+}
+
+/// Every source of a count goes through the adds that stop at the save's bounds, so that a save at them opens
+/// untouched after any amount of play; a payment cut short is still paid once.
+TEST_F(PlayerDataTest, PlayStopsCountsWhereTheSaveBoundsThem) {
+    PlayerData& player = logIn();
+    player.items[static_cast<int>(ItemID::Gold)] = SaveBounds::mostOfAnItem - 100;
+    EXPECT_EQ(player.AddItem(ItemID::Diamond, 5), 5);
+    EXPECT_TRUE(player.takeFilledItems().empty());
+    EXPECT_EQ(player.AddItem(ItemID::Gold, 40), SaveBounds::mostOfAnItem - 60);
+    EXPECT_TRUE(player.takeFilledItems().empty()) << "a grant that fits fills nothing";
+    EXPECT_EQ(player.AddItem(ItemID::Item_ShipA_Speed, INT_MAX), SaveBounds::mostUpgrades());
+
+    PayOrderRecordVo order("gold", PayOrderState::Ing);
+    order.AddItem(ItemID::Gold, 15000);
+    const std::string id = player.SavePayOrder(order);
+    EXPECT_EQ(player.grantOrder(id).size(), 1u);
+    EXPECT_TRUE(player.grantOrder(id).empty());
+    EXPECT_EQ(player.GetOrderByOrderId(id).state, PayOrderState::Success);
+    EXPECT_EQ(player.GetItemCount(ItemID::Gold), SaveBounds::mostOfAnItem);
+    EXPECT_EQ(player.AddItem(ItemID::Gold, 1), SaveBounds::mostOfAnItem);
+    EXPECT_THAT(player.takeFilledItems(), ElementsAre(ItemID::Item_ShipA_Speed, ItemID::Gold));
+    EXPECT_TRUE(player.takeFilledItems().empty()) << "told once";
+    EXPECT_EQ(player.AddItem(ItemID::Gold, -5), SaveBounds::mostOfAnItem - 5);
+
+    player.SetMaxKillsOnShot(LLONG_MAX);
+    EXPECT_EQ(player.MaxKillsOnShot, SaveBounds::mostKills);
+    player.playTimeLen = SaveBounds::mostPlayTime - 1;
+    runSeconds(3);
+    player.Save();
+    EXPECT_EQ(player.playTimeLen, SaveBounds::mostPlayTime);
+
+    PlayerData::curr.reset();
+    PlayerData& reloaded = logIn();
+    EXPECT_FALSE(PlayerData::loadNotice.has_value());
+    EXPECT_EQ(reloaded.GetItemCount(ItemID::Gold), SaveBounds::mostOfAnItem - 5);
+    EXPECT_EQ(reloaded.playTimeLen, SaveBounds::mostPlayTime);
+    EXPECT_TRUE(SaveCheck::repairRecord(reloaded).empty());
+}
+
 /// Numbers as some locales write them: a decimal comma and points between groups of three digits.
 struct CommaDecimals : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
@@ -803,7 +875,7 @@ TEST_F(PlayerDataTest, SaveCountsWholeSecondsAndSurvivesItsListeners) {
 
 TEST_F(PlayerDataTest, ItemCountsStayWithinBounds) {
     PlayerData& player = logIn();
-    EXPECT_EQ(player.AddItem(ItemID::Gold, INT_MAX), INT_MAX);
+    EXPECT_EQ(player.AddItem(ItemID::Gold, INT_MAX), SaveBounds::mostOfAnItem);
     EXPECT_EQ(player.AddItem(ItemID::Gold, INT_MIN), 0);
     EXPECT_EQ(player.AddItem(ItemID::Diamond, -5), 0);
     EXPECT_THAT(player.items.keys(), ElementsAre(1, 3));

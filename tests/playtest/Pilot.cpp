@@ -122,6 +122,8 @@ public:
 
 private:
     void answerDialog() {
+        // A player reads the whole dialog before choosing.
+        if (Pointer::isAnythingSettling()) return;
         const std::vector<Reachable> controls = reachableControls();
         if (pickSkill(controls) || pickRule(controls)) return;
         for (const std::string_view method : dialogAnswers) {

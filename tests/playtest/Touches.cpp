@@ -17,6 +17,9 @@ constexpr Vec2 aims[] = {{0.5f, 0.5f},   {0.5f, 0.15f},  {0.5f, 0.85f},  {0.15f,
                          {0.05f, 0.05f}, {0.95f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}};
 /// Long enough for the bus to deliver what a tap sent, and for the answer to be laid out.
 constexpr int framesAfterGesture = 3;
+std::optional<Vec2> marked;
+/// The longest a tap waits for its widget to finish coming into view, in real seconds.
+constexpr float settlingSeconds = 1.5f;
 
 struct Visible {
     Handle<Node> node;
@@ -42,7 +45,7 @@ std::optional<Vec2> aimAt(const Visible& target) {
     const Node& node = *target.node;
     const auto presses = [&](Vec2 point, auto related) {
         const Handle<Control> control = Pointer::controlAt(point);
-        return control && control->interactable && related(control->node());
+        return control && control->interactable && !Pointer::isSettlingAt(point) && related(control->node());
     };
     const auto own = [&](Vec2 point) {
         return presses(point, [&](const Node& other) { return node.isInside(other); });
@@ -53,8 +56,9 @@ std::optional<Vec2> aimAt(const Visible& target) {
 
     if (const Handle<Control> control = node.get<Control>(); control && control->takesHits()) {
         if (!control->interactable) return std::nullopt;
-        const auto point =
-            firstAim(target.area, [&](Vec2 aim) { return Pointer::controlAt(aim) == control; });
+        const auto point = firstAim(target.area, [&](Vec2 aim) {
+            return Pointer::controlAt(aim) == control && !Pointer::isSettlingAt(aim);
+        });
         // A scroll view may be covered by its own rows, through which it is dragged.
         return point || !control.as<ScrollView>() ? point : firstAim(target.area, inner);
     }
@@ -63,6 +67,15 @@ std::optional<Vec2> aimAt(const Visible& target) {
         if (const std::optional<Vec2> point = aimAt(below)) return point;
     }
     return firstAim(target.area, own);
+}
+
+std::vector<Visible> nodesNamed(std::string_view widget);
+
+/// Whether one of the widgets of that name is on screen but still coming into view.
+bool isSettling(std::string_view widget) {
+    return std::ranges::any_of(nodesNamed(widget), [](const Visible& visible) {
+        return !visible.area.isEmpty() && Pointer::isSettlingAt(visible.area.center());
+    });
 }
 
 std::vector<Visible> nodesNamed(std::string_view widget) {
@@ -76,6 +89,11 @@ std::vector<Visible> nodesNamed(std::string_view widget) {
 
 Vec2 requireWidget(std::string_view widget) {
     if (const std::optional<Vec2> point = findWidget(widget)) return *point;
+    // What has just come into view takes no press for a moment; a player waits for it to be shown.
+    for (const float end = Time::real() + settlingSeconds; Time::real() < end && isSettling(widget);) {
+        stepFrame();
+        if (const std::optional<Vec2> point = findWidget(widget)) return *point;
+    }
     const std::vector<Visible> named = nodesNamed(widget);
     if (named.empty()) fail("no widget {0} is on screen", widget);
     const Handle<Node> front = Pointer::topHitAt(named.front().area.center());
@@ -84,6 +102,8 @@ Vec2 requireWidget(std::string_view widget) {
 
 /// A point at which a finger meets the widget's control, which must be grey: a tap there is refused.
 Vec2 requireGreyWidget(std::string_view widget) {
+    for (const float end = Time::real() + settlingSeconds; Time::real() < end && isSettling(widget);)
+        stepFrame();
     for (const Visible& candidate : nodesNamed(widget)) {
         Handle<Control> control;
         for (Handle<Node> node = candidate.node; node && !control; node = node->parent()) {
@@ -173,6 +193,20 @@ const Step steps[] = {
     {"expect no-widget",
      [](const Words& words) {
          if (findWidget(words.rest(0))) fail("the widget can be pressed");
+     }},
+    {"until shown",
+     [](const Words& words) {
+         constexpr float usualLimit = 30;
+         const auto shown = [&] { return !nodesNamed(words.text(0)).empty(); };
+         if (!runUntil(shown, words.numberOr(1, usualLimit))) fail("{0} was not shown", words.text(0));
+     }},
+    // Where a widget is now, for a finger that a player aims from what the screen showed a moment ago.
+    {"mark", [](const Words& words) { marked = requireWidget(words.rest(0)); }},
+    {"press mark",
+     [](const Words& words) {
+         if (!marked) fail("nothing is marked");
+         pressAt(*marked, words.number(0));
+         settle();
      }},
     {"until widget",
      [](const Words& words) {

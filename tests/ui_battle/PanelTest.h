@@ -42,6 +42,8 @@ protected:
               .dataObj_5 = buffId});
     }
 
+    static constexpr int mostFramesToSettle = 120;
+
     static void touch(TouchPhase phase, Vec2 point) {
         Input::feedTouch(1, phase, point);
         runFrames(3);
@@ -52,6 +54,8 @@ protected:
     static void tap(std::string_view widget) {
         runFrame();
         const Vec2 point = centerOf(*Scene::findNode(widget));
+        // As a player does, it waits for what has just opened to be shown in full.
+        for (int frame = 0; frame < mostFramesToSettle && Pointer::isSettlingAt(point); ++frame) runFrame();
         touch(TouchPhase::Began, point);
         touch(TouchPhase::Ended, point);
     }

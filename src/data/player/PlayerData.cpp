@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/player/SaveBounds.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "framework/util/Utils.h"
@@ -22,7 +23,13 @@ int saturated(std::int64_t count) {
 int PlayerData::AddItem(int itemId, int g) {
     if (g <= 0 && !items.contains(itemId)) return 0;
     int& count = items[itemId];
-    count = saturated(std::int64_t{count} + g);
+    if (g <= 0) return count = saturated(std::int64_t{count} + g);
+    const int most = SaveBounds::mostOfItem(itemId);
+    const int before = count;
+    count = addUpTo(std::max(count, 0), g, most);
+    const auto item = static_cast<ItemID>(itemId);
+    if (count - std::max(before, 0) < g && std::ranges::find(filledItems_, item) == filledItems_.end())
+        filledItems_.push_back(item);
     return count;
 }
 
@@ -47,7 +54,7 @@ int PlayerData::GetStageTotalStar() const {
 }
 
 void PlayerData::SetMaxKillsOnShot(std::int64_t newKillCount) {
-    MaxKillsOnShot = std::max(MaxKillsOnShot, newKillCount);
+    MaxKillsOnShot = std::max(MaxKillsOnShot, std::min(newKillCount, SaveBounds::mostKills));
 }
 
 std::vector<std::string> PlayerData::GetSkillHad(const std::string& shipId) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/GzType.h"
@@ -166,9 +167,13 @@ public:
 
     // Items and records
 
-    /// Answers the new count, which stays between 0 and the largest int.
+    /// Answers the new count, which stays between 0 and the most that a player may hold of the item. A
+    /// grant that would pass that gives up to it, and the item is remembered for `takeFilledItems`.
     int AddItem(int itemId, int g);
     int AddItem(ItemID itemId, int g) { return AddItem(static_cast<int>(itemId), g); }
+    /// The items of which a grant since the last call gave less than it named, because the player came to
+    /// hold the most there may be; in the order they filled, for the player to be told once.
+    std::vector<ItemID> takeFilledItems() { return std::exchange(filledItems_, {}); }
     int GetItemCount(int itemId) const { return items.valueOr(itemId); }
     int GetItemCount(ItemID itemId) const { return GetItemCount(static_cast<int>(itemId)); }
     /// Whether the player is free of adverts. Consumes nothing.
@@ -277,6 +282,7 @@ private:
     int daysSinceFirstLogin(DateTime now) const;
 
     bool detached_ = false;
+    std::vector<ItemID> filledItems_;
 };
 
 /// The summary of a player that the host gets after every save.

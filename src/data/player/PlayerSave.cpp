@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/player/LastingProgress.h"
+#include "data/player/SaveBounds.h"
 #include "data/player/SaveCheck.h"
 #include "data/player/SaveLoadManager.h"
 #include "engine/Core.h"
@@ -844,7 +845,7 @@ void PlayerData::storeSave(const std::string& userId, std::string encrypted) {
 void PlayerData::Save() {
     if (detached_) return;
     const auto played = static_cast<std::int64_t>(Time::real() - recordGameTime);
-    if (played > 0 && playTimeLen <= std::numeric_limits<std::int64_t>::max() - played) playTimeLen += played;
+    if (played > 0) playTimeLen = addUpTo(playTimeLen, played, SaveBounds::mostPlayTime);
     storeSave(userId, GetEncryptJson());
     recordGameTime = Time::real();  // the time that the write took is not play
     runLogged("PlayerData.onSavedEvt", [this] { onSavedEvt(*this); });

@@ -2,56 +2,18 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <vector>
 
 #include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
+#include "data/player/SaveBounds.h"
 #include "engine/system/Strings.h"
 
 // The rules that need no more than the player's record and the main configuration.
 namespace starwake {
 namespace {
 
-// The largest counts that a save may hold. Each is far beyond what a player reaches, and small enough that
-// a price worked out from one stays within an int; where several are summed, the sum saturates.
-constexpr std::int64_t mostPlayTime = 100LL * 365 * 24 * 3600;  // seconds
-constexpr std::int64_t mostKills = 100'000'000'000'000'000;
-constexpr int mostTimes = 100'000'000;       // wars, adverts, slot items placed, gifts claimed
-constexpr int mostOfAnItem = 1'000'000'000;  // of a currency or any other item
-constexpr int mostDay = 100'000;             // days after the first login
-constexpr float mostSurvival = 1e9f;         // seconds, or damage per second
-
-/// The most levels of one upgrade of a fleet that a save may hold, from the upgrade prices. The three
-/// upgrades of a fleet share one price, which rises with each level of any of them, and each purchase draws
-/// one of the three at even odds. All the gold that a save may hold buys a fleet so many levels from none;
-/// one upgrade's share of an even draw of them stays within a third of them and six standard deviations.
-/// The limit matters for play: a fleet whose speed alone is far above it outruns its escorts and the enemy.
-int mostUpgrades() {
-    UpdateFeet prices = MainCfg::instance ? MainCfg::instance->updateFeet : UpdateFeet();
-    // Free upgrades would tell nothing: the default prices stand in for them.
-    if (prices.goldCost <= 0 && prices.goldCostK <= 0) prices = UpdateFeet();
-    const double base = std::max(prices.goldCost, 0);
-    const double step = std::max(prices.goldCostK, 0);
-    // n levels cost n * base + step * n * (n - 1) / 2 gold.
-    const double gold = mostOfAnItem;
-    double levels = gold / base;
-    if (step > 0) {
-        const double b = base - step / 2;
-        levels = (-b + std::sqrt(b * b + 2 * step * gold)) / step;
-    }
-    levels = std::floor(std::min(levels, gold));
-    const double share = levels / 3 + 6 * std::sqrt(levels * 2 / 9);
-    return static_cast<int>(std::clamp(std::ceil(share), 1.0, std::max(levels, 1.0)));
-}
-
-/// The highest rank that a save may hold, from the battle settings. The strongest fleets, every upgrade at
-/// its bound, take little more than five times the flagship's life at rank 0 in ten minutes, and six with a
-/// revival's ninety seconds more. A save at the bound still plays its battles to their end.
-int mostRank() {
-    return mostBattleRank(MainCfg::instance ? MainCfg::instance->battleCfg.warEmeny.bossHpK
-                                            : WarCfgEmenyBattle().bossHpK);
-}
+using namespace SaveBounds;
 
 /// Ships of one kind in a fleet: never more than a fleet holds.
 int mostShipsOfAKind() {
@@ -81,14 +43,6 @@ bool isMember(E value) {
 
 bool isDate(const std::string& text) {
     return DateTime::tryParse(text).has_value();
-}
-
-bool isUpgrade(int item) {
-    const auto upgrade = [item](const auto& items) {
-        return std::ranges::count(items, static_cast<ItemID>(item)) > 0;
-    };
-    return upgrade(FleetUtils::FleetSpeedItem) || upgrade(FleetUtils::FleetHpItem) ||
-           upgrade(FleetUtils::FleetExpItem);
 }
 
 /// Drops the entries of a map that `bad` picks.
@@ -124,10 +78,7 @@ void repairCounts(PlayerData& p, SaveFindings& findings) {
     keepWithin(p.killCount4Gift, 0, mostSpent, 0, "killCount4Gift", findings);
     // A count below zero goes, as a new player holds none; one above its bound stops there.
     dropEntries(p.items, "items", findings, [](int, int count) { return count < 0; });
-    const int upgrades = mostUpgrades();
-    for (auto& [item, count] : p.items) {
-        keepWithin(count, 0, isUpgrade(item) ? upgrades : mostOfAnItem, 0, "items", findings);
-    }
+    for (auto& [item, count] : p.items) keepWithin(count, 0, mostOfItem(item), 0, "items", findings);
     const auto outOfDays = [](int day) { return day < 0 || day > mostDay; };
     if (std::erase_if(p.GetedDayGift, outOfDays) > 0)
         findings.add("GetedDayGift", "GetedDayGift held days out of range");
@@ -242,7 +193,7 @@ const SaveCheck unfinishedWar(SaveCheck::Scope::UnfinishedWar, checkUnfinishedWa
 }  // namespace
 
 int mostBattleRank(float bossHpK) {
-    constexpr int mostRanks = 100'000'000;  // one for each war
+    constexpr int mostRanks = mostTimes;  // one for each war
     // A flagship that does not grow can be beaten at every rank.
     if (!(bossHpK > 0)) return mostRanks;
     // The battle works out the flagship's life in floats: the rank found is the last that they let through.

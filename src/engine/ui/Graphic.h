@@ -56,6 +56,8 @@ public:
 
     static void describe(Schema<Appear>& s);
     void adjust(PaintStyle& style) const override;
+    /// Real seconds since it was drawn in full; negative while it is still coming in.
+    float shownInFullFor() const { return shownFor_ - seconds; }
     void onEnable() override { shownFor_ = 0; }
     void lateUpdate() override;
 

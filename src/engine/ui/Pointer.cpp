@@ -42,6 +42,19 @@ Handle<Control> nearestControl(Handle<Node> node, Accepts accepts) {
     return {};
 }
 
+bool isSettling(const Appear& appear) {
+    return appear.isLive() && appear.shownInFullFor() < Pointer::settleSeconds;
+}
+
+bool isSettling(Handle<Node> node) {
+    for (; node; node = node->parent()) {
+        if (std::ranges::any_of(node->getAll<Appear>(),
+                                [](const auto& appear) { return isSettling(*appear); }))
+            return true;
+    }
+    return false;
+}
+
 Handle<Control> pressTarget(Handle<Node> hit) {
     return nearestControl(hit, [](const Control& control) { return control.takesHits(); });
 }
@@ -53,7 +66,7 @@ void send(Handle<Control> control, void (Control::*hook)(const PointerEvent&), P
 void beginPress(const Touch& touch) {
     const Handle<Node> hit = Pointer::topHitAt(touch.position);
     if (!hit) return;
-    Handle<Control> target = pressTarget(hit);
+    Handle<Control> target = isSettling(hit) ? nullptr : pressTarget(hit);
     Handle<Control> refused;
     if (target && !target->interactable) refused = std::exchange(target, {});
     // A control follows one finger at a time.
@@ -155,6 +168,16 @@ Handle<Node> Pointer::topHitAt(Vec2 screenPoint) {
 
 Handle<Control> Pointer::controlAt(Vec2 screenPoint) {
     return pressTarget(topHitAt(screenPoint));
+}
+
+bool Pointer::isSettlingAt(Vec2 screenPoint) {
+    return isSettling(topHitAt(screenPoint));
+}
+
+bool Pointer::isAnythingSettling() {
+    return std::ranges::any_of(Scene::findAll<Appear>(), [](const Handle<Appear>& appear) {
+        return isSettling(*appear) && Canvas::shows(appear->node());
+    });
 }
 
 bool Pointer::isFingerOverInterface(int fingerId) {

@@ -18,7 +18,10 @@ struct PointerEvent {
 /// A widget that answers to fingers. A press goes to the nearest control at or above the node that was hit,
 /// and a drag to the nearest that takes drags; if that is another one, the press ends without a click. When
 /// the finger lifts the order is `onRelease`, `onClick`, `onEndDrag`. A tap on a control that is not
-/// interactable gives it `onRefused` alone, so that it may say why it cannot act.
+/// interactable gives it `onRefused` alone, so that it may say why it cannot act. A press on a control that
+/// is still coming into view (under an `Appear` that has not been shown in full for a moment) goes to
+/// nothing: the finger was meant for what lay there before, as when a panel opens by itself under a tap or a
+/// double tap reaches the dialog that its first tap opened.
 class Control : public Component {
 public:
     bool interactable = true;  // if not, it still stops touches but gets no events
@@ -54,6 +57,13 @@ std::vector<Handle<Node>> hitsAt(Vec2 screenPoint);
 Handle<Node> topHitAt(Vec2 screenPoint);
 /// The control that a press there would go to.
 Handle<Control> controlAt(Vec2 screenPoint);
+/// How long something that has come into view must have been shown in full before it takes a press: about the
+/// time a hand needs to see it and stop a tap that was on its way. Real seconds.
+inline constexpr float settleSeconds = 0.3f;
+/// Whether a press there now would be held back because what it meets is still coming into view.
+bool isSettlingAt(Vec2 screenPoint);
+/// Whether anything on screen is still coming into view.
+bool isAnythingSettling();
 
 bool isFingerOverInterface(int fingerId);
 bool isMouseOverInterface();

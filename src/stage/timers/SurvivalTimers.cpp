@@ -7,6 +7,7 @@
 #include "combat/units/MotherShips.h"
 #include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
+#include "data/player/SaveBounds.h"
 #include "framework/fsm/WarTimer.h"
 #include "framework/pool/ObjPool.h"
 #include "stage/AnalysisMgr.h"
@@ -49,8 +50,9 @@ void saveSurvivalRecords() {
     PlayerData& player = *PlayerData::curr;
     const float seconds = WarTimer::now();
     player.Sur_DpsMax =
-        std::max(player.Sur_DpsMax, static_cast<float>(AnalysisMgr::curr->GetTopDps(seconds)));
-    player.Sur_TimePassMax = std::max(player.Sur_TimePassMax, seconds);
+        recordUpTo(player.Sur_DpsMax, static_cast<float>(AnalysisMgr::curr->GetTopDps(seconds)),
+                   SaveBounds::mostSurvival);
+    player.Sur_TimePassMax = recordUpTo(player.Sur_TimePassMax, seconds, SaveBounds::mostSurvival);
     player.Save();
 }
 

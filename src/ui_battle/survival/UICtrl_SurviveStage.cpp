@@ -2,6 +2,7 @@
 
 #include "combat/movement/ShipMover_Leader.h"
 #include "data/player/PlayerData.h"
+#include "data/player/SaveBounds.h"
 #include "framework/fsm/WarTimer.h"
 #include "framework/ui/Sliders.h"
 #include "framework/ui/TextWidgets.h"
@@ -74,7 +75,7 @@ void UICtrl_SurviveStage::UpdateTimePass() {
     txt_TimePassByBoss->SetText(ToTimeFormat(TimeByBoss));
 
     PlayerData& player = *PlayerData::curr;
-    const float total = TimeByBoss + WarTimer::now();
+    const float total = std::min(TimeByBoss + WarTimer::now(), SaveBounds::mostSurvival);
     if (total > player.Sur_TimePassMax) {
         txt_TimePassMax->setText(txt_TimePass->text);
         player.Sur_TimePassMax = total;

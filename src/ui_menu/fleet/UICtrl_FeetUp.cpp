@@ -2,8 +2,10 @@
 
 #include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
+#include "data/player/SaveBounds.h"
 #include "engine/ui/Ui.h"
 #include "framework/audio/SoundSrc.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/Markers.h"
 
 namespace starwake {
@@ -115,6 +117,15 @@ void UICtrl_FeetUp::OnBtnClick(const std::string& shipId) {
     PlayerData& player = *PlayerData::curr;
     const ShipInfo& ship = cardOf(shipId)->model;
     const int price = GetCost(ship);
+    // A level drawn for an upgrade at its most would be paid for and never given.
+    std::vector<ItemID> open;
+    for (const ItemID item : {ship.itemSpeed, ship.itemHP, ship.itemExp}) {
+        if (player.GetItemCount(item) < SaveBounds::mostOfItem(static_cast<int>(item))) open.push_back(item);
+    }
+    if (open.empty()) {
+        broadcast({.name = Evts::UI_Dig_Common_Show, .dataStr = localText("Fleet_UpgradesFull")});
+        return;
+    }
     if (player.GetItemCount(ItemID::Gold) < price) {
         broadcast({.name = Evts::MsgStr_NoItem, .dataObj = ItemID::Gold});
         upSound->PlaySound(noGoldClip);
@@ -122,7 +133,7 @@ void UICtrl_FeetUp::OnBtnClick(const std::string& shipId) {
     }
 
     player.AddItem(ItemID::Gold, -price);
-    const ItemID raised = RandomGetFrom({ship.itemSpeed, ship.itemHP, ship.itemExp});
+    const ItemID raised = RandomGetFrom(open);
     const int level = player.AddItem(raised, 1);
     player.Save();
     upSound->PlaySound(upgradeClip);

@@ -2,6 +2,7 @@
 
 #include "data/config/MainCfg.h"
 #include "data/player/PlayerData.h"
+#include "data/player/SaveBounds.h"
 #include "data/widgets/WalletWidgets.h"
 #include "engine/ui/Ui.h"
 #include "framework/localisation/LocalizationManager.h"
@@ -138,7 +139,7 @@ void UICtrl_SlotItem_B::OnBtn_SlotReflushSkillItem() {
 void UICtrl_SlotItem_B::SaveSkillAddtionItem(const std::string& ship, int slotIdx, SlotContent content) {
     PlayerData& player = *PlayerData::curr;
     player.AddRanSkillItem(ship, slotIdx, std::move(content));
-    player.FsupCount = addSaturating(player.FsupCount, 1);
+    player.FsupCount = addUpTo(player.FsupCount, 1, SaveBounds::mostTimes);
     player.Save();
     mDig_SkillAddInfo->Show(false);
     ResetData();

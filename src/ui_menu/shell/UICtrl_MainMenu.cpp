@@ -2,12 +2,14 @@
 
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerData.h"
+#include "data/player/SaveBounds.h"
 #include "data/services/IapService.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "framework/config/GameProperty.h"
 #include "framework/host/PlatformFuncs.h"
+#include "framework/localisation/LocalizationManager.h"
 #include "framework/ui/ColorConst.h"
 #include "framework/ui/Markers.h"
 #include "stage/GameStageDAO.h"
@@ -33,6 +35,37 @@ constexpr Vec3 topBarSlide{0, 100, 0};
 
 Color ownershipColor(ItemID item) {
     return PlayerData::curr->GetItemCount(item) > 0 ? ColorConst::COLOR_VIP : ColorConst::COLOR_NOVIP;
+}
+
+/// The currencies that a grant can fill; the rest are held one at a time, or bought level by level.
+const char* nameKeyOf(ItemID item) {
+    switch (item) {
+        case ItemID::Gold: return "KEY_Item_Gold_Name";
+        case ItemID::Diamond: return "KEY_Item_Diamond_Name";
+        case ItemID::TimeD: return "KEY_Item_TimeD_Name";
+        case ItemID::Item_BattleShip_M: return "KEY_Item_MotherShips_Name";
+        default: return nullptr;
+    }
+}
+
+/// Tells once, wherever the grant came from (a war's spoils, the store, a gift, a tribute, a code, a
+/// payment), of the currencies that it could not add in full because the player holds the most there may
+/// be. The dialog lies under the pop-up of what was received, and is read once that is closed.
+void tellFilledItems() {
+    if (!PlayerData::curr) return;
+    std::vector<std::string> filled;
+    for (const ItemID item : PlayerData::curr->takeFilledItems()) {
+        if (const char* key = nameKeyOf(item)) filled.push_back(localText(key));
+    }
+    if (filled.empty()) return;
+    // "Gold", "Gold and Diamonds", "Gold, Diamonds and Time Gems"
+    std::string names = filled.front();
+    for (std::size_t i = 1; i < filled.size(); ++i) {
+        const bool last = i + 1 == filled.size();
+        names = localText(last ? "Store_ItemsJoined" : "Store_ItemsListed", names, filled[i]);
+    }
+    broadcast({.name = Evts::UI_Dig_Common_Show,
+               .dataStr = localText("Store_ItemsFull", names, SaveBounds::mostOfAnItem)});
 }
 
 }  // namespace
@@ -78,6 +111,11 @@ void UICtrl_MainMenu::describe(Schema<UICtrl_MainMenu>& s) {
     s.method("OnMute", &UICtrl_MainMenu::OnMute);
 }
 REGISTER_COMPONENT(UICtrl_MainMenu);
+
+void UICtrl_MainMenu::update() {
+    UIIniter::update();
+    tellFilledItems();
+}
 
 void UICtrl_MainMenu::Init() {
     UIIniter::Init();

@@ -72,6 +72,7 @@ public:
 
     void Init() override;
     void OnEvt(RvmMsg& msg) override;
+    void update() override;
 
     /// A tap on a stage leads to the fleet selector, which calls `start` once a fleet is chosen.
     void SetMissionData(const std::vector<StagePtr>& stages, StageClick start);

@@ -218,6 +218,45 @@ TEST_F(PointerTest, AGuardKeepsTheFirstMomentsTapsFromWhatHasJustOpened) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A double tap on a button that opens a dialog, or a tap on its way when a panel opens by itself: the finger
+// was meant for what lay there before. Until the panel has been shown in full for a moment, its controls take
+// no press, and neither does what it covers.
+TEST_F(PointerTest, WhatIsStillComingIntoViewTakesNoPress) {
+    canvas(R"("Under": {"Rect": {"size": 300}, "Button": {}},
+        "Panel": {"active": false, "Rect": {"size": 300}, "Image": {"takesHits": true},
+                  "Appear": {"seconds": 0.2},
+                  "children": {"Confirm": {"Rect": {"size": 100}, "Button": {}}}})");
+    int under = 0;
+    int confirmed = 0;
+    widget<Button>("Under").clicked.add([&] {
+        widget("Panel").node().setActive(true);
+        ++under;
+    });
+    widget<Button>("Confirm").clicked.add([&] { ++confirmed; });
+    Time::setScale(0);  // a dialog often pauses the war; the moment counts real time
+
+    tap(middle);
+    EXPECT_EQ(under, 1);
+    EXPECT_TRUE(Pointer::isSettlingAt(middle));
+    tap(middle);  // the second tap of a double tap
+    runSeconds(0.35f);
+    tap(middle);  // coming in, then shown in full for less than the moment
+    EXPECT_EQ(std::pair(under, confirmed), std::pair(1, 0));
+
+    runSeconds(0.2f);
+    EXPECT_FALSE(Pointer::isSettlingAt(middle));
+    tap(middle);
+    EXPECT_EQ(std::pair(under, confirmed), std::pair(1, 1));
+
+    // Shown again, it is held back afresh.
+    widget("Panel").node().setActive(false);
+    runFrames(1);
+    widget("Panel").node().setActive(true);
+    runFrames(1);
+    tap(middle);
+    EXPECT_EQ(confirmed, 1);
+}
+
 TEST_F(PointerTest, PullingPastTheEndFollowsTheLimit) {
     const struct {
         std::string limit;
