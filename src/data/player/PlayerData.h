@@ -56,9 +56,11 @@ public:
         /// A cloud copy played longer stayed out, as it lacks progress that this save holds: the texts' keys
         /// of the parts it lacks.
         std::vector<std::string> copyLacks;
+        /// The item numbers and counts of a war's spoils that were never claimed, granted at this start.
+        std::vector<std::pair<int, int>> spoilsGranted;
     };
-    /// Set by a load that repaired the save or began anew, or by a cloud copy that took the place of the
-    /// local save; whoever tells the player clears it.
+    /// Set by a load that repaired the save or began anew, by a cloud copy that took the place of the local
+    /// save, or by spoils granted late; whoever tells the player clears it.
     static inline std::optional<LoadNotice> loadNotice;
     /// How the save writes a moment, and a day.
     static constexpr std::string_view timePattern = "yyyy/MM/dd HH:mm:ss";

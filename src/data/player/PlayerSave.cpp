@@ -83,6 +83,8 @@ void grantUnclaimedSpoils(PlayerData& player) {
         if (count <= 0) continue;
         player.AddItem(item, count);
         logInfo("The last war's spoils were not claimed; {0} of item {1} are granted now", count, item);
+        (PlayerData::loadNotice ? *PlayerData::loadNotice : PlayerData::loadNotice.emplace())
+            .spoilsGranted.emplace_back(item, count);
     }
 }
 
@@ -827,7 +829,7 @@ void PlayerData::OverrideSave(const std::string& userId, const std::string& json
         dropSpoilsPaidIn(userId, *cloud.player);
         storeSave(userId, json);
         if (localUnreadable || (local && hasBeenPlayed(*local->player)))
-            loadNotice = LoadNotice{.copyTookOver = true};
+            (loadNotice ? *loadNotice : loadNotice.emplace()).copyTookOver = true;
     } catch (const std::exception& error) {
         logError("{0}", error.what());
         logError("PlayerData.OverrideSave Error..");

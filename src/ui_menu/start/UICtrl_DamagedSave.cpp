@@ -33,15 +33,33 @@ std::string listOf(const std::vector<std::string>& parts) {
     return list + "\n";
 }
 
+/// The spoils granted late, a line each: "Gold +2,835".
+std::string spoilsListOf(const std::vector<std::pair<int, int>>& spoils) {
+    std::string list;
+    for (const auto& [item, count] : spoils) {
+        const char* name =
+            item == static_cast<int>(ItemID::Diamond) ? "KEY_Item_Diamond_Name" : "KEY_Item_Gold_Name";
+        list += "\n· " + localText("Save_SpoilsItem", localText(name), count);
+    }
+    return list;
+}
+
 }  // namespace
 
 std::string UICtrl_DamagedSave::textOf(const PlayerData::LoadNotice& notice) {
-    if (notice.startedOver) return localText("Save_StartOver");
-    if (notice.copyTookOver) return localText("Save_CloudCopyUsed");
     std::string text;
-    if (!notice.copyLacks.empty()) text = localText("Save_CloudCopyKeptOut", listOf(notice.copyLacks));
-    if (!notice.parts.empty())
-        text += (text.empty() ? "" : "\n\n") + localText("Save_Repaired", listOf(notice.parts));
+    if (notice.startedOver) {
+        text = localText("Save_StartOver");
+    } else if (notice.copyTookOver) {
+        text = localText("Save_CloudCopyUsed");
+    } else {
+        if (!notice.copyLacks.empty()) text = localText("Save_CloudCopyKeptOut", listOf(notice.copyLacks));
+        if (!notice.parts.empty())
+            text += (text.empty() ? "" : "\n\n") + localText("Save_Repaired", listOf(notice.parts));
+    }
+    if (!notice.spoilsGranted.empty())
+        text += (text.empty() ? "" : "\n\n") +
+                localText("Save_SpoilsGranted", spoilsListOf(notice.spoilsGranted));
     return text;
 }
 

@@ -95,6 +95,27 @@ save["items"]["1"] = 4242
 json.dump(save, open(sys.argv[2], "w"))
 PY
 wars=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["warCount"])' "$folder/elsewhere.json")
+
+# The start that grants spoils owed says so, in the word on the save after the login, and only that start.
+told="$folder/told"
+cp -r "$owed" "$told"
+"$playtest" --data-dir "$told" - >"$told/run" <<END || { echo "the late spoils were not told of"; cat "$told/run"; exit 1; }
+until state Login
+wait 1
+tap UI_Login/Screen/Actions
+until widget Btn_Ok 10
+expect text "The spoils of your last fight were never claimed"
+expect text "Gold +$(python3 -c 'import sys; print(f"{int(sys.argv[1]):,}")' "$spoils")"
+tap Btn_Ok
+until state MainMenu
+END
+"$playtest" --data-dir "$told" - >"$told/again" <<'END' || { echo "a later start told of them again"; cat "$told/again"; exit 1; }
+until state Login
+wait 1
+tap UI_Login/Screen/Actions
+until state MainMenu
+expect no-text "never claimed"
+END
 granted=$((4242 + spoils))
 for ending in whole kill-at-notice held-kill-at-notice held-kill-in-menu; do
     data="$folder/takeover-$ending"
@@ -114,6 +135,7 @@ wait 1
 tap UI_Login/Screen/Actions
 until widget Btn_Ok 10
 expect text "Your cloud save now takes the place"
+expect text "The spoils of your last fight were never claimed"
 $menu
 expect save /items/1 $granted
 expect save /warCount $wars
